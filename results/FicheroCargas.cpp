@@ -1,7 +1,10 @@
 #include "FicheroCargas.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -26,12 +29,32 @@ bool leerFlotantes(std::FILE* f, long long posicion, float* destino, std::size_t
 
 }  // namespace
 
-FicheroCargas::~FicheroCargas() {
+FicheroCargas::~FicheroCargas() { cerrar(); }
+
+void FicheroCargas::cerrar() {
     if (fichero_) std::fclose(fichero_);
+    fichero_ = nullptr;
 }
 
-bool FicheroCargas::abrir(const std::string& ruta) {
-    if (fichero_) std::fclose(fichero_);
+bool FicheroCargas::abrir(const std::string& ruta, int numEspacios) {
+    cerrar();
+    motivo_.clear();
+    std::error_code error;
+    const std::uintmax_t tamano = std::filesystem::file_size(ruta, error);
+    if (error) return false;
+    // A file of another record layout (an older engine's 19 series) read as today's puts
+    // every series of every day in the wrong place: heating of 0 W in a 57 °C room.
+    const std::uintmax_t porEspacio = std::uintmax_t(kRegistrosPorEspacio) * RegistroDia::bytes;
+    const int esperados = std::max(numEspacios, 1);
+    if (tamano % porEspacio != 0 || tamano / porEspacio < std::uintmax_t(esperados)) {
+        motivo_ = "El fichero de cargas horarias " + ruta + " tiene " + std::to_string(tamano) +
+                  " bytes y deber\xED" "a tener " + std::to_string(std::uintmax_t(esperados) * porEspacio) + " (" +
+                  std::to_string(esperados) + (esperados == 1 ? " espacio" : " espacios") + " de " +
+                  std::to_string(kRegistrosPorEspacio) + " d\xED" "as de " + std::to_string(RegistroDia::bytes) +
+                  " bytes): es de otra versi\xF3n del programa o est\xE1 incompleto. No se muestran las cargas "
+                  "punta.";
+        return false;
+    }
     fichero_ = std::fopen(ruta.c_str(), "rb");
     return fichero_ != nullptr;
 }

@@ -34,16 +34,22 @@ public:
     FicheroCargas(const FicheroCargas&) = delete;
     FicheroCargas& operator=(const FicheroCargas&) = delete;
 
-    // False when the file cannot be opened.
-    bool abrir(const std::string& ruta);
+    // False when the file cannot be opened, or when its size is not whole spaces of 168
+    // records of today's layout or holds fewer than `numEspacios` spaces; `dameMotivo`
+    // then says why, naming the file (empty when it does not exist), and nothing is open.
+    bool abrir(const std::string& ruta, int numEspacios = 1);
     bool estaAbierto() const { return fichero_ != nullptr; }
+    const std::string& dameMotivo() const { return motivo_; }
 
     // Record `registro` (0..167) of the space at position `indiceEspacio` of the file.
     // False, with the record zeroed, when the file is not open or too short.
     bool leerRegistro(int indiceEspacio, int registro, RegistroDia& dia) const;
 
 private:
+    void cerrar();
+
     std::FILE* fichero_ = nullptr;
+    std::string motivo_;
 };
 
 // The outdoor temperature of the design days, "Tempera.e": 168 records of 24 floats,

@@ -1,5 +1,7 @@
 #include "PuntasCarga.h"
 
+#include <algorithm>
+
 float cargaLocal(const RegistroDia& r, int h) { return r(0, h) - r(1, h); }
 float cargaBateriaCalefaccion(const RegistroDia& r, int h) { return r(0, h) - r(1, h) + r(14, h); }
 float cargaBateriaTotal(const RegistroDia& r, int h) { return r(0, h) + r(14, h) + r(15, h); }
@@ -108,11 +110,13 @@ void buscarPuntas(const std::function<bool(int, RegistroDia&)>& leerDia, Estacio
 void anadirContribucion(const RegistroDia& r, SeriesCargas& s) {
     for (int h = 0; h < 24; ++h) {
         auto q = [&r, h](int serie) -> double { return r(serie, h); };
-        const double conduccion = q(2) + q(3) + q(4) + q(5) + q(18);
+        const double almacenamiento = q(RegistroDia::serieAlmacenamiento);
+        // Without the bridges and the storage the rows fell short of "Total".
+        const double conduccion = q(2) + q(3) + q(4) + q(5) + q(18) + q(17);
         const double externasSensible = conduccion + q(12) + q(6);
         const double internasSensible = q(10) + q(9) + q(7);
-        // {sensible, latent, total} of each of the 16 rows.
-        const double filas[16][3] = {
+        // {sensible, latent, total} of each row.
+        const double filas[kFilasSerie][3] = {
             {q(0) - q(1), q(1), q(0)},
             {q(2), 0, q(2)},
             {q(18), 0, q(18)},
@@ -127,33 +131,61 @@ void anadirContribucion(const RegistroDia& r, SeriesCargas& s) {
             {q(9), 0, q(9)},
             {q(10), q(11), q(11) + q(10)},
             {internasSensible, q(8) + q(11), internasSensible + q(8) + q(11)},
+            {q(17), 0, q(17)},
+            {almacenamiento, 0, almacenamiento},
             {q(14), q(15), q(15) + q(14)},
             {q(14) + q(0) - q(1), q(15) + q(1), q(15) + q(0) + q(14)},
         };
-        for (int k = 0; k < 16; ++k)
-            for (int g = 0; g < 3; ++g) s[16 * g + k][h] += filas[k][g];
+        for (int k = 0; k < kFilasSerie; ++k)
+            for (int g = 0; g < 3; ++g) s[static_cast<std::size_t>(indiceSerie(g, k))][h] += filas[k][g];
     }
 }
 
 const char* tituloSerie(int serie) {
-    static const char* const comunes[14] = {
+    static const char* const comunes[kFilaVentilacion] = {
         "Total", "Cond. Muros Ext.", "Cond. Muros Int.", "Cond. Cubiertas", "Cond. Suelos",
         "Cond. Ventanas", "Total Conducci\xF3n", "Rad. Ventanas", "Infiltraci\xF3n",
-        "Total Cargas Externas", "Ocupantes", "Iluminaci\xF3n", "Equipos", "Total Cargas Internas"};
+        "Total Cargas Externas", "Ocupantes", "Iluminaci\xF3n", "Equipos", "Total Cargas Internas",
+        "Puentes T\xE9rmicos", "Almacenamiento"};
     static const char* const finales[3][2] = {{"Ventilaci\xF3n Sensible", "Bater\xED" "a Sensible"},
                                               {"Ventilaci\xF3n Latente", "Bater\xED" "a Latente"},
                                               {"Ventilaci\xF3n Total", "Bater\xED" "a Total"}};
-    if (serie < 0 || serie >= 48) return "";
-    const int k = serie % 16;
-    return k < 14 ? comunes[k] : finales[serie / 16][k - 14];
+    if (serie < 0 || serie >= 3 * kFilasSerie) return "";
+    const int k = serie % kFilasSerie;
+    return k < kFilaVentilacion ? comunes[k] : finales[serie / kFilasSerie][k - kFilaVentilacion];
+}
+
+RangoSeries rangoSeries(const SeriesCargas& series) {
+    RangoSeries r;
+    bool primero = true;
+    for (const SerieHoras& serie : series)
+        for (double v : serie) {
+            r.minimo = primero ? v : std::min(r.minimo, v);
+            r.maximo = primero ? v : std::max(r.maximo, v);
+            primero = false;
+        }
+    return r;
+}
+
+RangoSeries ejeCargas(const SeriesCargas& series) {
+    RangoSeries r = rangoSeries(series);
+    auto fuera = [](double v, bool arriba) { return v * ((v >= 0) == arriba ? 1.05 : 0.95); };
+    r.minimo = fuera(r.minimo, false);
+    r.maximo = fuera(r.maximo, true);
+    if (r.maximo - r.minimo < 2) {
+        r.minimo -= 1;
+        r.maximo += 1;
+    }
+    return r;
 }
 
 SeriesEdificio aSeriesEdificio(const SeriesCargas& series) {
     SeriesEdificio edificio{};
     for (int g = 0; g < 3; ++g)
-        for (int k = 0; k < 16; ++k) {
-            const int destino = 15 * g + (k < 2 ? k : k - 1);
-            for (int h = 0; h < 24; ++h) edificio[destino][h] += series[16 * g + k][h];
+        for (int k = 0; k < kFilasSerie; ++k) {
+            const int destino = kFilasSerieEdificio * g + (k < 2 ? k : k - 1);
+            for (int h = 0; h < 24; ++h)
+                edificio[static_cast<std::size_t>(destino)][h] += series[static_cast<std::size_t>(indiceSerie(g, k))][h];
         }
     return edificio;
 }

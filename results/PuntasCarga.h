@@ -75,20 +75,37 @@ void buscarPuntas(const std::function<bool(int, RegistroDia&)>& leerDia, Estacio
                   const std::vector<Rastreo>& rastreos,
                   const std::function<void(const RegistroDia&)>& alLeer = nullptr);
 
-// The hourly chart series of a design day: 16 sensible, 16 latent and 16 total series
-// of 24 hours.
+// The hourly chart series of a design day: 18 sensible, 18 latent and 18 total series
+// of 24 hours. Rows 0 to 15 of a kind are the room's load and its parts (row 0 "Total"
+// is the sum of rows 9 "Total Cargas Externas", 13 "Total Cargas Internas" and 15
+// "Almacenamiento"), row 16 the outdoor air and row 17 the coil.
+inline constexpr int kFilasSerie = 18;
+inline constexpr int kFilaVentilacion = 16;
+inline constexpr int kFilaBateria = 17;
+constexpr int indiceSerie(int tipo, int fila) { return kFilasSerie * tipo + fila; }
 using SerieHoras = std::array<double, 24>;
-using SeriesCargas = std::array<SerieHoras, 48>;
+using SeriesCargas = std::array<SerieHoras, 3 * kFilasSerie>;
 
-// Adds a record's contribution to the 48 series (a group sums its members this way).
+// Adds a record's contribution to the series (a group sums its members this way).
 void anadirContribucion(const RegistroDia& r, SeriesCargas& series);
 
-// Titles of the 48 series, as the charts show them.
+// Titles of the series, as the charts show them.
 const char* tituloSerie(int serie);
 
-// The building form's 45 series (three groups of 15): its walls are one series, "Cond.
-// Muros", the sum of the exterior and interior walls; the other rows as in the 48.
-using SeriesEdificio = std::array<SerieHoras, 45>;
+// The lowest and highest value of all the series of a day, for a chart's value axis.
+struct RangoSeries {
+    double minimo = 0;
+    double maximo = 0;
+};
+RangoSeries rangoSeries(const SeriesCargas& series);
+// A chart's value axis over those: 5 % beyond the lowest and the highest value, never
+// narrower than 2 W.
+RangoSeries ejeCargas(const SeriesCargas& series);
+
+// The building form's series (three groups of 17): its walls are one series, "Cond.
+// Muros", the sum of the exterior and interior walls; the other rows as above.
+inline constexpr int kFilasSerieEdificio = kFilasSerie - 1;
+using SeriesEdificio = std::array<SerieHoras, 3 * kFilasSerieEdificio>;
 SeriesEdificio aSeriesEdificio(const SeriesCargas& series);
 
 // A design day on the peak pages: heating and cooling series and the four temperature

@@ -88,6 +88,7 @@ void Resultados::leerFichero(std::FILE* f) {
             saltarLineas(f, 1);
         }
     }
+    numEspacios_ = indiceEspacio;
     edificio.leerBloqueEdificio(f);
     ponSuperficiesEspacios(edificio, *raiz);
     // Monthly lines of the spaces, in tree order: heating, then cooling.
@@ -132,8 +133,12 @@ void Resultados::cargarResultadosHorarios(Contenedor& edificioModelo) {
     for (int caso : casos_) {
         if (caso < 1 || caso > 3) continue;
         const std::string base = "Cargas" + std::to_string(caso);
-        ficherosCargas_[2 * (caso - 1)].abrir(directorios_.dameRutaTMP(base + ".TV"));
-        ficherosCargas_[2 * (caso - 1) + 1].abrir(directorios_.dameRutaTMP(base + ".TC"));
+        for (int k = 0; k < 2; ++k) {
+            FicheroCargas& fichero = ficherosCargas_[static_cast<std::size_t>(2 * (caso - 1) + k)];
+            if (!fichero.abrir(directorios_.dameRutaTMP(base + (k == 0 ? ".TV" : ".TC")), numEspacios_) &&
+                !fichero.dameMotivo().empty())
+                dameError()->mostrarMensaje(fichero.dameMotivo(), "Error");
+        }
     }
     ResEdificio& edificio = *resultadoEdificio_;
     UnionResEspacio& todos = edificio.dameAgrupacionEdificio();

@@ -35,7 +35,9 @@ public:
     // Opens the hourly files of the cases, gives every space found in the model its
     // files, area and peaks, and reads the window files V001.txt … of the TMP folder in
     // the order of the model's floors, spaces, surfaces and windows. A floor or space the
-    // model lacks is passed over.
+    // model lacks is passed over. An hourly file that does not hold the spaces of the
+    // results file in today's layout is refused with a message naming it; its spaces get
+    // no peaks.
     void cargarResultadosHorarios(Contenedor& edificioModelo);
 
     // The result object of a node, by its level; nullptr when there is none.
@@ -72,6 +74,7 @@ private:
     std::array<FicheroCargas, 6> ficherosCargas_;
     ArbolResultados arbol_;
     int numPlantas_ = 0;
+    int numEspacios_ = 0;   // spaces of the results file, each a block of the hourly files
 };
 
 // Creates a result child through the results factory; nullptr when the name was refused.

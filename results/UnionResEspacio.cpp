@@ -111,12 +111,15 @@ void UnionResEspacio::calcularPuntasDiasTipo() {
 void UnionResEspacio::calcularPuntasAnuales(MaxMin& maxMin) {
     const Temperatura t = Temperatura::constante;
     auto leerDia = [this, t](int registro, RegistroDia& dia) { return sumarDia(t, registro, dia); };
+    auto pico = [this, t](Estacion e, Criterio c) { return &picos_[indicePico(t, e, c)]; };
+    // The coil kinds are searched by a space's coil criteria: left out, the group's coil
+    // tables stayed empty.
     buscarPuntas(leerDia, Estacion::calefaccion,
-                 {{cargaBateriaTotal, &picos_[indicePico(t, Estacion::calefaccion, Criterio::local)],
-                   1e6f, 1e6f, 1e5f}});
+                 {{cargaBateriaTotal, pico(Estacion::calefaccion, Criterio::local), 1e6f, 1e6f, 1e5f},
+                  {cargaBateriaCalefaccion, pico(Estacion::calefaccion, Criterio::bateria), 1e6f, 1e6f, 1e5f}});
     buscarPuntas(leerDia, Estacion::refrigeracion,
-                 {{cargaBateriaTotal, &picos_[indicePico(t, Estacion::refrigeracion, Criterio::local)],
-                   -1e6f, -1e6f, -1e5f}});
+                 {{cargaBateriaTotal, pico(Estacion::refrigeracion, Criterio::local), -1e6f, -1e6f, -1e5f},
+                  {cargaBateriaTotal, pico(Estacion::refrigeracion, Criterio::bateria), -1e6f, -1e6f, -1e5f}});
     maxMin.reiniciarHorarios();
 }
 

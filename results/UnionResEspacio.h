@@ -51,7 +51,8 @@ public:
     // Method 1: the variable-temperature peaks of the members' design days summed.
     void calcularPuntasDiasTipo();
     // Method 1: the constant-temperature peaks of the summed total coil load (local kinds
-    // of the constant temperature); then the hourly chart ranges start again at 0..100.
+    // of the constant temperature) and of the summed coil loads by a space's coil
+    // criteria (coil kinds); then the hourly chart ranges start again at 0..100.
     void calcularPuntasAnuales(MaxMin& maxMin);
     // Both searches for method 1, once the members have their hourly files; nothing for
     // method 0, whose peaks are the members' own.

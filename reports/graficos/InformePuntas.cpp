@@ -147,9 +147,10 @@ void InformeResultados::seccionHoraria(const FuentePuntas& fuente, Temperatura t
         grafico.anadirSerie({nombre, std::vector<double>(series[i].begin(), series[i].end()), r, g, b});
     };
     serie(0, "Local Sensible", 255, 0, 0);
-    serie(15, tituloSerie(15), 0, 0, 255);
+    const int bateriaSensible = indiceSerie(0, kFilaBateria), bateriaTotal = indiceSerie(2, kFilaBateria);
+    serie(bateriaSensible, tituloSerie(bateriaSensible), 0, 0, 255);
     if (!calefaccion)
-        serie(47, tituloSerie(47), 0, 128, 0);
+        serie(bateriaTotal, tituloSerie(bateriaTotal), 0, 128, 0);
     grafico.guardarJPEG(rutaTmp(tx.imagen), 640, 360);
     doc_.terminarPagina();
     doc_.nuevaPagina();
@@ -165,29 +166,40 @@ void InformeResultados::escribirTablaHoraria(const SeriesCargas& series, const s
     doc_.nuevaPagina();
     doc_.escribirTextoSangradoTamano(titulo, "", 3, 12);
     doc_.ponAltoLinea(0.52 * cm);
+    // 22 columns of one width: the hour, twelve sensible parts that add up to the room's
+    // sensible load with the storage, three latent ones, then the totals.
+    const double ancho = 1.0 / 22;
     doc_.escribirCabeceraTablaPrimeraLibre({"kW", "Cargas sensibles en el Local", "Cargas latentes en el Local",
                                             "Total Local", "Ventilaci\xF3n", "Total"},
-                                           {0.05, 0.5, 0.15, 0.1, 0.1, 0.1});
+                                           {ancho, 12 * ancho, 3 * ancho, 2 * ancho, 2 * ancho, 2 * ancho});
     doc_.escribirCabeceraTablaMarcada({"  ", "Conducci\xF3n Cerramientos", "Radiac.", "Fuentes internas",
-                                       "Infiltrac.", "Fuentes internas", "Infiltrac.", "Sensible", "Latente",
-                                       "Sensible", "Latente", "Sensible", "Latente"},
-                                      {0.05, 0.25, 0.05, 0.15, 0.05, 0.1, 0.05, 0.05, 0.05, 0.05, 0.05, 0.05, 0.05},
-                                      {"No", "Si", "Si", "Si", "No", "Si", "No", "No", "No", "No", "No", "No", "No"});
-    const std::vector<double> veinte(20, 0.05);
-    doc_.escribirCabeceraTablaMarcada({"Hora", "Ext.", "Cub.", "Suelos", "Int.", "Vent.", "Vent.", "Ocupac.",
-                                       "Ilumina.", "Equipos", " ", "Ocupac.", "Equipos", " ", " ", " ", " ",
-                                       " ", " ", " "},
-                                      veinte,
-                                      {"Si", "Si", "Si", "Si", "Si", "Si", "Si", "Si", "Si", "Si", "No", "Si",
-                                       "Si", "No", "No", "No", "No", "No", "No", "No"});
-    static constexpr int orden[] = {1, 3, 4, 2, 5, 7, 10, 11, 12, 8, 26, 28, 24, 0, 16, 14, 30, 15, 31};
+                                       "Infiltrac.", "Almac.", "Fuentes internas", "Infiltrac.", "Sensible",
+                                       "Latente", "Sensible", "Latente", "Sensible", "Latente"},
+                                      {ancho, 6 * ancho, ancho, 3 * ancho, ancho, ancho, 2 * ancho, ancho, ancho,
+                                       ancho, ancho, ancho, ancho, ancho},
+                                      {"No", "Si", "Si", "Si", "No", "No", "Si", "No", "No", "No", "No", "No", "No",
+                                       "No"});
+    const std::vector<double> anchos(22, ancho);
+    doc_.escribirCabeceraTablaMarcada({"Hora", "Ext.", "Cub.", "Suelos", "Int.", "Vent.", "P.T.", "Vent.",
+                                       "Ocupac.", "Ilumina.", "Equipos", " ", " ", "Ocupac.", "Equipos", " ", " ",
+                                       " ", " ", " ", " ", " "},
+                                      anchos,
+                                      {"Si", "Si", "Si", "Si", "Si", "Si", "Si", "Si", "Si", "Si", "Si", "No", "No",
+                                       "Si", "Si", "No", "No", "No", "No", "No", "No", "No"});
+    auto sensible = [](int fila) { return indiceSerie(0, fila); };
+    auto latente = [](int fila) { return indiceSerie(1, fila); };
+    const int orden[] = {sensible(1),  sensible(3),  sensible(4),  sensible(2),  sensible(5),
+                         sensible(14), sensible(7),  sensible(10), sensible(11), sensible(12),
+                         sensible(8),  sensible(15), latente(10),  latente(12),  latente(8),
+                         sensible(0),  latente(0),   sensible(kFilaVentilacion), latente(kFilaVentilacion),
+                         sensible(kFilaBateria), latente(kFilaBateria)};
     for (int h = 0; h < 24; ++h) {
         ListaTextos fila{std::to_string(h)};
         for (int s : orden) {
-            const double kw = series[s][h] * 0.001;
+            const double kw = series[static_cast<std::size_t>(s)][h] * 0.001;
             fila.push_back(fijo(kw, kw >= 99.99 ? "%.1f" : "%.2f"));
         }
-        doc_.escribirFilaTabla(fila, veinte);
+        doc_.escribirFilaTabla(fila, anchos);
     }
     doc_.ponAltoLinea(0.6 * cm);
     doc_.fijarOrientacion(0);

@@ -14,7 +14,7 @@ public:
 
     // The series of the day and the axis of the chart; what is shown follows the controls.
     void ponSeries(const SeriesCargas& series, double minimo, double maximo);
-    const std::array<bool, 48>& dameVisibles() const { return visibles_; }
+    const VisiblesDia& dameVisibles() const { return visibles_; }
     Criterio criterio() const;
 
     GrupoRadio* rgCriterio;
@@ -23,6 +23,6 @@ private:
     void aplicar() override;
 
     SeriesCargas series_{};
-    std::array<bool, 48> visibles_{};
+    VisiblesDia visibles_{};
     double minimo_ = 0, maximo_ = 0;
 };

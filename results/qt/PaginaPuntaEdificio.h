@@ -4,14 +4,14 @@
 #include "SeriesDia.h"
 
 // One design-day page of the building form's peaks (heating or cooling) over the group
-// of all spaces: the shared day controls over the 45 series and the group's peak method.
+// of all spaces: the shared day controls over the series and the group's peak method.
 class PaginaPuntaEdificio : public PaginaCargasDia {
     Q_OBJECT
 public:
     PaginaPuntaEdificio(QWidget* padre);
 
     void ponSeries(const SeriesEdificio& series);
-    const std::array<bool, 45>& dameVisibles() const { return visibles_; }
+    const VisiblesEdificio& dameVisibles() const { return visibles_; }
 
     GrupoRadio* rgMaximo;
 
@@ -19,5 +19,5 @@ private:
     void aplicar() override;
 
     SeriesEdificio series_{};
-    std::array<bool, 45> visibles_{};
+    VisiblesEdificio visibles_{};
 };

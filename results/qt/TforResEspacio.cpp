@@ -326,7 +326,9 @@ void TforResEspacio::mostrarDia(Temperatura t) {
                   : resultadoAgrupacion->mostrarCargasHorariasTCte(ref.mes(), cal.mes(), ref.criterio(), cal.criterio());
     else
         dia = resultadoEspacio->calcularDia(t, ref.mes(), cal.mes(), ref.criterio(), cal.criterio(), rutaTempera_);
-    const MaxMin::Rango inv = maxMin_->dameEjeHorario("EspHInv"), ver = maxMin_->dameEjeHorario("EspHVer");
+    // Each chart spans its own day: a scale shared with other spaces, or left by a group's
+    // search, put the loads off the chart.
+    const RangoSeries inv = ejeCargas(dia.calefaccion), ver = ejeCargas(dia.refrigeracion);
     cal.ponSeries(dia.calefaccion, inv.minimo, inv.maximo);
     ref.ponSeries(dia.refrigeracion, ver.minimo, ver.maximo);
     Grafico temperaturas("", Grafico::Tipo::lineas);

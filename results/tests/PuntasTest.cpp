@@ -159,35 +159,80 @@ TEST_F(PuntasTest, DiaDePuntaEnSeriesHorarias) {
                                       raiz + "tmp/Tempera.e");
     // Cooling day of July: the planted hour.
     EXPECT_DOUBLE_EQ(d.refrigeracion[0][14], 2500);          // Total sensible
-    EXPECT_DOUBLE_EQ(d.refrigeracion[16][14], 500);          // Total latent
-    EXPECT_DOUBLE_EQ(d.refrigeracion[6][14], 1008);          // conduction: walls (8 interior) + roofs + floors + windows
-    EXPECT_DOUBLE_EQ(d.refrigeracion[9][14], 1513);          // + infiltration (5) + solar
-    EXPECT_DOUBLE_EQ(d.refrigeracion[47][14], 3130);         // coil total
+    EXPECT_DOUBLE_EQ(d.refrigeracion[indiceSerie(1, 0)][14], 500);   // Total latent
+    // Conduction: walls (8 interior) + roofs + floors + windows + bridges (7).
+    EXPECT_DOUBLE_EQ(d.refrigeracion[6][14], 1015);
+    EXPECT_DOUBLE_EQ(d.refrigeracion[9][14], 1520);          // + infiltration (5) + solar
+    EXPECT_DOUBLE_EQ(d.refrigeracion[14][14], 7);            // bridges
+    EXPECT_DOUBLE_EQ(d.refrigeracion[15][14], 9);            // storage
+    EXPECT_DOUBLE_EQ(d.refrigeracion[indiceSerie(2, kFilaBateria)][14], 3130);   // coil total
     EXPECT_DOUBLE_EQ(d.temperaturas[1][14], 24);
     // Outdoor temperatures of the yearly local peak days.
     EXPECT_NEAR(d.temperaturas[2][5], kDiaCalLocal + 0.05, 1e-5);
     EXPECT_NEAR(d.temperaturas[3][5], kDiaRef + 0.05, 1e-5);
     // Every row: sensible + latent = total, every hour.
-    for (int k = 0; k < 16; ++k)
-        for (int h = 0; h < 24; ++h) {
-            EXPECT_NEAR(d.refrigeracion[k][h] + d.refrigeracion[k + 16][h], d.refrigeracion[k + 32][h], 1e-9);
-            EXPECT_NEAR(d.calefaccion[k][h] + d.calefaccion[k + 16][h], d.calefaccion[k + 32][h], 1e-9);
-        }
+    for (int k = 0; k < kFilasSerie; ++k)
+        for (int h = 0; h < 24; ++h)
+            for (const SeriesCargas* s : {&d.refrigeracion, &d.calefaccion})
+                EXPECT_NEAR((*s)[indiceSerie(0, k)][h] + (*s)[indiceSerie(1, k)][h], (*s)[indiceSerie(2, k)][h], 1e-9);
     // The building form's walls are exterior plus interior.
     const SeriesEdificio edificio = aSeriesEdificio(d.refrigeracion);
     EXPECT_DOUBLE_EQ(edificio[1][14], d.refrigeracion[1][14] + d.refrigeracion[2][14]);
-    EXPECT_DOUBLE_EQ(edificio[44][14], d.refrigeracion[47][14]);
-    EXPECT_DOUBLE_EQ(edificio[15 + 13][14], d.refrigeracion[16 + 14][14]);
-    EXPECT_STREQ(tituloSerie(46), "Ventilaci\xF3n Total");
-    EXPECT_STREQ(tituloSerie(31), "Bater\xED" "a Latente");
+    EXPECT_DOUBLE_EQ(edificio[2 * kFilasSerieEdificio + kFilasSerieEdificio - 1][14],
+                     d.refrigeracion[indiceSerie(2, kFilaBateria)][14]);
+    EXPECT_DOUBLE_EQ(edificio[kFilasSerieEdificio + kFilasSerieEdificio - 2][14],
+                     d.refrigeracion[indiceSerie(1, kFilaVentilacion)][14]);
+    EXPECT_STREQ(tituloSerie(indiceSerie(2, kFilaVentilacion)), "Ventilaci\xF3n Total");
+    EXPECT_STREQ(tituloSerie(indiceSerie(1, kFilaBateria)), "Bater\xED" "a Latente");
+    EXPECT_STREQ(tituloSerie(indiceSerie(2, 14)), "Puentes T\xE9rmicos");
+    EXPECT_STREQ(tituloSerie(15), "Almacenamiento");
 }
 
-TEST_F(PuntasTest, FicheroCortoNoInventaPuntas) {
-    buscarEnFicheroPlantado((168 + 30) * RegistroDia::bytes);   // space 1: 30 days
-    EXPECT_EQ(e.damePico(Temperatura::variable, Estacion::calefaccion, Criterio::local).diaPuntaAnual, kDiaCalLocal);
-    EXPECT_EQ(e.damePico(Temperatura::variable, Estacion::refrigeracion, Criterio::local).mesPuntaAnual, -1);
-    RegistroDia dia;
-    EXPECT_FALSE(e.leerDiaPunta(Temperatura::variable, Estacion::refrigeracion, Criterio::local, 6, dia));
+// A load file is taken only whole: spaces of 168 records of today's 21 series. A file of
+// the older 19-series day, one cut short or one of fewer spaces than the results hold is
+// refused with a message naming it, and gives no peaks.
+TEST_F(PuntasTest, FicheroDeOtroTamanoSeRechaza) {
+    const std::uintmax_t espacio = std::uintmax_t(kRegistrosPorEspacio) * RegistroDia::bytes;
+    const std::uintmax_t viejo = std::uintmax_t(kRegistrosPorEspacio) * 19 * 24 * 4;   // 1824-byte days
+    struct Caso {
+        const char* nombre;
+        std::uintmax_t bytes;
+        int espacios;   // the results' spaces
+        bool aceptado;
+    };
+    const Caso casos[] = {
+        {"dos espacios de hoy", 2 * espacio, 2, true},
+        {"m\xE1s espacios que los resultados", 3 * espacio, 2, true},
+        {"dos espacios del d\xED" "a de 19 series", 2 * viejo, 2, false},
+        {"21 espacios del d\xED" "a de 19 series (19 de hoy)", 21 * viejo, 21, false},
+        {"cortado en el d\xED" "a 30 del segundo espacio", espacio + 30 * RegistroDia::bytes, 2, false},
+        {"un espacio donde se esperan dos", espacio, 2, false},
+        {"vac\xEDo", 0, 1, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string ruta = raiz + "tmp/c.TV";
+        escribirCargas(ruta, 2, planta);
+        std::filesystem::resize_file(ruta, c.bytes);
+        FicheroCargas f;
+        EXPECT_EQ(f.abrir(ruta, c.espacios), c.aceptado);
+        EXPECT_EQ(f.estaAbierto(), c.aceptado);
+        if (c.aceptado) {
+            EXPECT_TRUE(f.dameMotivo().empty());
+            continue;
+        }
+        EXPECT_NE(f.dameMotivo().find(ruta), std::string::npos) << f.dameMotivo();
+        EXPECT_NE(f.dameMotivo().find(std::to_string(c.bytes) + " bytes"), std::string::npos) << f.dameMotivo();
+        ResEspacio espacioSinPuntas("E");
+        espacioSinPuntas.ponIndiceEspacio(1);
+        espacioSinPuntas.ponFicheros(&f, nullptr);
+        espacioSinPuntas.calcularPuntasVariable(maxMin);
+        for (const PicoCarga& p : espacioSinPuntas.damePicos()) EXPECT_EQ(p.mesPuntaAnual, -1);
+    }
+    // A file that does not exist is no file of another size: nothing to say.
+    FicheroCargas ausente;
+    EXPECT_FALSE(ausente.abrir(raiz + "tmp/no-existe.TV"));
+    EXPECT_TRUE(ausente.dameMotivo().empty());
 }
 
 // Hours marked as ones the space's system is off for the day's season (a summer night
@@ -279,8 +324,8 @@ TEST_F(PuntasTest, AgrupacionSumaDeMaximosYMaximoDeLaSuma) {
     EXPECT_FLOAT_EQ(sumaRef.cargasPunta[0][2], 1000);
     // Its day page: the members' records of the group's peak day, summed.
     CargasDia d = grupo.mostrarCargasHorariasTVar(0, 1, Criterio::local, Criterio::local);
-    EXPECT_DOUBLE_EQ(d.calefaccion[32][5], -1100);
-    EXPECT_DOUBLE_EQ(d.refrigeracion[32][0], 200);
+    EXPECT_DOUBLE_EQ(d.calefaccion[indiceSerie(2, 0)][5], -1100);
+    EXPECT_DOUBLE_EQ(d.refrigeracion[indiceSerie(2, 0)][0], 200);
 
     // Method 0: the sum of the members' own peaks, which is never smaller in magnitude.
     grupo.ponTipoUnion(0);
@@ -292,7 +337,7 @@ TEST_F(PuntasTest, AgrupacionSumaDeMaximosYMaximoDeLaSuma) {
     EXPECT_FLOAT_EQ(grupo.damePico(Temperatura::variable, Estacion::refrigeracion, Criterio::local)
                         .cargasPunta[0][2], 1000);
     // Each member's own February day (A: record 10 hour 5; B: its first February day).
-    EXPECT_DOUBLE_EQ(d.calefaccion[32][5], -1000 + -100);
+    EXPECT_DOUBLE_EQ(d.calefaccion[indiceSerie(2, 0)][5], -1000 + -100);
     // The group's peak months are the last member's.
     EXPECT_EQ(grupo.damePico(Temperatura::variable, Estacion::calefaccion, Criterio::local).mesPuntaAnual, 2);
 }
@@ -423,6 +468,155 @@ TEST_F(PuntasTest, RegistroDeLaAgrupacionYMiembrosTrasRecalcular) {
     vacio.escribirBDL(f);
     std::fclose(f);
     EXPECT_EQ(leerBytesFichero(ruta), "\"U\" = SPC-UNION \n    UNION-TYPE = 0\n    MEMBER-SPACES = (\"Sala\")\n  ..\n");
+}
+
+// A day's chart series add up to their "Total" at every hour, for a space and for a
+// group of two, in each kind (sensible, latent, total): the parts (walls, interior walls,
+// roofs, floors, windows, bridges, sun, infiltration, occupants, lighting, equipment,
+// storage) and the subtotals (conduction, external, internal; external + internal +
+// storage). The files come from the engine's own writer, with bridges and storage
+// carrying half the heating load at the peak hour, as in a room after a night set-back.
+TEST_F(PuntasTest, SeriesDelDiaSumanSuTotal) {
+    holva::CargasHorarias cargas;
+    ASSERT_TRUE(cargas.abrir(raiz + "tmp/cargas.TC", raiz + "tmp/cargas.TV"));
+    const int horas = kRegistrosPorEspacio * 24;
+    cargas.reservar(2, horas);
+    for (int zona = 0; zona < 2; ++zona)
+        for (int h = 0; h < horas; ++h) {
+            const float signo = h / 24 < kRegistrosCalefaccion ? -1.0f : 1.0f;
+            const float x = static_cast<float>(h % 24) + 10.0f * static_cast<float>(zona);
+            // Values 1 … 17 of an hour: walls, interior walls, roofs, floors, windows,
+            // sun, bridges, occupants (sensible, latent), lighting, equipment (sensible,
+            // latent), infiltration (sensible, latent), outdoor air (sensible, latent),
+            // storage.
+            const float v[17] = {signo * (390 + x), signo * 66,       signo * (200 - x), signo * 180,
+                                 signo * 144,       3.6f + x,         signo * 324,       100 + x,
+                                 45,                30,               20 + x,            12,
+                                 signo * 500,       -270,             signo * 505,       -125,
+                                 signo * (519 - 7 * x)};
+            cargas.ponCargasTV(h, zona, v);
+            cargas.ponCargasTC(h, zona, v);
+        }
+    ASSERT_TRUE(cargas.escribir());
+    FicheroCargas tc;
+    ASSERT_TRUE(tv.abrir(raiz + "tmp/cargas.TV", 2));
+    ASSERT_TRUE(tc.abrir(raiz + "tmp/cargas.TC", 2));
+    ResEspacio a("A"), b("B");
+    a.ponIndiceEspacio(0);
+    b.ponIndiceEspacio(1);
+    for (ResEspacio* m : {&a, &b}) {
+        m->ponFicheros(&tv, &tc);
+        m->calcularPuntasVariable(maxMin);
+        m->calcularPuntasConstante(maxMin);
+    }
+    UnionResEspacio grupo;
+    grupo.ponMiembros({"A", "B"}, {&a, &b});
+    grupo.ponTipoUnion(1);
+    grupo.calcularPuntas(maxMin);
+    const std::string tempera = raiz + "tmp/no-existe.e";
+    struct Caso {
+        const char* nombre;
+        CargasDia dia;
+    };
+    const Caso casos[] = {
+        {"espacio, T var.", a.calcularDia(Temperatura::variable, 6, 0, Criterio::local, Criterio::local, tempera)},
+        {"espacio, T cte., bater\xED" "a",
+         b.calcularDia(Temperatura::constante, 7, 11, Criterio::bateria, Criterio::bateria, tempera)},
+        {"grupo, T var.", grupo.mostrarCargasHorariasTVar(6, 0, Criterio::local, Criterio::local)},
+        {"grupo, T cte.", grupo.mostrarCargasHorariasTCte(6, 0, Criterio::local, Criterio::local)},
+    };
+    const int partes[] = {1, 2, 3, 4, 5, 14, 7, 8, 10, 11, 12, 15};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const SeriesCargas* series : {&c.dia.calefaccion, &c.dia.refrigeracion})
+            for (int tipo = 0; tipo < 3; ++tipo)
+                for (int h = 0; h < 24; ++h) {
+                    SCOPED_TRACE(tipo * 100 + h);
+                    auto q = [&](int fila) { return (*series)[indiceSerie(tipo, fila)][h]; };
+                    const double total = q(0);
+                    ASSERT_GT(std::fabs(total), 100.0);   // a day that was read
+                    double suma = 0;
+                    for (int p : partes) suma += q(p);
+                    EXPECT_NEAR(suma, total, 0.05);
+                    EXPECT_NEAR(q(1) + q(2) + q(3) + q(4) + q(5) + q(14), q(6), 0.05);
+                    EXPECT_NEAR(q(6) + q(7) + q(8), q(9), 0.05);
+                    EXPECT_NEAR(q(10) + q(11) + q(12), q(13), 0.05);
+                    EXPECT_NEAR(q(9) + q(13) + q(15), total, 0.05);
+                    // The coil is the room plus the outdoor air.
+                    EXPECT_NEAR(total + q(kFilaVentilacion), q(kFilaBateria), 0.05);
+                }
+        // The building form's series add up the same way, its walls one series.
+        const SeriesEdificio edificio = aSeriesEdificio(c.dia.calefaccion);
+        for (int h = 0; h < 24; ++h) {
+            double suma = 0;
+            for (int p : {1, 2, 3, 4, 6, 7, 9, 10, 11, 13, 14}) suma += edificio[p][h];
+            EXPECT_NEAR(suma, edificio[0][h], 0.05);
+        }
+    }
+    // At January's first hour of space A: bridges -324 W and storage -519 W of the total.
+    const CargasDia& enero = casos[0].dia;
+    EXPECT_NEAR(enero.calefaccion[14][0], -324, 1e-3);
+    EXPECT_NEAR(enero.calefaccion[15][0], -519, 1e-3);
+}
+
+// A group's constant-temperature coil tables hold its own coil peaks, found in the
+// members' hourly sums by a space's coil criteria: the sensible coil load in heating, the
+// total coil load in cooling; they equal the members' coil loads summed at that hour.
+TEST_F(PuntasTest, BateriaDeUnaAgrupacionATemperaturaConstante) {
+    // Member A: room heating peak (-3000 W) on record 20 at 4 h with little outdoor air;
+    // coil heating peak on record 40 at 9 h (-1000 W room, -2600 W outdoor air). Member B
+    // adds -100 W of room load and -50 W of outdoor air at every hour. Cooling: the coil
+    // total peaks on record 120 at 16 h.
+    escribirCargas(raiz + "tmp/c.TC", 2, [](int e, int r, int s, int h) {
+        if (e == 1) return s == 0 ? (r < 84 ? -100.0f : 100.0f) : s == 14 ? (r < 84 ? -50.0f : 50.0f) : 0.0f;
+        if (r == 20 && h == 4) return s == 0 ? -3000.0f : s == 14 ? -100.0f : 0.0f;
+        if (r == 40 && h == 9) return s == 0 ? -1000.0f : s == 1 ? 40.0f : s == 14 ? -2600.0f : 0.0f;
+        if (r == 120 && h == 16) return s == 0 ? 900.0f : s == 1 ? 200.0f : s == 14 ? 300.0f : s == 15 ? 400.0f : 0.0f;
+        return 0.0f;
+    });
+    FicheroCargas tc;
+    ASSERT_TRUE(tc.abrir(raiz + "tmp/c.TC", 2));
+    ResEspacio a("A"), b("B");
+    a.ponIndiceEspacio(0);
+    b.ponIndiceEspacio(1);
+    for (ResEspacio* m : {&a, &b}) {
+        m->ponFicheros(nullptr, &tc);
+        m->calcularPuntasConstante(maxMin);
+    }
+    UnionResEspacio grupo;
+    grupo.ponMiembros({"A", "B"}, {&a, &b});
+    grupo.ponTipoUnion(1);
+    grupo.calcularPuntasAnuales(maxMin);
+    struct Caso {
+        const char* nombre;
+        Estacion estacion;
+        int dia, hora;
+        float (*criterio)(const RegistroDia&, int);
+        float carga;   // the group's coil load at the peak, W
+    };
+    const Caso casos[] = {
+        {"calefacci\xF3n", Estacion::calefaccion, 40, 9, cargaBateriaCalefaccion, (-1000 - 40 - 2600) + (-100 - 50)},
+        {"refrigeraci\xF3n", Estacion::refrigeracion, 120, 16, cargaBateriaTotal, (900 + 300 + 400) + (100 + 50)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const PicoCarga& p = grupo.damePico(Temperatura::constante, c.estacion, Criterio::bateria);
+        EXPECT_EQ(p.diaPuntaAnual, c.dia);
+        EXPECT_EQ(p.horaPunta, c.hora);
+        EXPECT_EQ(p.mesPunta, (c.dia % 84) / 7 + 1);
+        // The members' coil loads at that hour, summed.
+        double suma = 0;
+        for (const ResEspacio* m : {&a, &b}) {
+            RegistroDia dia;
+            ASSERT_TRUE(tc.leerRegistro(m->dameIndiceEspacio(), c.dia, dia));
+            suma += c.criterio(dia, c.hora);
+        }
+        EXPECT_NEAR(suma, c.carga, 1e-3);
+        const TablaPunta& t = p.cargasPunta;
+        const int columna = c.estacion == Estacion::calefaccion ? 0 : 2;   // "Sensible" / "Total"
+        EXPECT_NEAR(t[2][columna], suma, 0.01);
+        EXPECT_NEAR(t[0][columna] + t[1][columna], t[2][columna], 0.01);
+    }
 }
 
 // The files written by the engine's own writer of a peak-load run: 168 design days per

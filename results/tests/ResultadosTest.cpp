@@ -276,6 +276,51 @@ TEST_F(ResultadosTest, RecorridoHorarioConVentanasYPlantasAusentes) {
     EXPECT_EQ(e2r->damePico(Temperatura::variable, Estacion::calefaccion, Criterio::local).cargasPunta[0][2], -2);
 }
 
+// Hourly files of the older 19-series day for the three spaces of the results: both are
+// refused, each with a message naming it; no space gets a peak. The files of today's day
+// give the peaks again.
+TEST_F(ResultadosTest, CargasHorariasDeOtroTamanoSeRechazan) {
+    copiarARes("demanda.res", "Demanda.res");
+    Contenedor modelo("Edificio");
+    Contenedor* pb = anadir(modelo, std::make_unique<Contenedor>("PB"));
+    anadir(*pb, std::make_unique<EspacioModelo>("PB_E01", 20));
+    anadir(*pb, std::make_unique<EspacioModelo>("PB E02", 30));
+    auto valor = [](int, int r, int s, int) { return s == 0 ? (r < kRegistrosCalefaccion ? -500.0f : 500.0f) : 0; };
+    for (const char* n : {"tmp/Cargas1.TV", "tmp/Cargas1.TC"}) {
+        escribirCargas(raiz + n, 3, valor);
+        std::filesystem::resize_file(raiz + n, 3 * kRegistrosPorEspacio * 19 * 24 * 4);
+    }
+    Resultados r(*directorios);
+    ASSERT_TRUE(r.cargarFicheroRes("Demanda", ""));
+    r.ponNumCasos(1);
+    r.cargarResultadosHorarios(modelo);
+    const auto mensajes = ui.dameMensajes();
+    ASSERT_EQ(mensajes.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const std::string fichero = directorios->dameRutaTMP(i == 0 ? "Cargas1.TV" : "Cargas1.TC");
+        EXPECT_NE(mensajes[i].texto.find(fichero), std::string::npos) << mensajes[i].texto;
+        EXPECT_NE(mensajes[i].texto.find("No se muestran las cargas punta"), std::string::npos);
+        EXPECT_EQ(mensajes[i].titulo, "Error");
+    }
+    EXPECT_FALSE(r.dameFicheroCargas(1, false).estaAbierto());
+    EXPECT_FALSE(r.dameFicheroCargas(1, true).estaAbierto());
+    UnionResEspacio& todos = r.dameResultadoEdificio()->dameAgrupacionEdificio();
+    ASSERT_EQ(todos.dameMiembros().size(), 2u);
+    for (const ResEspacio* e : todos.dameMiembros())
+        for (const PicoCarga& p : e->damePicos()) EXPECT_EQ(p.mesPuntaAnual, -1);
+
+    ui.vaciar();
+    for (const char* n : {"tmp/Cargas1.TV", "tmp/Cargas1.TC"}) escribirCargas(raiz + n, 3, valor);
+    Resultados nuevos(*directorios);
+    ASSERT_TRUE(nuevos.cargarFicheroRes("Demanda", ""));
+    nuevos.ponNumCasos(1);
+    nuevos.cargarResultadosHorarios(modelo);
+    EXPECT_EQ(ui.numeroMensajes(), 0u);
+    const ResEspacio* e = nuevos.dameResultadoEdificio()->dameAgrupacionEdificio().dameMiembros().front();
+    EXPECT_FLOAT_EQ(e->damePico(Temperatura::variable, Estacion::calefaccion, Criterio::local).cargasPunta[0][2], -500);
+}
+
 TEST_F(ResultadosTest, NumeracionDeVentanasHastaMil) {
     copiarARes("demanda.res", "Demanda.res");
     Contenedor modelo("Edificio");

@@ -61,10 +61,16 @@ TEST_F(InformePuntas, TablasYSeccionesHorarias) {
                     "enero, ", "a las 8 horas", "-150.0", "Desglose:", "Cond. Muros Int.",
                     "Puentes T\xE9rmicos", "-20.0", "Infiltraci\xF3n", "Almacenamiento", "-30.0",
                     "Resultados Horarios de Calefacci\xF3n para Punta en el",
-                    "Tabla de Evoluci\xF3n Horaria de Cargas de Calefacci\xF3n", "-150.0",
+                    "Tabla de Evoluci\xF3n Horaria de Cargas de Calefacci\xF3n", "-20.00", "-30.00",
+                    "-150.0",
                     "Carga Punta de Refrigeraci\xF3n, a Temperatura Variable (kW)",
                     "Para Punta Total en la Bater\xED" "a", "a las 14 horas", "150.0",
                     "Resultados Horarios de Refrigeraci\xF3n para Punta en el", "150.0"});
+    // The hourly table has the bridges' and the storage's columns, so that its sensible
+    // parts add up to the room's load.
+    const std::size_t tabla = texto.find("Tabla de Evoluci\xF3n Horaria de Cargas de Calefacci\xF3n");
+    for (const char* columna : {"P.T.", "Almac."})
+        EXPECT_NE(texto.find(columna, tabla), std::string::npos) << columna;
     // Two decimals only below 99.99 kW: the cooling peak's hourly cell is not "150.00".
     EXPECT_EQ(texto.find("150.00", texto.find("Tabla de Evoluci\xF3n Horaria de Cargas de Refrigeraci\xF3n")),
               std::string::npos);

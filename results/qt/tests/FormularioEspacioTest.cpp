@@ -28,7 +28,9 @@
 #include <QTest>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -162,7 +164,7 @@ TEST_F(FormularioEspacio, UnidadesIdaYVuelta) {
     EXPECT_NEAR(rango(*f.ChartCal).first, -10.5, 1e-5);
 }
 
-// Which of the 48 series a day chart shows.
+// Which of the series a day chart shows.
 TEST(SeriesDia, VisiblesPorSitioTipoYMarcas) {
     std::array<bool, filasConceptos> todas;
     todas.fill(true);
@@ -176,23 +178,23 @@ TEST(SeriesDia, VisiblesPorSitioTipoYMarcas) {
         std::vector<int> visibles;
     };
     std::vector<int> sensibles, latentes;
-    for (int r = 0; r < 14; ++r) {
+    for (int r = 0; r < filasConceptos; ++r) {
         sensibles.push_back(r);
-        latentes.push_back(16 + r);
+        latentes.push_back(kFilasSerie + r);
     }
     const Caso casos[] = {
         {"local sensible", Sitio::local, 0, todas, sensibles},
         {"local latente", Sitio::local, 1, todas, latentes},
-        {"local total, dos marcas", Sitio::local, 2, dos, {32, 45}},
+        {"local total, dos marcas", Sitio::local, 2, dos, {36, 49}},
         {"sin marcas", Sitio::local, 0, {}, {}},
-        {"ventilación", Sitio::ventilacion, 1, {}, {14, 30, 46}},
-        {"batería", Sitio::bateria, 0, todas, {15, 31, 47}},
+        {"ventilación", Sitio::ventilacion, 1, {}, {16, 34, 52}},
+        {"batería", Sitio::bateria, 0, todas, {17, 35, 53}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         const auto v = seriesVisibles(c.sitio, c.tipo, c.marcadas);
         std::vector<int> encendidas;
-        for (int s = 0; s < 48; ++s)
+        for (int s = 0; s < 3 * kFilasSerie; ++s)
             if (v[static_cast<std::size_t>(s)])
                 encendidas.push_back(s);
         EXPECT_EQ(encendidas, c.visibles);
@@ -205,7 +207,7 @@ TEST_F(FormularioEspacio, SitioTipoYListaDeSeries) {
     TforResEspacio& f = *formulario;
     f.mostrarEnFormulario(espacio("PB_E01"), maxMin());
     PaginaDia& p = *f.paginaRef[0];
-    EXPECT_EQ(p.grafico->dameGrafico().dameSeries().size(), 14u);
+    EXPECT_EQ(p.grafico->dameGrafico().dameSeries().size(), 16u);
     EXPECT_EQ(p.rgTipo->numeroElementos(), 3);
     EXPECT_EQ(f.paginaCal[0]->rgTipo->numeroElementos(), 2);
     p.rgSitio->boton(1)->click();
@@ -224,10 +226,64 @@ TEST_F(FormularioEspacio, SitioTipoYListaDeSeries) {
     EXPECT_NEAR(p.grafico->dameGrafico().dameSeries()[0].valores[15], 4000, 1e-3);
     p.cbSeries->item(0)->setCheckState(Qt::Unchecked);
     EXPECT_TRUE(p.grafico->dameGrafico().dameSeries().empty());
-    // The hourly axes: 5 % beyond the range of every space.
-    const MaxMin::Rango ver = maxMin().dameEjeHorario("EspHVer");
-    EXPECT_NEAR(rango(*p.grafico).second, ver.maximo, 1e-3);
-    EXPECT_NEAR(rango(*p.grafico).first, ver.minimo, 1e-3);
+    // The hourly axis: 5 % beyond the loads of the day shown, ticked or not.
+    EXPECT_NEAR(rango(*p.grafico).second, 1.05 * 4000, 1e-3);
+    EXPECT_NEAR(rango(*p.grafico).first, 0, 1e-3);
+}
+
+// A "Máximo de la suma" group searched on the shared chart ranges: its constant-
+// temperature heating chart spans its own loads (twice -5000 W at 8 h of March), negatives
+// included, and its coil table holds its coil peak; a space shown after it gets the axis
+// of its own day again.
+TEST_F(FormularioEspacio, EjeYBateriaDeUnaAgrupacionATemperaturaConstante) {
+    UnionResEspacio grupo;
+    grupo.ponNombre("Aulas");
+    grupo.ponTipoUnion(1);
+    grupo.ponMiembros({"PB_E01", "P1_E01"}, {&espacio("PB_E01"), &espacio("P1_E01")});
+    grupo.sumarSuperficies();
+    grupo.calcularPuntas(maxMin());
+    TforResEspacio& f = *formulario;
+    f.PageControl1->setCurrentIndex(2);
+    static_cast<QTabWidget*>(f.tsPunta[1])->setCurrentIndex(0);
+    struct Caso {
+        const char* nombre;
+        std::function<void()> mostrar;
+        double punta;   // W, at 8 h of March
+    };
+    const Caso casos[] = {
+        {"agrupaci\xF3n", [&] { f.mostrarEnFormulario(grupo, maxMin()); }, -10000},
+        {"espacio despu\xE9s", [&] { f.mostrarEnFormulario(espacio("PB_E01"), maxMin()); }, -5000},
+        {"agrupaci\xF3n otra vez", [&] { f.mostrarEnFormulario(grupo, maxMin()); }, -10000},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        c.mostrar();
+        PaginaDia& cal = *f.paginaCal[1];
+        cal.rgMes->boton(mesPuntaCal)->click();
+        ASSERT_FALSE(cal.grafico->dameGrafico().dameSeries().empty());
+        EXPECT_NEAR(cal.grafico->dameGrafico().dameSeries()[0].valores[8], c.punta, 1e-3);
+        double minimo = 0, maximo = 0;
+        for (const auto& serie : cal.grafico->dameGrafico().dameSeries())
+            for (double v : serie.valores) {
+                minimo = std::min(minimo, v);
+                maximo = std::max(maximo, v);
+            }
+        EXPECT_NEAR(rango(*cal.grafico).first, 1.05 * c.punta, 1e-3);
+        EXPECT_LE(rango(*cal.grafico).first, minimo);
+        EXPECT_GE(rango(*cal.grafico).second, maximo);
+        // The coil table: the room's load, with no outdoor air, summed at the peak hour.
+        EXPECT_EQ(desdeUnicode(dameCelda(*f.maximosCal[1]->sgMax[1], 1, 1)), formatoFijo(c.punta * 0.001, 2));
+        EXPECT_EQ(f.maximosCal[1]->edtHora[1]->text(), "8");
+        EXPECT_EQ(f.maximosCal[1]->edtMes[1]->text(), "3");
+        if (&c == &casos[0]) {
+            guardarCaptura(f, "agrupacion_punta_cte");
+            static_cast<QTabWidget*>(f.tsPunta[1])->setCurrentIndex(2);
+            guardarCaptura(f, "agrupacion_maximos_cte");
+            static_cast<QTabWidget*>(f.tsPunta[1])->setCurrentIndex(0);
+        }
+        if (&c == &casos[1])
+            guardarCaptura(f, "espacio_tras_agrupacion_punta_cte");
+    }
 }
 
 // "Mostrar Máximo" puts the month radio on the yearly peak and locks it; unticked, the
@@ -404,7 +460,7 @@ TEST_F(FormularioEspacio, ResultadosOlvidados) {
     EXPECT_EQ(f.resultadoEspacio, nullptr);
 }
 
-// Which of the building form's 45 series a day chart shows.
+// Which of the building form's series a day chart shows.
 TEST(SeriesDia, VisiblesDelEdificio) {
     std::array<bool, filasEdificio> todas;
     todas.fill(true);
@@ -419,27 +475,29 @@ TEST(SeriesDia, VisiblesDelEdificio) {
     };
     std::vector<int> latentes;
     for (int r = 0; r < filasEdificio; ++r)
-        latentes.push_back(15 + r);
+        latentes.push_back(kFilasSerieEdificio + r);
     const Caso casos[] = {
         {"local latente", Sitio::local, 1, todas, latentes},
-        {"local total, dos marcas", Sitio::local, 2, dos, {30, 42}},
+        {"local total, dos marcas", Sitio::local, 2, dos, {34, 46}},
         {"sin marcas", Sitio::local, 0, {}, {}},
-        {"ventilaci\xF3n", Sitio::ventilacion, 1, {}, {13, 28, 43}},
-        {"bater\xED" "a", Sitio::bateria, 0, todas, {14, 29, 44}},
+        {"ventilaci\xF3n", Sitio::ventilacion, 1, {}, {15, 32, 49}},
+        {"bater\xED" "a", Sitio::bateria, 0, todas, {16, 33, 50}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         const auto v = seriesVisiblesEdificio(c.sitio, c.tipo, c.marcadas);
         std::vector<int> encendidas;
-        for (int s = 0; s < 45; ++s)
+        for (int s = 0; s < 3 * kFilasSerieEdificio; ++s)
             if (v[static_cast<std::size_t>(s)])
                 encendidas.push_back(s);
         EXPECT_EQ(encendidas, c.visibles);
     }
     EXPECT_STREQ(tituloSerieEdificio(1), "Cond. Muros");
-    EXPECT_STREQ(tituloSerieEdificio(15 + 13), "Ventilaci\xF3n Latente");
-    EXPECT_STREQ(tituloSerieEdificio(30 + 14), "Bater\xED" "a Total");
-    EXPECT_EQ(colorSerieEdificio(15 + 14).azul, 255);
+    EXPECT_STREQ(tituloSerieEdificio(17 + 15), "Ventilaci\xF3n Latente");
+    EXPECT_STREQ(tituloSerieEdificio(34 + 16), "Bater\xED" "a Total");
+    EXPECT_STREQ(tituloSerieEdificio(13), "Puentes T\xE9rmicos");
+    EXPECT_STREQ(tituloSerieEdificio(14), "Almacenamiento");
+    EXPECT_EQ(colorSerieEdificio(17 + 16).azul, 255);
 }
 
 // The building form's peak pages stay hidden; driven all the same, they show the days of
@@ -494,7 +552,7 @@ TEST_F(FormularioEspacio, PuntasOcultasDelEdificio) {
     ref.rgSitio->boton(0)->click();
     ref.rgTipo->boton(1)->click();
     EXPECT_EQ(titulos(*ref.grafico).front(), "Total");
-    EXPECT_TRUE(ref.dameVisibles()[15]);
+    EXPECT_TRUE(ref.dameVisibles()[kFilasSerieEdificio]);
     QTest::mouseClick(cal.cbMaximo, Qt::LeftButton);
     EXPECT_TRUE(cal.rgMes->isEnabled());
     cal.rgMes->boton(0)->click();
