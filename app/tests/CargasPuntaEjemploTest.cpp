@@ -319,3 +319,62 @@ TEST_F(CargasPuntaEjemplo, PuntasDeCalefaccionEnMesesQueCalientan) {
         EXPECT_LT(bateria.cargasPunta[1][0], 0.0f);
     }
 }
+
+// Over the heating and the cooling peak day of each space (design days repeated through
+// their week), hour by hour: the rows, the outdoor air at the coil aside, add up to
+// "Local" within 1 %; at variable temperature "Local" is the zone hour file's system
+// load within 1 % and storage is the furniture's pick-up (20 kg/m2 of 1200 J/kg K per
+// kelvin the room moves in the hour); at constant temperature the room stays put and
+// storage is 0. Heat stored over a repeated day is given back the same day: storage sums
+// over the day to within 3 % of the day's load.
+TEST_F(CargasPuntaEjemplo, AlmacenamientoEsElDelMobiliario) {
+    calcularPuntas();
+    FicheroCargas constante;
+    ASSERT_TRUE(constante.abrir(ruta("Temporal", "Cargas1.TC")));
+    constexpr double kMobiliario = 20.0 * 1200.0 / 3600.0;   // W/K per m2 of floor
+    for (int espacio = 0; espacio < 2; ++espacio) {
+        ResEspacio sala("sala");
+        sala.ponIndiceEspacio(espacio);
+        sala.ponFicheros(&cargas, &constante);
+        MaxMin maxMin;
+        sala.calcularPuntasVariable(maxMin);
+        for (Estacion e : {Estacion::calefaccion, Estacion::refrigeracion})
+            for (const FicheroCargas* fichero : {&cargas, &constante}) {
+                const bool variable = fichero == &cargas;
+                const int registro = sala.damePico(Temperatura::variable, e, Criterio::local).diaPuntaAnual;
+                SCOPED_TRACE(testing::Message() << "espacio " << espacio << (variable ? " TV" : " TC") << ", registro "
+                                                << registro);
+                ASSERT_GT(registro % kRegistrosCalefaccion, 0);
+                RegistroDia dia, anterior;
+                ASSERT_TRUE(fichero->leerRegistro(espacio, registro, dia));
+                ASSERT_TRUE(fichero->leerRegistro(espacio, registro - 1, anterior));
+                double almacenado = 0, carga = 0;
+                for (int h = 0; h < 24; ++h) {
+                    SCOPED_TRACE(testing::Message() << "hora " << h);
+                    const double local = cargaLocal(dia, h);
+                    TablaPunta t;
+                    llenarTablaPunta(dia, h, t);
+                    double filas = 0;
+                    for (const FilaDesglose& f : filasDesglose())
+                        if (f.fila != 9) filas += t[size_t(f.fila)][0];   // 9: the outdoor air at the coil
+                    EXPECT_NEAR(filas, local, 0.01 * std::fabs(local) + 0.5);
+                    const double almacen = dia(RegistroDia::serieAlmacenamiento, h);
+                    double area = 0;
+                    const HoraZona z = horaZona(espacio + 1, registro * 24 + h, area);
+                    const double salto = (h > 0 ? dia(16, h - 1) : anterior(16, 23)) - dia(16, h);
+                    if (variable) {
+                        EXPECT_NEAR(local, z.cargaSistema, 0.01 * std::fabs(z.cargaSistema) + 0.5);
+                        EXPECT_NEAR(almacen, kMobiliario * area * salto, 0.01 * std::fabs(local) + 0.5);
+                    } else {
+                        EXPECT_EQ(salto, 0.0);
+                        EXPECT_NEAR(almacen, 0.0, 0.5);
+                    }
+                    almacenado += almacen;
+                    carga += std::fabs(local);
+                }
+                // A 30 m2 room's design day: several kWh.
+                EXPECT_GT(carga, 5000.0);
+                EXPECT_LT(std::fabs(almacenado), 0.03 * carga);
+            }
+    }
+}

@@ -1212,18 +1212,43 @@ DesgloseCarga Zona::desglosarCarga(int hora, const std::vector<ElementoDesglose>
     return d;
 }
 
-// What the system load differs from the components' flows is heat stored in the room
-// (its air, furniture and surfaces' mass as the weighting factors see it): it joins the
-// storage column. Spread over the elements, it made a partition a gain on both sides
-// and a window a gain over the winter.
+namespace {
+
+// The rows of the envelope's flows: walls, interior elements and air from other zones,
+// roofs, floors, window conduction, thermal bridges; then the sun through the windows.
+constexpr int filasEnvolvente[] = {0, 1, 2, 3, 4, 9};
+constexpr int filasSol[] = {5};
+
+// Spreads `resto` (W/m2) over the rows `filas` in proportion to each, never so far as to
+// turn one to the other sign; returns what is left.
+template <size_t N>
+float repartir(DesgloseCarga& d, float resto, const int (&filas)[N]) {
+    float peso = 0.0f;
+    for (int k : filas) peso += std::fabs(d.c[size_t(k)]);
+    if (peso <= 0.0f) return resto;
+    const float x = std::clamp(resto / peso, -1.0f, 1.0f);
+    for (int k : filas) d.c[size_t(k)] += x * std::fabs(d.c[size_t(k)]);
+    return x == resto / peso ? 0.0f : resto - x * peso;
+}
+
+}  // namespace
+
 DesgloseCarga Zona::ajustarDesglose(int hora) const { return ajustarDesglose(hora, elementosDesglose()); }
 
+// What the system load differs from the components' flows is not heat stored: the room's
+// air coupling answers the air's departure from its reference temperature more than the
+// envelope's flows do. Booked as storage it kept one sign all day, a sixth of a winter
+// day's load; the peak tables give it back to the envelope's rows (to the sun's when those
+// cannot take it all), and storage keeps the furniture's pick-up.
 DesgloseCarga Zona::ajustarDesglose(int hora, const std::vector<ElementoDesglose>& elementos) const {
     DesgloseCarga d = desglosarCarga(hora, elementos);
     float m = d.suma();
-    if (esModoPunta(entorno_.global)) m += d.c[7] * d.f - d.c[7];
-    const float diferencia = dameCargaSistema(hora) - m * area_;
-    d.c[8] += area_ > 0.0f ? diferencia / area_ : diferencia;
+    const bool punta = esModoPunta(entorno_.global);
+    if (punta) m += d.c[7] * d.f - d.c[7];
+    float resto = dameCargaSistema(hora) - m * area_;
+    if (area_ > 0.0f) resto /= area_;
+    if (punta) resto = repartir(d, repartir(d, resto, filasEnvolvente), filasSol);
+    d.c[8] += resto;
     return d;
 }
 
@@ -1269,8 +1294,8 @@ void Zona::escribirFicheroZona(bool conFichero) {
             const float l2 = latente.calcular(tSegunda, wExterior, ta, hr, (1.0f - d.f) * v0, masa);
             const float s1 = c[7] * d.f * area_, s2 = c[7] * (1.0f - d.f) * area_;
             const float A = area_;
-            // Storage is the furniture's pick-up and the reconciliation remainder: with it
-            // the local load is the system's.
+            // Storage is the furniture's pick-up: with the rows it adds up to the system's
+            // load.
             const float v[17] = {c[0] * A, c[1] * A, c[2] * A, c[3] * A, c[4] * A, c[5] * A, c[9] * A,
                                  cargaOcupantes_[i] * A, lp, cargaIluminacion_[i] * A, cargaEquipos_[i] * A, le,
                                  s1, l1, s2, l2, c[8] * A};

@@ -364,6 +364,67 @@ TEST(SimulacionIndirecta, CargasDePunta) {
     EXPECT_FALSE(s.dameCargasCierre()[0].empty());
 }
 
+// Two rooms each held by its system at its reference temperature (20 and 10 C), the outside
+// at 0 C, the warm one taking 100 m3/h from the cold one or none: the warm room's local load
+// at constant temperature (total less latent) is its load without that air plus the air's
+// rho c V dT at the outdoor air's heat capacity (within 2 %); its rows add up to it and
+// store nothing; the walls lose heat.
+TEST(SimulacionIndirecta, CargasConstantesConElAireDeOtraZona) {
+    const std::string comun =
+        "\"D10\" = DAY-SCHEDULE-PD\n  VALUES = ( 10 )\n  ..\n"
+        "\"S10\" = WEEK-SCHEDULE-PD\n  DAY-SCHEDULES = ( \"D10\" )\n  ..\n"
+        "\"DIEZ\" = SCHEDULE-PD\n  MONTH = ( 12 )\n  DAY = ( 31 )\n  WEEK-SCHEDULES = ( \"S10\" )\n  ..\n"
+        "\"Fria\" = SPACE-CONDITIONS\n  TEMPERATURE = 10\n  INF-METHOD = CRACK\n  INF-FLOW/AREA = 0\n  ..\n"
+        "\"Diez\" = SYSTEM-CONDITIONS\n  HEAT-TEMP-SCH = \"DIEZ\"\n  COOL-TEMP-SCH = \"VEINTICINCO\"\n"
+        "  HEATING-SCHEDULE = \"UNO\"\n  COOLING-SCHEDULE = \"UNO\"\n  FAN-SCHEDULE = \"UNO\"\n  SEASON-SCH = \"UNO\"\n"
+        "  MAX-HEAT-RATE = 1000000\n  MAX-COOL-RATE = -1000000\n  ..\n";
+    const std::string conAire =
+        "\"AIREADA\" = SPACE\n  AIR-FLOW-RATE = ( 100 )\n  AIR-FLOW-SCH = ( \"UNO\" )\n  AIR-FLOW-FROM = ( \"P1\" )\n  ..\n";
+    const std::string sinAire = "\"AIREADA\" = SPACE\n  ..\n";
+    std::vector<float> locales[2];
+    for (int aire : {0, 1}) {
+        SCOPED_TRACE(aire ? "con aire" : "sin aire");
+        EdificioPrueba e((aire ? conAire : sinAire) + comun, "NUM-HORAS = 48", 0.0f);
+        e.global.ponModoPrograma("PUNTA");
+        e.global.reservarCargas(2);
+        EdificioPrueba::DatosZona a, b;
+        b.nombre = "\"P1\"";
+        b.suelos = {"\"LIGERO\""};
+        b.condiciones = "\"Fria\"";
+        b.sistemas = "\"Diez\"";
+        a.nombre = "\"AIREADA\"";
+        a.suelos = {"\"LIGERO\""};
+        Zona& fria = e.anadirZona(b);
+        Zona& caliente = e.anadirZona(a);
+        e.anadirMuro("\"MURO\"", 30.0f, 0, caliente.dameCodigo());
+        e.anadirMuro("\"LIGERO\"", 20.0f, 1, caliente.dameCodigo());
+        e.anadirMuro("\"MURO\"", 30.0f, 2, fria.dameCodigo());
+        e.anadirMuro("\"LIGERO\"", 20.0f, 3, fria.dameCodigo());
+        e.prepararZonas();
+        SimulacionIndirecta s = simulacion(e);
+        s.simular();
+        const CargasHorarias& cargas = e.global.dameCargas();
+        const int n = caliente.damePosicion();
+        for (int h = 1; h < e.n; ++h) {
+            SCOPED_TRACE(testing::Message() << "hora " << h);
+            ASSERT_NEAR(caliente.dameTemperatura(h), 20.0f, 1e-3f);
+            ASSERT_NEAR(fria.dameTemperatura(h), 10.0f, 1e-3f);
+            auto fila = [&](int k) { return cargas.dameTC(h, n, k); };
+            const float local = fila(0) - fila(1);
+            float suma = 0;
+            for (int k : {2, 3, 4, 5, 6, 7, 9, 10, 12, 17, 18, CargasHorarias::filaAlmacenamiento}) suma += fila(k);
+            EXPECT_NEAR(suma, local, 0.01f * std::fabs(local));
+            EXPECT_NEAR(fila(CargasHorarias::filaAlmacenamiento), 0.0f, 0.5f);
+            EXPECT_LT(fila(2), 0.0f);
+            locales[aire].push_back(local);
+        }
+    }
+    const double roCp = 101325.0 / (287.055 * 273.15) * 1006.0;   // J/m3 K, dry air at 0 C
+    const double esperada = roCp * 100.0 / 3600.0 * (10.0 - 20.0);
+    for (size_t h = 0; h < locales[0].size(); ++h)
+        EXPECT_NEAR(locales[1][h] - locales[0][h], esperada, 0.02 * std::fabs(esperada)) << "hora " << h + 1;
+}
+
 // A zone whose temperature or load stops being a number ends the run with exit 3,
 // naming the zone and the hour; the hours before it were finite.
 TEST(SimulacionIndirecta, DivergenciaEsErrorFatal) {
