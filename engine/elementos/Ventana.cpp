@@ -25,6 +25,22 @@ const float factorInfiltracion = float(std::pow(0.04, 0.66) / 3600.0);
 
 bool esModoSalida(const std::string& modo) { return modo == "queranta" || modo == "PUNTA"; }
 
+// The frame between an outside film ho and an inside film hi (W/m2K), its faces joined by its
+// own conductance: none without a U, the floor resistance's when its U exceeds what the films
+// allow.
+struct RedMarco {
+    float ho, hi, g;
+    RedMarco(float u, float ho_, float hi_) : ho(ho_), hi(hi_), g(0.0f) {
+        if (!(u > 0)) return;
+        const float r = 1 / u - 1 / ho - 1 / hi;
+        g = r > 0 ? 1 / r : 1 / resistenciaMinima;
+    }
+    float determinante() const { return ho * hi + g * (ho + hi); }
+    // Of the sun absorbed on the outer face, and on the inner one, what reaches the room.
+    float alInteriorDesdeFuera() const { return determinante() > 0 ? g * hi / determinante() : 0.0f; }
+    float alInteriorDesdeDentro() const { return determinante() > 0 ? hi * (g + ho) / determinante() : 0.0f; }
+};
+
 std::string formato2(float v) {
     char b[64];
     std::snprintf(b, sizeof b, "%1.2f", v);
@@ -313,6 +329,7 @@ void Ventana::calcularConduccion(int n, int codigoZona, const SeriesCara& cara0,
     // The film coefficients of the run's second hour (the first in a one-hour run).
     const int k1 = n > 1 ? 1 : 0;
     const float h0c = cara0.hc[k1], h0r = cara0.hr[k1], h1c = cara1.hc[k1], h1r = cara1.hr[k1];
+    const RedMarco red(uMarco_, h0c + h0r, h1c + h1r);
     float ua;
     dameUA(ua);
     for (int i = 0; i < n; ++i) {
@@ -331,14 +348,18 @@ void Ventana::calcularConduccion(int n, int codigoZona, const SeriesCara& cara0,
             td = s * (tb + td);
             tb = 0;
         }
-        const float absorbido = optica.solarAbsorbido * fraccionVidrio_ +
-                                fraccionMarco_ * marco_.absortancia * (directa + difusa + zona);
         const float u = valorHorario(horarioConductancia_, i) * optica.multiplicadorU * ua / areaVentana_;
         float r = 1 / u - 1 / (h0c + h0r) - 1 / (h1c + h1r);
         if (!(r > 0)) r = resistenciaMinima;
         float t0, t1;
-        resolverBalance(r, h0c, h0r, h1c, h1r, absorbido, cara0.aire[i], cara0.radiante[i], cara1.aire[i],
-                        cara1.radiante[i], t0, t1);
+        resolverBalance(r, h0c, h0r, h1c, h1r, optica.solarAbsorbido * fraccionVidrio_, cara0.aire[i],
+                        cara0.radiante[i], cara1.aire[i], cara1.radiante[i], t0, t1);
+        // The frame passes its absorbed sun through its own faces, as the direct method does:
+        // split half and half with the glass, up to three times what its U lets in reached the room.
+        const float solarMarco =
+            fraccionMarco_ * marco_.absortancia *
+            ((directa + difusa) * red.alInteriorDesdeFuera() + zona * red.alInteriorDesdeDentro());
+        if (h1c + h1r > 0) t1 += solarMarco / (h1c + h1r);
         const float q1 = h1c * (t1 - cara1.aire[i]) + h1r * (t1 - cara1.radiante[i]);
         flujoConduccion[k] = q1;
         solarAbsorbido[k] = q1 - flujoSinSol(r, h0c, h0r, h1c, h1r, cara0, cara1, i);
@@ -451,16 +472,15 @@ void Ventana::calcularPasoDirecto(float& t0, float& t1, float cargaRadiante) {
     const float hoc = sup.hc[k], hor = sup.hr[k];
     const float ho = hoc + hor, hi = d.hcInt + d.hrInt;
     // The frame's U is surface to surface through both films: its own resistance is what
-    // is left without them. Width / U made a frame conduct some 40 % more than its U.
-    float rf = 0.0f;
-    if (uMarco_ > 0) {
-        rf = 1 / uMarco_ - 1 / ho - 1 / hi;
-        if (!(rf > 0)) rf = resistenciaMinima;
-    }
-    const float den = rf * ho * hi + ho + hi;
+    // is left without them. Width / U made a frame conduct some 40 % more than its U, and a
+    // frame without a U conducted as if it had no resistance.
+    const RedMarco red(uMarco_, ho, hi);
+    const float g = red.g, den = red.determinante();
     const float exterior = hoc * to + hor * tro + s0, interior = d.hcInt * ti + d.hrInt * tri + s1;
-    const float tf0 = (exterior * (1 + rf * hi) + interior) / den;
-    const float tf1 = (interior * (1 + rf * ho) + exterior) / den;
+    // With neither an outside film nor conduction the frame has no balance: its faces
+    // take the air's temperatures.
+    const float tf0 = den > 0 ? (exterior * (g + hi) + g * interior) / den : to;
+    const float tf1 = den > 0 ? (interior * (g + ho) + g * exterior) / den : ti;
     t0 = fraccionVidrio_ * tg0 + fraccionMarco_ * tf0;
     t1 = fraccionVidrio_ * tg1 + fraccionMarco_ * tf1;
 }

@@ -551,3 +551,50 @@ TEST(Ventana, ElMetodoDirectoGanaLoQueDeclaraElCoeficienteDeSombra) {
         EXPECT_NEAR(ganancia, c.coeficiente * panel, 1e-3 * c.coeficiente * panel);
     }
 }
+
+// Both methods: of the sun a frame absorbs on its outer face, U / ho reaches the room, and of
+// what it absorbs on its inner face all but U / hi, as a lone frame between its two films
+// passes it; with the room and outside at one temperature that is all the frame adds. A frame
+// without a U passes none of its outer sun. The weighting factors once put half of the frame's
+// sun on the inner face, and the direct method's frame without a U had no resistance at all.
+TEST(Ventana, ElMarcoPasaDeSuSolLoQueDejaSuU) {
+    const float fuera = 600, dentro = 50, aire = 20;   // W/m2 on each face; C
+    const float ho = 20.0f + 5.0f, hi = 2.5f + 5.5f;     // both sides' films, W/m2K
+    const float u[] = {3.2f, 5.7f, 0.0f};
+    for (const bool directo : {false, true})
+        for (const float uMarco : u) {
+            SCOPED_TRACE(std::string(directo ? "directo" : "factores") + ", U " + std::to_string(uMarco));
+            // Heat into the room per m2 of window, by a frame of absortance a.
+            float fraccionMarco = 0;
+            auto ganancia = [&](float a) {
+                char marco[120];
+                std::snprintf(marco, sizeof marco, "  FRAME-WIDTH = 0.08\n  FRAME-ABS = %g\n  FRAME-CONDUCT = %g\n",
+                              double(a), double(uMarco));
+                Montaje m;
+                m.entorno.metodoDirecto = directo;
+                if (!directo) {
+                    auto v = m.crear(ventana(basica + marco));
+                    fraccionMarco = v->dameFraccionMarco();
+                    const Cara exterior(aire, 20, 5, fuera - 100, 100), interior(aire, 2.5f, 5.5f, 0, dentro);
+                    v->calcularConduccion(horas, -1, exterior.series(), interior.series(), true);
+                    return double(v->flujoConduccion[1]);
+                }
+                m.servicios.superficie.aire.assign(horas, aire);
+                m.servicios.superficie.radiante.assign(horas, aire);
+                m.servicios.superficie.directa[1] = fuera - 100;
+                m.servicios.superficie.difusa[1] = 100;
+                auto v = m.crear(ventana(basica + marco));
+                fraccionMarco = v->dameFraccionMarco();
+                v->ponTiempoActual(1.0f);
+                v->ponValorZona(aire);
+                v->avanzarHistoria(0.0f, aire);
+                float t0, t1;
+                v->calcularPasoDirecto(t0, t1, dentro);
+                return double(hi * (t1 - aire));
+            };
+            const double marco = ganancia(0.6f) - ganancia(0.0f);
+            const double esperado = fraccionMarco * 0.6 * (fuera * uMarco / ho + dentro * (1 - uMarco / hi));
+            EXPECT_GT(fraccionMarco, 0.2f);
+            EXPECT_NEAR(marco, esperado, 1e-3 * esperado);
+        }
+}
