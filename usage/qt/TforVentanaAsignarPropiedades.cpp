@@ -438,7 +438,7 @@ void TforVentanaAsignarPropiedades::leerCondicion(CondicionOperacion& c) {
     for (const ParRadio& par : pares_) {
         const bool primero = par.primero->isChecked();
         c.ponBooleano(par.bandera, primero ? 1 : 0);
-        c.ponTexto(par.valor, desdeUnicode((primero ? par.edPrimero : par.edSegundo)->text()));
+        c.ponTextoVentana(par.valor, primero, desdeUnicode((primero ? par.edPrimero : par.edSegundo)->text()));
     }
     c.ponInfiltracionPorCaudal(rbCaudal->isChecked());
     leerCargaPunta(c);
@@ -493,18 +493,22 @@ void TforVentanaAsignarPropiedades::tvGeometriaChange() {
 
 std::vector<std::pair<QLineEdit*, CampoNumero>> TforVentanaAsignarPropiedades::cajasNumero() const {
     std::vector<std::pair<QLineEdit*, CampoNumero>> cajas;
-    const auto anadir = [&cajas](QLineEdit* caja, const std::string& titulo, const char* propiedad) {
-        // An empty box (the other side of a pair just chosen) takes the default, as before.
-        if (caja->text().trimmed().isEmpty()) return;
-        cajas.push_back({caja, campoConRango<CondicionOperacion>(titulo, propiedad)});
+    // An empty box (the other side of a pair just chosen) takes the default, as before.
+    const auto vacia = [](QLineEdit* caja) { return caja->text().trimmed().isEmpty(); };
+    const auto anadir = [&](QLineEdit* caja, const std::string& titulo, const char* propiedad) {
+        if (!vacia(caja)) cajas.push_back({caja, campoConRango<CondicionOperacion>(titulo, propiedad)});
     };
     for (const Edicion& e : ediciones_)
         if (e.control != edPotEqu) anadir(e.control, e.propiedad, e.propiedad);
     for (const ParRadio& par : pares_) {
         const bool primero = par.primero->isChecked();
         const QRadioButton* radio = primero ? par.primero : par.segundo;
-        anadir(primero ? par.edPrimero : par.edSegundo,
-               std::string(par.titulo) + " (" + desdeUnicode(radio->text()) + ")", par.valor);
+        QLineEdit* caja = primero ? par.edPrimero : par.edSegundo;
+        // The range of the unit checked, as the condition takes it from this window.
+        float minimo = 0, maximo = 0, defecto = 0;
+        if (vacia(caja) || !CondicionOperacion::dameRangoVentana(par.valor, primero, minimo, maximo, defecto)) continue;
+        cajas.push_back({caja, CampoNumero(std::string(par.titulo) + " (" + desdeUnicode(radio->text()) + ")",
+                                           minimo, maximo)});
     }
     if (dameModoCargaPunta().temperaturasImpuestas()) {
         anadir(edTemVer, "Temperatura verano", "Temperatura verano");

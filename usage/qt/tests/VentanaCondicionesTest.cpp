@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -61,6 +62,12 @@ void pulsar(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoin
 QTreeWidgetItem* nodo(QTreeWidget* t, const QString& texto) {
     const auto encontrados = t->findItems(texto, Qt::MatchExactly | Qt::MatchRecursive);
     return encontrados.isEmpty() ? nullptr : encontrados.first();
+}
+
+// The edit of a radio of a pair: the first edit of its row goes with the first radio.
+QLineEdit* cajaDe(QRadioButton* radio) {
+    const bool primero = radio->parentWidget()->findChildren<QRadioButton*>().first() == radio;
+    return radio->parentWidget()->findChildren<QLineEdit*>()[primero ? 0 : 1];
 }
 
 }  // namespace
@@ -348,10 +355,10 @@ TEST_F(EntornoUso, ParesDeRadiosEligenComoSeDaElValor) {
     EXPECT_FLOAT_EQ(valor, 30);
 }
 
-// A number box that holds no number, or one out of the range the condition takes, is
-// refused naming the box before anything is asked or written: the box keeps what was
-// typed, turned red, and the condition its 7.5 W/m\xB2 (the setter would store its default
-// 4.4, silently for a word).
+// A number box that holds no number, or one out of the range the condition takes from the
+// window, is refused naming the box before anything is asked or written: the box keeps what
+// was typed, turned red, and the condition its 7.5 W/m\xB2 (the setter would store its
+// default 4.4, silently for a word).
 TEST_F(EntornoUso, NumeroQueNoSirveSeRechazaNombrandoLaCaja) {
     asegurarAplicacionVTK();
     edificioDePrueba();
@@ -369,8 +376,8 @@ TEST_F(EntornoUso, NumeroQueNoSirveSeRechazaNombrandoLaCaja) {
     };
     const Caso casos[] = {
         {"abc", caja + ": \"abc\" no es un n\xFAmero"},
-        {"-5", caja + ": -5 est\xE1 fuera del intervalo de 0 a 100"},
-        {"150", caja + ": 150 est\xE1 fuera del intervalo de 0 a 100"},
+        {"-5", caja + ": -5 est\xE1 fuera del intervalo de 0 a 1000"},
+        {"1500", caja + ": 1500 est\xE1 fuera del intervalo de 0 a 1000"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.texto);
@@ -396,6 +403,60 @@ TEST_F(EntornoUso, NumeroQueNoSirveSeRechazaNombrandoLaCaja) {
     }
     QApplication::processEvents();
     EXPECT_TRUE(v.grab().save(QString(ZENDA_TEST_TMP) + "/condiciones_rechazo.png"));
+}
+
+// The occupancy, lighting and equipment boxes take the range of the unit checked: 300 W/m\xB2
+// of equipment is accepted and stored as it is, 11 kW and 1001 persons are refused naming
+// the box, and the condition keeps what it had.
+TEST_F(EntornoUso, CajasDeValorConElRangoDeSuUnidad) {
+    asegurarAplicacionVTK();
+    edificioDePrueba();
+    auto* lista = bdCondicionOperacion::dameInstancia(3);
+    lista->crearHijo("Aula", CondicionOperacion::codigo, 0);
+    CondicionOperacion* c = lista->buscarCondicion("Aula");
+    TforVentanaAsignarPropiedades v;
+    ASSERT_TRUE(mostrar(v));
+    struct Caso {
+        QRadioButton* radio;
+        const char* propiedad;
+        const char* texto;
+        const char* mensaje;   // null: taken
+        float guardado;
+    };
+    const Caso casos[] = {
+        {v.rbWAreaEqu, "Valor Equipo", "300", nullptr, 300},
+        {v.rbWAreaIlu, "Valor Iluminaci\xF3n", "1000", nullptr, 1000},
+        {v.rbKWEqu, "Valor Equipo", "11", "Potencia de equipos (kW): 11 est\xE1 fuera del intervalo de 0 a 10", 2},
+        {v.rbKWIlu, "Valor Iluminaci\xF3n", "50", "Potencia de iluminaci\xF3n (kW): 50 est\xE1 fuera del intervalo de 0 a 10", 2},
+        {v.rbPersonas, "Valor Ocupaci\xF3n", "1001", "Ocupaci\xF3n (Personas): 1001 est\xE1 fuera del intervalo de 0 a 1000", 2},
+        {v.rbAreaPersonas, "Valor Ocupaci\xF3n", "5000", "Ocupaci\xF3n (\xC1rea/Personas): 5000 est\xE1 fuera del intervalo de 0 a 1000", 2},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.propiedad) + " " + k.texto);
+        c->ponTexto(k.propiedad, "2");
+        v.tvGeometria->setCurrentItem(nullptr);
+        v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QStringLiteral("Aula")));
+        pulsar(k.radio);
+        QLineEdit* caja = cajaDe(k.radio);
+        ASSERT_TRUE(caja->isEnabled());
+        caja->clear();
+        QTest::keyClicks(caja, QString::fromLatin1(k.texto));
+        ui.vaciar();
+        ui.encolarRespuestaConCancelar(PuertoUI::Respuesta::si);   // modify "Aula"
+        QTest::mouseClick(v.btnAceptar, Qt::LeftButton);
+        // Taken: the question alone, answered; refused: the refusal alone, nothing asked.
+        EXPECT_EQ(ui.numeroMensajes(), 1u);
+        EXPECT_EQ(ui.respuestasPendientes(), k.mensaje ? 1u : 0u);
+        if (k.mensaje) {
+            EXPECT_EQ(ui.ultimoMensaje().texto, k.mensaje);
+        }
+        float valor = -1;
+        c->dameReal(k.propiedad, valor);
+        EXPECT_FLOAT_EQ(valor, k.guardado);
+        ui.vaciar();
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(v.grab().save(QString(ZENDA_TEST_TMP) + "/condiciones_rangos.png"));
 }
 
 // The infiltration pair: the stored choice checks its radio and enables its edit only; the
