@@ -564,10 +564,15 @@ void TforVentanaAsignarPropiedades::btnAceptarClick() {
 
 void TforVentanaAsignarPropiedades::desglose(const char* tipo, QComboBox* combo) {
     if (!condicionMostrada_) return;
+    // The boxes are written into the shown condition with the breakdown: a bad one would
+    // replace its value by the default.
+    if (!comprobarCajasNumero(cajasNumero())) return;
     DescripcionCondicion* d = DesgloseGanancias::preparar(*condicionMostrada_, tipo, desdeUnicode(combo->currentText()));
     if (!d) return;
     const bool ocupacion = std::string(tipo) == "Ocupaci\xF3n";
-    if (editor_ ? editor_(*d) : TforDescripcionCondicion::editar(this, *d, ocupacion)) d->ponBooleano("Modificado", 1);
+    // A cancelled breakdown writes nothing, and the boxes keep what was typed.
+    if (!(editor_ ? editor_(*d) : TforDescripcionCondicion::editar(this, *d, ocupacion))) return;
+    d->ponBooleano("Modificado", 1);
     leerCondicion(*condicionMostrada_);
     DesgloseGanancias::aplicar(*condicionMostrada_, *d, tipo);
     rellenarListas();

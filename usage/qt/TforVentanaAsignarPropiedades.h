@@ -138,7 +138,7 @@ private:
     QComboBox* comboHorario(const char* propiedad, const char* grupo) { return lista(propiedad, grupo); }
     void mostrarCondicion(CondicionOperacion& c);
     void leerCondicion(CondicionOperacion& c);
-    // The number boxes "Aceptar" writes that hold a text, each with its caption
+    // The number boxes "Aceptar" and "Desglose" write that hold a text, each with its caption
     // and the range the condition takes from this window (a pair's by the unit checked); a
     // typed value out of it would be replaced by the default.
     std::vector<std::pair<QLineEdit*, CampoNumero>> cajasNumero() const;

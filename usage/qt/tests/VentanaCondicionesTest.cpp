@@ -459,6 +459,63 @@ TEST_F(EntornoUso, CajasDeValorConElRangoDeSuUnidad) {
     EXPECT_TRUE(v.grab().save(QString(ZENDA_TEST_TMP) + "/condiciones_rangos.png"));
 }
 
+// "Desglose" writes the boxes into the shown condition with the breakdown: a box that is
+// no number or out of range is refused naming it, before the dialog opens; a cancelled
+// breakdown writes nothing. Either way the condition keeps its 7.5 W/m\xB2.
+TEST_F(EntornoUso, DesgloseNoEscribeUnaCajaMalaNiAlCancelar) {
+    asegurarAplicacionVTK();
+    edificioDePrueba();
+    auto* lista = bdCondicionOperacion::dameInstancia(3);
+    lista->crearHijo("Aula", CondicionOperacion::codigo, 0);
+    CondicionOperacion* c = lista->buscarCondicion("Aula");
+    TforVentanaAsignarPropiedades v;
+    ASSERT_TRUE(mostrar(v));
+    const std::string caja = "Potencia de iluminaci\xF3n (W/\xC1rea)";
+    struct Caso {
+        const char* texto;
+        bool aceptaDesglose;
+        const char* mensaje;   // null: no message
+        bool abreDialogo;
+        float guardado;
+    };
+    const Caso casos[] = {
+        {"abc", true, "Potencia de iluminaci\xF3n (W/\xC1rea): \"abc\" no es un n\xFAmero", false, 7.5f},
+        {"1500", true, "Potencia de iluminaci\xF3n (W/\xC1rea): 1500 est\xE1 fuera del intervalo de 0 a 1000", false, 7.5f},
+        {"9", false, nullptr, true, 7.5f},
+        {"9", true, nullptr, true, 9},
+    };
+    for (QPushButton* boton : {v.btnDescripcionO, v.btnDescripcionE}) {
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(std::string(boton == v.btnDescripcionO ? "ocupaci\xF3n " : "equipos ") + k.texto +
+                         (k.aceptaDesglose ? " aceptado" : " cancelado"));
+            c->ponBooleano("KW ilu", 0);
+            c->ponTexto("Valor Iluminaci\xF3n", "7.5");
+            v.tvGeometria->setCurrentItem(nullptr);
+            v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QStringLiteral("Aula")));
+            bool abierto = false;
+            v.ponEditorDescripcion([&](DescripcionCondicion&) {
+                abierto = true;
+                return k.aceptaDesglose;
+            });
+            QLineEdit* wArea = cajaDe(v.rbWAreaIlu);
+            ASSERT_TRUE(wArea->isEnabled());
+            wArea->clear();
+            QTest::keyClicks(wArea, QString::fromLatin1(k.texto));
+            ui.vaciar();
+            QTest::mouseClick(boton, Qt::LeftButton);
+            EXPECT_EQ(abierto, k.abreDialogo);
+            EXPECT_EQ(ui.numeroMensajes(), k.mensaje ? 1u : 0u);
+            if (k.mensaje && ui.numeroMensajes() > 0) {
+                EXPECT_EQ(ui.ultimoMensaje().texto, k.mensaje);
+            }
+            float valor = 0;
+            c->dameReal("Valor Iluminaci\xF3n", valor);
+            EXPECT_FLOAT_EQ(valor, k.guardado);
+            EXPECT_EQ(wArea->text(), k.aceptaDesglose && !k.mensaje ? QStringLiteral("9.00") : QString::fromLatin1(k.texto));
+        }
+    }
+}
+
 // The infiltration pair: the stored choice checks its radio and enables its edit only; the
 // other radio with a new value is stored as the new choice.
 TEST_F(EntornoUso, InfiltracionPorCaudalORenovaciones) {
