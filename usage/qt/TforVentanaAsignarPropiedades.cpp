@@ -155,10 +155,14 @@ TforVentanaAsignarPropiedades::TforVentanaAsignarPropiedades(QWidget* padre) : Q
 
     auto* derecha = new QWidget(this);
     auto* columna = new QVBoxLayout(derecha);
-    auto* nombre = new QHBoxLayout();
-    nombre->addWidget(new QLabel(QStringLiteral("Nombre"), derecha));
+    // The name panel: the label goes with its combo, or a floor or the conditions folder
+    // would show a lone "Nombre" over an empty page.
+    panelNombre_ = new QWidget(derecha);
+    auto* nombre = new QHBoxLayout(panelNombre_);
+    nombre->setContentsMargins(0, 0, 0, 0);
+    nombre->addWidget(new QLabel(QStringLiteral("Nombre"), panelNombre_));
     nombre->addWidget(cbNombre, 1);
-    columna->addLayout(nombre);
+    columna->addWidget(panelNombre_);
     columna->addWidget(pcPagina, 1);
     columna->addWidget(btnAceptar, 0, Qt::AlignRight);
     auto* division = new QSplitter(this);
@@ -474,7 +478,7 @@ void TforVentanaAsignarPropiedades::tvGeometriaChange() {
     const bool visible = nodo && nodo != nodoCondiciones_ && !(nivel(nodo) == 1 && !condiciones);
     pcPagina->setVisible(visible);
     btnAceptar->setVisible(visible);
-    cbNombre->setVisible(visible);
+    panelNombre_->setVisible(visible);
     if (!visible) return;
     if (condiciones) {
         if (CondicionOperacion* c = proyecto()->buscarCondicion(desdeUnicode(nodo->text(0)))) mostrarCondicion(*c);

@@ -150,6 +150,7 @@ private:
     std::vector<ParRadio> pares_;
     std::vector<QWidget*> consignas_;   // the three schedule rows of a conditioned space
     QTreeWidgetItem* nodoCondiciones_ = nullptr;
+    QWidget* panelNombre_ = nullptr;   // the label "Nombre" with cbNombre
     CondicionOperacion* condicionMostrada_ = nullptr;
     CondicionOperacion* condicionTemporal_ = nullptr;   // owned while shown
     bool formularioModificado_ = false;

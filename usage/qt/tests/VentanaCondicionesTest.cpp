@@ -516,6 +516,36 @@ TEST_F(EntornoUso, DesgloseNoEscribeUnaCajaMalaNiAlCancelar) {
     }
 }
 
+// The conditions folder and a floor are no condition to show: the pages, "Aceptar" and the
+// name panel, its label with it, are hidden; a space or a condition shows them again.
+TEST_F(EntornoUso, CarpetaDeCondicionesYPlantaSinPanel) {
+    asegurarAplicacionVTK();
+    edificioDePrueba();
+    bdCondicionOperacion::dameInstancia(3)->crearHijo("Aula", CondicionOperacion::codigo, 0);
+    TforVentanaAsignarPropiedades v;
+    ASSERT_TRUE(mostrar(v));
+    QLabel* etiqueta = nullptr;
+    for (QLabel* l : v.findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("Nombre")) etiqueta = l;
+    ASSERT_NE(etiqueta, nullptr);
+    struct Caso {
+        const char* nodo;
+        bool panel;
+    };
+    const Caso casos[] = {{"E1", true}, {"Condiciones operacionales", false}, {"Aula", true}, {"P01", false}, {"Edificio", true}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nodo);
+        v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QString::fromLatin1(k.nodo)));
+        EXPECT_EQ(etiqueta->isVisible(), k.panel);
+        EXPECT_EQ(v.cbNombre->isVisible(), k.panel);
+        EXPECT_EQ(v.pcPagina->isVisible(), k.panel);
+        EXPECT_EQ(v.btnAceptar->isVisible(), k.panel);
+    }
+    v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QStringLiteral("Condiciones operacionales")));
+    QApplication::processEvents();
+    EXPECT_TRUE(v.grab().save(QString(ZENDA_TEST_TMP) + "/condiciones_carpeta.png"));
+}
+
 // The infiltration pair: the stored choice checks its radio and enables its edit only; the
 // other radio with a new value is stored as the new choice.
 TEST_F(EntornoUso, InfiltracionPorCaudalORenovaciones) {
