@@ -115,6 +115,49 @@ bool CondicionOperacion::dameRango(const std::string& propiedad, float& minimo, 
     return propiedades().dameRango(propiedad, minimo, maximo);
 }
 
+namespace {
+
+// The window's ranges of the values given in one of two units: the first unit's, then the second's.
+struct RangoVentana {
+    const char* propiedad;
+    float minimo[2], maximo[2], defecto[2];
+};
+const RangoVentana rangosVentana[] = {
+    {"Valor Ocupaci\xF3n", {0, 0}, {1000, 1000}, {1, 5}},
+    {"Valor Iluminaci\xF3n", {0, 0}, {10, 1000}, {0.05f, 4.4f}},
+    {"Valor Equipo", {0, 0}, {10, 1000}, {0.05f, 4.4f}},
+};
+
+}  // namespace
+
+bool CondicionOperacion::dameRangoVentana(const std::string& propiedad, bool primero, float& minimo, float& maximo,
+                                          float& defecto) {
+    for (const RangoVentana& r : rangosVentana) {
+        if (propiedad != r.propiedad) continue;
+        const int i = primero ? 0 : 1;
+        minimo = r.minimo[i];
+        maximo = r.maximo[i];
+        defecto = r.defecto[i];
+        return true;
+    }
+    return false;
+}
+
+void CondicionOperacion::ponTextoVentana(const std::string& propiedad, bool primero, const std::string& texto) {
+    float minimo = 0, maximo = 0, defecto = 0;
+    if (!dameRangoVentana(propiedad, primero, minimo, maximo, defecto)) {
+        ponTexto(propiedad, texto);
+        return;
+    }
+    // Through the setter, 300 W/m2 would be cut to its default by the setter's 0-100 range.
+    if (propiedad == "Valor Ocupaci\xF3n")
+        ponRealComprobado(valorOcupacion_, estadoValorOcupacion_, texto, minimo, maximo, defecto);
+    else if (propiedad == "Valor Iluminaci\xF3n")
+        ponRealComprobado(valorIluminacion_, estadoValorIluminacion_, texto, minimo, maximo, defecto);
+    else
+        ponRealComprobado(valorEquipo_, estadoValorEquipo_, texto, minimo, maximo, defecto);
+}
+
 void CondicionOperacion::dameBooleano(const std::string& propiedad, unsigned char& valor) {
     if (propiedad == "Persona")
         valor = persona_;

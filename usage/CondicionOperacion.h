@@ -50,6 +50,15 @@ public:
 
     // The range a typed number of the property must fall in; false for a property without one.
     static bool dameRango(const std::string& propiedad, float& minimo, float& maximo);
+    // The range and default of a value the conditions window reads back, which bounds the
+    // occupancy, lighting and equipment values by the unit chosen (`primero`: persons, kW)
+    // rather than by the setter's range; false for any other property.
+    static bool dameRangoVentana(const std::string& propiedad, bool primero, float& minimo, float& maximo,
+                                 float& defecto);
+    // A value typed in the conditions window, in the unit chosen: checked against the window's
+    // range (the default stored and the state turned red when refused); any other property
+    // goes through ponTexto.
+    void ponTextoVentana(const std::string& propiedad, bool primero, const std::string& texto);
 
     // The choices shown to the user: lighting types, infiltration methods, types of space.
     static const std::vector<std::string>& tiposIluminacion();

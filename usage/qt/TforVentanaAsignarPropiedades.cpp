@@ -155,10 +155,14 @@ TforVentanaAsignarPropiedades::TforVentanaAsignarPropiedades(QWidget* padre) : Q
 
     auto* derecha = new QWidget(this);
     auto* columna = new QVBoxLayout(derecha);
-    auto* nombre = new QHBoxLayout();
-    nombre->addWidget(new QLabel(QStringLiteral("Nombre"), derecha));
+    // The name panel: the label goes with its combo, or a floor or the conditions folder
+    // would show a lone "Nombre" over an empty page.
+    panelNombre_ = new QWidget(derecha);
+    auto* nombre = new QHBoxLayout(panelNombre_);
+    nombre->setContentsMargins(0, 0, 0, 0);
+    nombre->addWidget(new QLabel(QStringLiteral("Nombre"), panelNombre_));
     nombre->addWidget(cbNombre, 1);
-    columna->addLayout(nombre);
+    columna->addWidget(panelNombre_);
     columna->addWidget(pcPagina, 1);
     columna->addWidget(btnAceptar, 0, Qt::AlignRight);
     auto* division = new QSplitter(this);
@@ -438,7 +442,7 @@ void TforVentanaAsignarPropiedades::leerCondicion(CondicionOperacion& c) {
     for (const ParRadio& par : pares_) {
         const bool primero = par.primero->isChecked();
         c.ponBooleano(par.bandera, primero ? 1 : 0);
-        c.ponTexto(par.valor, desdeUnicode((primero ? par.edPrimero : par.edSegundo)->text()));
+        c.ponTextoVentana(par.valor, primero, desdeUnicode((primero ? par.edPrimero : par.edSegundo)->text()));
     }
     c.ponInfiltracionPorCaudal(rbCaudal->isChecked());
     leerCargaPunta(c);
@@ -474,7 +478,7 @@ void TforVentanaAsignarPropiedades::tvGeometriaChange() {
     const bool visible = nodo && nodo != nodoCondiciones_ && !(nivel(nodo) == 1 && !condiciones);
     pcPagina->setVisible(visible);
     btnAceptar->setVisible(visible);
-    cbNombre->setVisible(visible);
+    panelNombre_->setVisible(visible);
     if (!visible) return;
     if (condiciones) {
         if (CondicionOperacion* c = proyecto()->buscarCondicion(desdeUnicode(nodo->text(0)))) mostrarCondicion(*c);
@@ -493,18 +497,22 @@ void TforVentanaAsignarPropiedades::tvGeometriaChange() {
 
 std::vector<std::pair<QLineEdit*, CampoNumero>> TforVentanaAsignarPropiedades::cajasNumero() const {
     std::vector<std::pair<QLineEdit*, CampoNumero>> cajas;
-    const auto anadir = [&cajas](QLineEdit* caja, const std::string& titulo, const char* propiedad) {
-        // An empty box (the other side of a pair just chosen) takes the default, as before.
-        if (caja->text().trimmed().isEmpty()) return;
-        cajas.push_back({caja, campoConRango<CondicionOperacion>(titulo, propiedad)});
+    // An empty box (the other side of a pair just chosen) takes the default, as before.
+    const auto vacia = [](QLineEdit* caja) { return caja->text().trimmed().isEmpty(); };
+    const auto anadir = [&](QLineEdit* caja, const std::string& titulo, const char* propiedad) {
+        if (!vacia(caja)) cajas.push_back({caja, campoConRango<CondicionOperacion>(titulo, propiedad)});
     };
     for (const Edicion& e : ediciones_)
         if (e.control != edPotEqu) anadir(e.control, e.propiedad, e.propiedad);
     for (const ParRadio& par : pares_) {
         const bool primero = par.primero->isChecked();
         const QRadioButton* radio = primero ? par.primero : par.segundo;
-        anadir(primero ? par.edPrimero : par.edSegundo,
-               std::string(par.titulo) + " (" + desdeUnicode(radio->text()) + ")", par.valor);
+        QLineEdit* caja = primero ? par.edPrimero : par.edSegundo;
+        // The range of the unit checked, as the condition takes it from this window.
+        float minimo = 0, maximo = 0, defecto = 0;
+        if (vacia(caja) || !CondicionOperacion::dameRangoVentana(par.valor, primero, minimo, maximo, defecto)) continue;
+        cajas.push_back({caja, CampoNumero(std::string(par.titulo) + " (" + desdeUnicode(radio->text()) + ")",
+                                           minimo, maximo)});
     }
     if (dameModoCargaPunta().temperaturasImpuestas()) {
         anadir(edTemVer, "Temperatura verano", "Temperatura verano");
@@ -560,10 +568,15 @@ void TforVentanaAsignarPropiedades::btnAceptarClick() {
 
 void TforVentanaAsignarPropiedades::desglose(const char* tipo, QComboBox* combo) {
     if (!condicionMostrada_) return;
+    // The boxes are written into the shown condition with the breakdown: a bad one would
+    // replace its value by the default.
+    if (!comprobarCajasNumero(cajasNumero())) return;
     DescripcionCondicion* d = DesgloseGanancias::preparar(*condicionMostrada_, tipo, desdeUnicode(combo->currentText()));
     if (!d) return;
     const bool ocupacion = std::string(tipo) == "Ocupaci\xF3n";
-    if (editor_ ? editor_(*d) : TforDescripcionCondicion::editar(this, *d, ocupacion)) d->ponBooleano("Modificado", 1);
+    // A cancelled breakdown writes nothing, and the boxes keep what was typed.
+    if (!(editor_ ? editor_(*d) : TforDescripcionCondicion::editar(this, *d, ocupacion))) return;
+    d->ponBooleano("Modificado", 1);
     leerCondicion(*condicionMostrada_);
     DesgloseGanancias::aplicar(*condicionMostrada_, *d, tipo);
     rellenarListas();

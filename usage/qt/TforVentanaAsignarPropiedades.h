@@ -138,8 +138,9 @@ private:
     QComboBox* comboHorario(const char* propiedad, const char* grupo) { return lista(propiedad, grupo); }
     void mostrarCondicion(CondicionOperacion& c);
     void leerCondicion(CondicionOperacion& c);
-    // The number boxes "Aceptar" writes that hold a text, each with its caption and the
-    // range the condition takes; a typed value out of it would be replaced by the default.
+    // The number boxes "Aceptar" and "Desglose" write that hold a text, each with its caption
+    // and the range the condition takes from this window (a pair's by the unit checked); a
+    // typed value out of it would be replaced by the default.
     std::vector<std::pair<QLineEdit*, CampoNumero>> cajasNumero() const;
     void desglose(const char* tipo, QComboBox* combo);
     CondicionOperacion* condicionDelNodo(QTreeWidgetItem* nodo);
@@ -149,6 +150,7 @@ private:
     std::vector<ParRadio> pares_;
     std::vector<QWidget*> consignas_;   // the three schedule rows of a conditioned space
     QTreeWidgetItem* nodoCondiciones_ = nullptr;
+    QWidget* panelNombre_ = nullptr;   // the label "Nombre" with cbNombre
     CondicionOperacion* condicionMostrada_ = nullptr;
     CondicionOperacion* condicionTemporal_ = nullptr;   // owned while shown
     bool formularioModificado_ = false;

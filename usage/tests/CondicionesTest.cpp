@@ -327,3 +327,55 @@ TEST_F(EntornoUso, InfiltracionPorCaudalOPorRenovaciones) {
         EXPECT_EQ(capturar([&](FILE* f) { leida->escribirProyecto(f, 0); }), escrito);
     }
 }
+
+// A value typed in the conditions window is bounded by its unit there (kW 0 to 10, W per
+// area 0 to 1000, persons and area per person 0 to 1000), not by the setter's 0 to 100 or
+// 0 to 10000: 300 W/m2 is kept, and written and read back as it is; a refused value takes
+// the unit's default, in red.
+TEST_F(EntornoUso, ValoresDeLaVentanaSegunSuUnidad) {
+    struct Caso {
+        const char* nombre;
+        const char* propiedad;
+        const char* bandera;
+        bool primero;   // persons, kW
+        const char* texto;
+        float valor;
+        bool rechazado;
+        const char* clave;
+    };
+    const Caso casos[] = {
+        {"Servidores", "Valor Equipo", "KW equ", false, "300", 300, false, "EQUIPMENT-W/AREA"},
+        {"Cocina", "Valor Iluminaci\xF3n", "KW ilu", false, "1000", 1000, false, "LIGHTING-W/AREA"},
+        {"Sala", "Valor Iluminaci\xF3n", "KW ilu", false, "1001", 4.4f, true, "LIGHTING-W/AREA"},
+        {"Nave", "Valor Equipo", "KW equ", true, "11", 0.05f, true, "EQUIPMENT-KW"},
+        {"Taller", "Valor Iluminaci\xF3n", "KW ilu", true, "10", 10, false, "LIGHTING-KW"},
+        {"Auditorio", "Valor Ocupaci\xF3n", "Persona", true, "1000", 1000, false, "NUMBER-OF-PEOPLE"},
+        {"Estadio", "Valor Ocupaci\xF3n", "Persona", true, "1001", 1, true, "NUMBER-OF-PEOPLE"},
+        {"Archivo", "Valor Ocupaci\xF3n", "Persona", false, "5000", 5, true, "AREA/PERSON"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        ui.vaciar();
+        CondicionOperacion c(caso.nombre);
+        c.ponBooleano(caso.bandera, caso.primero ? 1 : 0);
+        c.ponTextoVentana(caso.propiedad, caso.primero, caso.texto);
+        float valor = -1;
+        c.dameReal(caso.propiedad, valor);
+        EXPECT_FLOAT_EQ(valor, caso.valor);
+        Estado estado = clGreen;
+        c.dameEstado(caso.propiedad, estado);
+        EXPECT_EQ(estado, caso.rechazado ? clRed : clBlack);
+        EXPECT_EQ(ui.numeroMensajes(), caso.rechazado ? 1u : 0u);
+
+        const std::string escrito = capturar([&](FILE* f) { c.escribirProyecto(f, 0); });
+        EXPECT_NE(escrito.find(caso.clave), std::string::npos);
+        LeerBDL lector = LeerBDL::desdeTexto(escrito);
+        auto* lista = bdCondicionOperacion::dameInstancia(3);
+        lista->leer(&lector);
+        CondicionOperacion* leida = lista->buscarCondicion(caso.nombre);
+        ASSERT_NE(leida, nullptr);
+        float releido = -1;
+        leida->dameReal(caso.propiedad, releido);
+        EXPECT_FLOAT_EQ(releido, caso.valor);
+    }
+}

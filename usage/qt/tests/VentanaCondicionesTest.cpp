@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -61,6 +62,12 @@ void pulsar(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoin
 QTreeWidgetItem* nodo(QTreeWidget* t, const QString& texto) {
     const auto encontrados = t->findItems(texto, Qt::MatchExactly | Qt::MatchRecursive);
     return encontrados.isEmpty() ? nullptr : encontrados.first();
+}
+
+// The edit of a radio of a pair: the first edit of its row goes with the first radio.
+QLineEdit* cajaDe(QRadioButton* radio) {
+    const bool primero = radio->parentWidget()->findChildren<QRadioButton*>().first() == radio;
+    return radio->parentWidget()->findChildren<QLineEdit*>()[primero ? 0 : 1];
 }
 
 }  // namespace
@@ -348,10 +355,10 @@ TEST_F(EntornoUso, ParesDeRadiosEligenComoSeDaElValor) {
     EXPECT_FLOAT_EQ(valor, 30);
 }
 
-// A number box that holds no number, or one out of the range the condition takes, is
-// refused naming the box before anything is asked or written: the box keeps what was
-// typed, turned red, and the condition its 7.5 W/m\xB2 (the setter would store its default
-// 4.4, silently for a word).
+// A number box that holds no number, or one out of the range the condition takes from the
+// window, is refused naming the box before anything is asked or written: the box keeps what
+// was typed, turned red, and the condition its 7.5 W/m\xB2 (the setter would store its
+// default 4.4, silently for a word).
 TEST_F(EntornoUso, NumeroQueNoSirveSeRechazaNombrandoLaCaja) {
     asegurarAplicacionVTK();
     edificioDePrueba();
@@ -369,8 +376,8 @@ TEST_F(EntornoUso, NumeroQueNoSirveSeRechazaNombrandoLaCaja) {
     };
     const Caso casos[] = {
         {"abc", caja + ": \"abc\" no es un n\xFAmero"},
-        {"-5", caja + ": -5 est\xE1 fuera del intervalo de 0 a 100"},
-        {"150", caja + ": 150 est\xE1 fuera del intervalo de 0 a 100"},
+        {"-5", caja + ": -5 est\xE1 fuera del intervalo de 0 a 1000"},
+        {"1500", caja + ": 1500 est\xE1 fuera del intervalo de 0 a 1000"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.texto);
@@ -396,6 +403,147 @@ TEST_F(EntornoUso, NumeroQueNoSirveSeRechazaNombrandoLaCaja) {
     }
     QApplication::processEvents();
     EXPECT_TRUE(v.grab().save(QString(ZENDA_TEST_TMP) + "/condiciones_rechazo.png"));
+}
+
+// The occupancy, lighting and equipment boxes take the range of the unit checked: 300 W/m\xB2
+// of equipment is accepted and stored as it is, 11 kW and 1001 persons are refused naming
+// the box, and the condition keeps what it had.
+TEST_F(EntornoUso, CajasDeValorConElRangoDeSuUnidad) {
+    asegurarAplicacionVTK();
+    edificioDePrueba();
+    auto* lista = bdCondicionOperacion::dameInstancia(3);
+    lista->crearHijo("Aula", CondicionOperacion::codigo, 0);
+    CondicionOperacion* c = lista->buscarCondicion("Aula");
+    TforVentanaAsignarPropiedades v;
+    ASSERT_TRUE(mostrar(v));
+    struct Caso {
+        QRadioButton* radio;
+        const char* propiedad;
+        const char* texto;
+        const char* mensaje;   // null: taken
+        float guardado;
+    };
+    const Caso casos[] = {
+        {v.rbWAreaEqu, "Valor Equipo", "300", nullptr, 300},
+        {v.rbWAreaIlu, "Valor Iluminaci\xF3n", "1000", nullptr, 1000},
+        {v.rbKWEqu, "Valor Equipo", "11", "Potencia de equipos (kW): 11 est\xE1 fuera del intervalo de 0 a 10", 2},
+        {v.rbKWIlu, "Valor Iluminaci\xF3n", "50", "Potencia de iluminaci\xF3n (kW): 50 est\xE1 fuera del intervalo de 0 a 10", 2},
+        {v.rbPersonas, "Valor Ocupaci\xF3n", "1001", "Ocupaci\xF3n (Personas): 1001 est\xE1 fuera del intervalo de 0 a 1000", 2},
+        {v.rbAreaPersonas, "Valor Ocupaci\xF3n", "5000", "Ocupaci\xF3n (\xC1rea/Personas): 5000 est\xE1 fuera del intervalo de 0 a 1000", 2},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.propiedad) + " " + k.texto);
+        c->ponTexto(k.propiedad, "2");
+        v.tvGeometria->setCurrentItem(nullptr);
+        v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QStringLiteral("Aula")));
+        pulsar(k.radio);
+        QLineEdit* caja = cajaDe(k.radio);
+        ASSERT_TRUE(caja->isEnabled());
+        caja->clear();
+        QTest::keyClicks(caja, QString::fromLatin1(k.texto));
+        ui.vaciar();
+        ui.encolarRespuestaConCancelar(PuertoUI::Respuesta::si);   // modify "Aula"
+        QTest::mouseClick(v.btnAceptar, Qt::LeftButton);
+        // Taken: the question alone, answered; refused: the refusal alone, nothing asked.
+        EXPECT_EQ(ui.numeroMensajes(), 1u);
+        EXPECT_EQ(ui.respuestasPendientes(), k.mensaje ? 1u : 0u);
+        if (k.mensaje) {
+            EXPECT_EQ(ui.ultimoMensaje().texto, k.mensaje);
+        }
+        float valor = -1;
+        c->dameReal(k.propiedad, valor);
+        EXPECT_FLOAT_EQ(valor, k.guardado);
+        ui.vaciar();
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(v.grab().save(QString(ZENDA_TEST_TMP) + "/condiciones_rangos.png"));
+}
+
+// "Desglose" writes the boxes into the shown condition with the breakdown: a box that is
+// no number or out of range is refused naming it, before the dialog opens; a cancelled
+// breakdown writes nothing. Either way the condition keeps its 7.5 W/m\xB2.
+TEST_F(EntornoUso, DesgloseNoEscribeUnaCajaMalaNiAlCancelar) {
+    asegurarAplicacionVTK();
+    edificioDePrueba();
+    auto* lista = bdCondicionOperacion::dameInstancia(3);
+    lista->crearHijo("Aula", CondicionOperacion::codigo, 0);
+    CondicionOperacion* c = lista->buscarCondicion("Aula");
+    TforVentanaAsignarPropiedades v;
+    ASSERT_TRUE(mostrar(v));
+    const std::string caja = "Potencia de iluminaci\xF3n (W/\xC1rea)";
+    struct Caso {
+        const char* texto;
+        bool aceptaDesglose;
+        const char* mensaje;   // null: no message
+        bool abreDialogo;
+        float guardado;
+    };
+    const Caso casos[] = {
+        {"abc", true, "Potencia de iluminaci\xF3n (W/\xC1rea): \"abc\" no es un n\xFAmero", false, 7.5f},
+        {"1500", true, "Potencia de iluminaci\xF3n (W/\xC1rea): 1500 est\xE1 fuera del intervalo de 0 a 1000", false, 7.5f},
+        {"9", false, nullptr, true, 7.5f},
+        {"9", true, nullptr, true, 9},
+    };
+    for (QPushButton* boton : {v.btnDescripcionO, v.btnDescripcionE}) {
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(std::string(boton == v.btnDescripcionO ? "ocupaci\xF3n " : "equipos ") + k.texto +
+                         (k.aceptaDesglose ? " aceptado" : " cancelado"));
+            c->ponBooleano("KW ilu", 0);
+            c->ponTexto("Valor Iluminaci\xF3n", "7.5");
+            v.tvGeometria->setCurrentItem(nullptr);
+            v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QStringLiteral("Aula")));
+            bool abierto = false;
+            v.ponEditorDescripcion([&](DescripcionCondicion&) {
+                abierto = true;
+                return k.aceptaDesglose;
+            });
+            QLineEdit* wArea = cajaDe(v.rbWAreaIlu);
+            ASSERT_TRUE(wArea->isEnabled());
+            wArea->clear();
+            QTest::keyClicks(wArea, QString::fromLatin1(k.texto));
+            ui.vaciar();
+            QTest::mouseClick(boton, Qt::LeftButton);
+            EXPECT_EQ(abierto, k.abreDialogo);
+            EXPECT_EQ(ui.numeroMensajes(), k.mensaje ? 1u : 0u);
+            if (k.mensaje && ui.numeroMensajes() > 0) {
+                EXPECT_EQ(ui.ultimoMensaje().texto, k.mensaje);
+            }
+            float valor = 0;
+            c->dameReal("Valor Iluminaci\xF3n", valor);
+            EXPECT_FLOAT_EQ(valor, k.guardado);
+            EXPECT_EQ(wArea->text(), k.aceptaDesglose && !k.mensaje ? QStringLiteral("9.00") : QString::fromLatin1(k.texto));
+        }
+    }
+}
+
+// The conditions folder and a floor are no condition to show: the pages, "Aceptar" and the
+// name panel, its label with it, are hidden; a space or a condition shows them again.
+TEST_F(EntornoUso, CarpetaDeCondicionesYPlantaSinPanel) {
+    asegurarAplicacionVTK();
+    edificioDePrueba();
+    bdCondicionOperacion::dameInstancia(3)->crearHijo("Aula", CondicionOperacion::codigo, 0);
+    TforVentanaAsignarPropiedades v;
+    ASSERT_TRUE(mostrar(v));
+    QLabel* etiqueta = nullptr;
+    for (QLabel* l : v.findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("Nombre")) etiqueta = l;
+    ASSERT_NE(etiqueta, nullptr);
+    struct Caso {
+        const char* nodo;
+        bool panel;
+    };
+    const Caso casos[] = {{"E1", true}, {"Condiciones operacionales", false}, {"Aula", true}, {"P01", false}, {"Edificio", true}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nodo);
+        v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QString::fromLatin1(k.nodo)));
+        EXPECT_EQ(etiqueta->isVisible(), k.panel);
+        EXPECT_EQ(v.cbNombre->isVisible(), k.panel);
+        EXPECT_EQ(v.pcPagina->isVisible(), k.panel);
+        EXPECT_EQ(v.btnAceptar->isVisible(), k.panel);
+    }
+    v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QStringLiteral("Condiciones operacionales")));
+    QApplication::processEvents();
+    EXPECT_TRUE(v.grab().save(QString(ZENDA_TEST_TMP) + "/condiciones_carpeta.png"));
 }
 
 // The infiltration pair: the stored choice checks its radio and enables its edit only; the

@@ -1518,6 +1518,15 @@ TEST_F(VentanaPrincipal, COFAbreLaVentanaDeCondiciones) {
     v->resize(1200, 800);
     QApplication::processEvents();
     v->grab().save(QString(ZENDA_TEST_TMP) + "/cof.png");
+    // The conditions folder is no condition: no name, pages or "Aceptar" beside it.
+    c->tvGeometria->setCurrentItem(c->tvGeometria->topLevelItem(1));
+    for (QLabel* etiqueta : c->findChildren<QLabel*>())
+        if (etiqueta->text() == QStringLiteral("Nombre")) {
+            EXPECT_FALSE(etiqueta->isVisible());
+        }
+    EXPECT_FALSE(c->pcPagina->isVisible());
+    QApplication::processEvents();
+    v->grab().save(QString(ZENDA_TEST_TMP) + "/cof_carpeta.png");
 
     VentanasCondiciones::limpiar(&v->dameAreaMDI());
     EXPECT_EQ(c->tvGeometria->topLevelItemCount(), 0);
