@@ -125,7 +125,7 @@ void VistaPared::ponerValores(Ventana& ventana, int fila) {
     formulario.refrescarVistaPrevia();
 }
 
-std::optional<VistaPared::ValoresHueco> VistaPared::leerCajasHueco() {
+std::optional<VistaPared::ValoresHueco> VistaPared::leerCajasHueco(const ObjetoBase* propia) {
     const std::vector<CajaNumero> cajas = {{"edX", "X"},
                                            {"edY", "Y"},
                                            {"edAlto", idioma->traducirParedExterior("Alto")},
@@ -138,7 +138,7 @@ std::optional<VistaPared::ValoresHueco> VistaPared::leerCajasHueco() {
         const float minimo = c < 2 ? -limite : 0.0f;
         valores[c] = aux.leerRealConRango(formulario.dameTexto(edicionesValores[c]), minimo, limite, 0);
     }
-    if (!comprobarHuecoEnMuro(muro, valores[0], valores[1], valores[3], valores[2])) return std::nullopt;
+    if (!comprobarHuecoEnMuro(muro, valores[0], valores[1], valores[3], valores[2], propia)) return std::nullopt;
     return valores;
 }
 
@@ -166,10 +166,10 @@ void VistaPared::cambiarHueco(int fila) {
         damePuertoUI().mostrar("Debe crear una ventana antes de cambiarla", "Error", PuertoUI::Icono::error);
         return;
     }
-    const auto valores = leerCajasHueco();
+    auto* ventana = dynamic_cast<Ventana*>(muro.buscarPorNombre(nombres[fila - 1]));
+    const auto valores = leerCajasHueco(ventana);
     if (!valores) return;
     rellenarFila(fila, *valores);
-    auto* ventana = dynamic_cast<Ventana*>(muro.buscarPorNombre(nombres[fila - 1]));
     if (!ventana) return;
     ventana->editadaEnDialogo = 1;
     ponerValores(*ventana, fila);

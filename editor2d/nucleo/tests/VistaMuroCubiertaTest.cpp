@@ -52,22 +52,24 @@ TEST(VistaMuroCubierta, HuecosDeUnElementoSingular) {
     EXPECT_EQ(f.dameTexto("lbHuecos"), "Huecos");
     struct Caso {
         const char* x;
+        const char* y;   // each on a height of its own: stacked openings would be refused
         const char* celda;
         const char* mensaje;
     };
     // The grid takes up to 1000 m; the opening itself keeps its own range of 999 m and
     // refuses the rest with its message.
     const Caso casos[] = {
-        {"1000", "1000.00", "1000.000000 > 999.000000 (m\xE1ximo), valor por defecto: 0.000000"},
-        {"1200", "0.00", "1200.000000 > 1000.000000 (m\xE1ximo), valor por defecto: 0.000000"},
-        {"-20", "-20.00", ""},
+        {"1000", "1", "1000.00", "1000.000000 > 999.000000 (m\xE1ximo), valor por defecto: 0.000000"},
+        {"1200", "3", "0.00", "1200.000000 > 1000.000000 (m\xE1ximo), valor por defecto: 0.000000"},
+        {"-20", "5", "-20.00", ""},
     };
     int fila = 0;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.x);
         ejemplo.guion.vaciar();
         f.teclear("edX", c.x);
-        for (const char* e : {"edY", "edAlto", "edAncho", "edRetran"}) f.teclear(e, "1");
+        for (const char* e : {"edAlto", "edAncho", "edRetran"}) f.teclear(e, "1");
+        f.teclear("edY", c.y);
         vista.anadirHueco();
         ++fila;
         EXPECT_EQ(f.dameCelda(fila, 2), c.celda);
@@ -78,7 +80,10 @@ TEST(VistaMuroCubierta, HuecosDeUnElementoSingular) {
             EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u) << ejemplo.guion.ultimoMensaje().texto;
         }
     }
-    for (int i = 0; i < 60; ++i) vista.anadirHueco();
+    for (int i = 0; i < 60; ++i) {
+        f.teclear("edX", std::to_string(2 * i));
+        vista.anadirHueco();
+    }
     EXPECT_EQ(vista.dameNumeroHuecos(), 50);
     EXPECT_EQ(elemento.dameNumeroHijos(), 50);
     vista.pulsarCancelar();
