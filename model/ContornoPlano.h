@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 class Muro;
+class ObjetoBase;
 class Poligono;
 
 // Checks on plane outlines before the editors and dialogs accept them: the sides of an
@@ -32,5 +34,30 @@ bool rectanguloDentroDeContorno(const std::vector<PuntoContorno>& contorno, doub
 // (X along its first side, Y across it), lies on the wall's outline; also true for a wall
 // without an outline yet. Beside the openings' placement (Ventana.cpp), whose axes it shares.
 bool huecoCabeEnMuro(Muro& muro, float x, float y, float anchura, float altura);
+
+// An opening's rectangle in those plane coordinates of its wall, m.
+struct RectanguloHueco {
+    double x = 0, y = 0, anchura = 0, altura = 0;
+};
+// The rectangle a window of the model holds ("X", "Y", "Anchura", "Altura").
+RectanguloHueco rectanguloDeHueco(ObjetoBase& ventana);
+// The two openings share glass: openings that touch, or overlap by a millimetre or less,
+// do not.
+bool huecosSeSolapan(const RectanguloHueco& a, const RectanguloHueco& b);
+// The first window of `muro` other than `propio` that `r` overlaps; with `soloAnteriores`,
+// only among the windows before `propio`. Null when there is none.
+ObjetoBase* huecoSolapado(ObjetoBase& muro, const RectanguloHueco& r, const ObjetoBase* propio = nullptr,
+                          bool soloAnteriores = false);
+// For the lists of ill-defined elements: "se solapa con el hueco <name>." when `ventana`
+// overlaps a window before it on its wall (the later of two stacked ones is named); empty
+// when it does not.
+std::string solapeDeVentana(ObjetoBase& ventana);
+
+// An opening at (x, y) of anchura x altura on `muro` that overlaps another window of it
+// (`propio`, the window being edited, aside) is refused: the user is told which, and false.
+bool comprobarSolapeHueco(Muro& muro, float x, float y, float anchura, float altura,
+                          const ObjetoBase* propio = nullptr);
 // huecoCabeEnMuro; when it does not fit the user is told which wall and which rectangle.
-bool comprobarHuecoEnMuro(Muro& muro, float x, float y, float anchura, float altura);
+// Then comprobarSolapeHueco.
+bool comprobarHuecoEnMuro(Muro& muro, float x, float y, float anchura, float altura,
+                          const ObjetoBase* propio = nullptr);

@@ -1,5 +1,6 @@
 #include "Ventana.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ContornoPlano.h"
@@ -350,6 +351,11 @@ void Ventana::comprobarDefinicion() {
         log->ponEstado(codigo, "mal");
         log->anadirErrorLog(codigo, nombre + " ventana mal definida");
     }
+    // Two windows stacked on one spot would both be calculated.
+    if (const std::string solape = solapeDeVentana(*this); !solape.empty()) {
+        log->ponEstado(codigo, "mal");
+        log->anadirErrorLog(codigo, nombre + ": " + solape);
+    }
 }
 
 void Ventana::marcarUtilizados() {
@@ -450,15 +456,69 @@ bool huecoCabeEnMuro(Muro& muro, float x, float y, float anchura, float altura) 
     return rectanguloDentroDeContorno(contorno, x, y, anchura, altura);
 }
 
-bool comprobarHuecoEnMuro(Muro& muro, float x, float y, float anchura, float altura) {
-    if (huecoCabeEnMuro(muro, x, y, anchura, altura)) return true;
+namespace {
+
+std::string medidasHueco(float x, float y, float anchura, float altura) {
     char medidas[160];
     std::snprintf(medidas, sizeof medidas, "%.2f x %.2f m en X = %.2f, Y = %.2f", double(anchura), double(altura),
                   double(x), double(y));
-    damePuertoUI().mostrar(std::string("El hueco de ") + medidas + " no cabe en el muro " + muro.dameNombre() +
-                               ": sale de su contorno.",
+    return medidas;
+}
+
+constexpr double kToleranciaSolape = 0.001;   // m
+
+}  // namespace
+
+RectanguloHueco rectanguloDeHueco(ObjetoBase& ventana) {
+    float x = 0, y = 0, anchura = 0, altura = 0;
+    ventana.dameReal("X", x);
+    ventana.dameReal("Y", y);
+    ventana.dameReal("Anchura", anchura);
+    ventana.dameReal("Altura", altura);
+    return {x, y, anchura, altura};
+}
+
+bool huecosSeSolapan(const RectanguloHueco& a, const RectanguloHueco& b) {
+    const double ancho = std::min(a.x + a.anchura, b.x + b.anchura) - std::max(a.x, b.x);
+    const double alto = std::min(a.y + a.altura, b.y + b.altura) - std::max(a.y, b.y);
+    return ancho > kToleranciaSolape && alto > kToleranciaSolape;
+}
+
+ObjetoBase* huecoSolapado(ObjetoBase& muro, const RectanguloHueco& r, const ObjetoBase* propio, bool soloAnteriores) {
+    for (int i = 0; i < muro.dameNumeroHijos(); ++i) {
+        ObjetoBase* otro = muro.dameHijo(i);
+        if (otro == propio) {
+            if (soloAnteriores) break;
+            continue;
+        }
+        if (otro && otro->dameTipo() == Ventana::codigo && huecosSeSolapan(r, rectanguloDeHueco(*otro))) return otro;
+    }
+    return nullptr;
+}
+
+std::string solapeDeVentana(ObjetoBase& ventana) {
+    ObjetoBase* muro = ventana.damePadre();
+    ObjetoBase* otro = muro ? huecoSolapado(*muro, rectanguloDeHueco(ventana), &ventana, true) : nullptr;
+    return otro ? "se solapa con el hueco " + otro->dameNombre() + "." : std::string();
+}
+
+bool comprobarSolapeHueco(Muro& muro, float x, float y, float anchura, float altura, const ObjetoBase* propio) {
+    const ObjetoBase* otro = huecoSolapado(muro, {x, y, anchura, altura}, propio);
+    if (!otro) return true;
+    damePuertoUI().mostrar("El hueco de " + medidasHueco(x, y, anchura, altura) + " se solapa con el hueco " +
+                               otro->dameNombre() + ".",
                            "Error", PuertoUI::Icono::error);
     return false;
+}
+
+bool comprobarHuecoEnMuro(Muro& muro, float x, float y, float anchura, float altura, const ObjetoBase* propio) {
+    if (!huecoCabeEnMuro(muro, x, y, anchura, altura)) {
+        damePuertoUI().mostrar("El hueco de " + medidasHueco(x, y, anchura, altura) + " no cabe en el muro " +
+                                   muro.dameNombre() + ": sale de su contorno.",
+                               "Error", PuertoUI::Icono::error);
+        return false;
+    }
+    return comprobarSolapeHueco(muro, x, y, anchura, altura, propio);
 }
 
 void Ventana::calcularCoordenadas() {

@@ -1,6 +1,7 @@
 #include "InspectorExportacion.h"
 
 #include "common/Contenedor.h"
+#include "model/ContornoPlano.h"
 #include "model/ElementosSinTerminar.h"
 #include "model/Poligono.h"
 #include "platform/FicheroTexto.h"
@@ -132,6 +133,8 @@ void inspectorExportacion::comprobarEspacio(Contenedor& espacio) {
             if (real(v, "porcentaje") == 100)
                 elementos_.push_back("La ventana: " + nombre +
                                      " tiene un porcentaje de marco de 100%");
+            if (const std::string solape = solapeDeVentana(v); !solape.empty())
+                elementos_.push_back(nombre + ": " + solape);
         }
     }
 }

@@ -19,8 +19,8 @@ struct ProyectoExportacion {
 
 // Check of a project before its export to the large-building edition: names too long,
 // closures with too many layers, polygons with too many vertices, floors and spaces whose
-// outline cannot be calculated, interior walls without a neighbour, windows of zero size
-// or all frame (elements that stop the export), and shades given by free vertices
+// outline cannot be calculated, interior walls without a neighbour, windows of zero size,
+// all frame or overlapping another of their wall (elements that stop the export), and shades given by free vertices
 // (notices: they are left out of the export).
 class inspectorExportacion {
 public:

@@ -312,3 +312,46 @@ TEST_F(CalculoTest, AbrirYPreparar) {
         EXPECT_EQ(guion.numeroMensajes() > 0, !c.abierto) << textosMensajes();
     }
 }
+
+// A stored project with a second window on the example's wall P01_E01_PE001 (whose window
+// spans 1.5 .. 3.9 m): stacked on it or partly over it, it is named in the list of
+// ill-defined elements and no program runs; beside it, touching, the project calculates.
+TEST_F(CalculoTest, VentanasSolapadasDeUnFicheroNoSeCalculan) {
+    const std::string fichero = ruta("Datos", "Ejemplo.CTE");
+    const std::string original = leer(fichero);
+    const std::string primera = "\"P01_E01_PE001_V\" = WINDOW";
+    const std::size_t fin = original.find("\n..\n", original.find(primera)) + 4;
+    struct Caso {
+        const char* nombre;
+        const char* x;
+        const char* anchura;
+        bool calculado;
+    };
+    const Caso casos[] = {
+        {"apilada sobre la primera", "1.5", "2.4", false},
+        {"en parte sobre la primera", "3", "1", false},
+        {"tocando la primera", "3.9", "1", true},
+        {"separada", "4.5", "1", true},
+    };
+    const std::string linea = "VENTANA: P01_E01_PE001_V2: se solapa con el hueco P01_E01_PE001_V.";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::string texto = original;
+        texto.insert(fin, std::string("\"P01_E01_PE001_V2\" = WINDOW\nX              = ") + c.x +
+                              "\nY              = 0.9\nSETBACK        = 0\nHEIGHT         = 1.2\nWIDTH          = " +
+                              c.anchura + "\nGAP            = \"Ventana doble\"\n..\n");
+        escribir(fichero, texto);
+        LectorProyecto lector(*proyecto, *carpetas);
+        ASSERT_TRUE(lector.leerProyecto(fichero)) << textosMensajes();
+        ASSERT_NE(Edificio::dameInstancia("Edificio")->buscarPorNombre("P01_E01_PE001_V2"), nullptr);
+        instalarSustitutos();
+        fs::remove(ruta("Temporal", "llamadas.txt"));
+        fs::remove(ruta("Resultados", "EjemploO.res"));
+        guion.vaciar();
+        EXPECT_EQ(calculo().calcular(),
+                  c.calculado ? CalculoCumplimiento::Final::calculado : CalculoCumplimiento::Final::fallo);
+        EXPECT_EQ(textosMensajes().find(linea) != std::string::npos, !c.calculado) << textosMensajes();
+        EXPECT_EQ(llamadas().empty(), !c.calculado);
+        EXPECT_EQ(fs::exists(ruta("Resultados", "EjemploO.res")), c.calculado);
+    }
+}

@@ -1,10 +1,12 @@
 // The plan editor's window tool: a window dragged along a side of the current space.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "climate/Defectos.h"
 #include "common/Cambios.h"
 #include "editor2d/nucleo/EditorPlano.h"
+#include "model/ContornoPlano.h"
 #include "model/Espacio.h"
 #include "model/Linea.h"
 #include "model/Muro.h"
@@ -115,6 +117,15 @@ bool EditorPlano::soltarVentana(int x, int y) {
     }
     const float xw = muro->dameCoordenadas().dameX(0), yw = muro->dameCoordenadas().dameY(0);
     const double posicion = std::min(std::hypot(xPlano_ - xw, yPlano_ - yw), std::hypot(qx - xw, qy - yw));
+    // Checked as it will be kept: a window dragged over another would be stacked on it.
+    const auto guardada = [](double valor) { return std::strtof(textoDecimal(static_cast<float>(valor)).c_str(), nullptr); };
+    float yHueco = 0, altura = 0;
+    Defectos::dameInstancia()->dameReal("VY", yHueco);
+    Defectos::dameInstancia()->dameReal("VAltura", altura);
+    if (!comprobarSolapeHueco(*muro, guardada(posicion), guardada(yHueco), guardada(anchura), guardada(altura))) {
+        quitarLinea(lineaVentana_);
+        return false;
+    }
     const std::string nombre = muro->crearVentana(muro->dameNombre() + "_V", 0, 4);
     if (auto* ventana = dynamic_cast<Ventana*>(muro->buscarPorNombre(nombre))) {
         ponerDefectosVentana(*ventana);

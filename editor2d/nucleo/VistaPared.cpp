@@ -126,7 +126,7 @@ void VistaPared::ponerValores(Ventana& ventana, int fila) {
     formulario.refrescarVistaPrevia();
 }
 
-std::optional<VistaPared::ValoresHueco> VistaPared::leerCajasHueco() {
+std::optional<VistaPared::ValoresHueco> VistaPared::leerCajasHueco(const ObjetoBase* propia) {
     // Refused before the opening is made or changed: out of its range it would take 0.
     const auto caja = [this](const char* control, std::string campo, const char* propiedad) {
         CajaNumero c = cajaConRango<Ventana>(control, std::move(campo), propiedad);
@@ -142,7 +142,7 @@ std::optional<VistaPared::ValoresHueco> VistaPared::leerCajasHueco() {
     if (!comprobarNumeros(formulario, cajas)) return std::nullopt;
     ValoresHueco valores;
     for (int c = 0; c < 5; ++c) valores[c] = static_cast<float>(leerNumeroCaja(formulario, edicionesValores[c]));
-    if (!comprobarHuecoEnMuro(muro, valores[0], valores[1], valores[3], valores[2])) return std::nullopt;
+    if (!comprobarHuecoEnMuro(muro, valores[0], valores[1], valores[3], valores[2], propia)) return std::nullopt;
     return valores;
 }
 
@@ -170,10 +170,10 @@ void VistaPared::cambiarHueco(int fila) {
         damePuertoUI().mostrar("Debe crear una ventana antes de cambiarla", "Error", PuertoUI::Icono::error);
         return;
     }
-    const auto valores = leerCajasHueco();
+    auto* ventana = dynamic_cast<Ventana*>(muro.buscarPorNombre(nombres[fila - 1]));
+    const auto valores = leerCajasHueco(ventana);
     if (!valores) return;
     rellenarFila(fila, *valores);
-    auto* ventana = dynamic_cast<Ventana*>(muro.buscarPorNombre(nombres[fila - 1]));
     if (!ventana) return;
     ventana->editadaEnDialogo = 1;
     ponerValores(*ventana, fila);

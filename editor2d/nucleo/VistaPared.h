@@ -56,8 +56,9 @@ private:
     // X, Y, height, width and setback of an opening.
     using ValoresHueco = std::array<float, 5>;
     // The five edit boxes: each must hold a number; out of its range it takes 0 (told to
-    // the user); the opening they describe must lie on the wall. None when refused.
-    std::optional<ValoresHueco> leerCajasHueco();
+    // the user); the opening they describe must lie on the wall and overlap none of its
+    // other windows (`propia`, the one being changed, aside). None when refused.
+    std::optional<ValoresHueco> leerCajasHueco(const ObjetoBase* propia = nullptr);
     // Fills the row from the list and the five values.
     void rellenarFila(int fila, const ValoresHueco& valores);
     void copiarFila(int origen, int destino);

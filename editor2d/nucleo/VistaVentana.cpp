@@ -108,7 +108,7 @@ bool VistaVentana::comprobarCajas() {
     if (!comprobarNumeros(formulario, cajas)) return false;
     auto* muro = dynamic_cast<Muro*>(ventana.damePadre());
     const auto leer = [this](const char* control) { return static_cast<float>(leerNumeroCaja(formulario, control)); };
-    return !muro || comprobarHuecoEnMuro(*muro, leer("edX"), leer("edY"), leer("edAnchura"), leer("edAltura"));
+    return !muro || comprobarHuecoEnMuro(*muro, leer("edX"), leer("edY"), leer("edAnchura"), leer("edAltura"), &ventana);
 }
 
 void VistaVentana::pulsarAceptar() {

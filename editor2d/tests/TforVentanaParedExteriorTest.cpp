@@ -115,14 +115,18 @@ TEST(TforVentanaParedExterior, LaRejillaAdmiteCincuentaHuecos) {
     auto* rejilla = d.forma.dameRejilla();
     EXPECT_EQ(rejilla->rowCount(), 50);
     EXPECT_TRUE(rejilla->isVisible());
-    escribirHueco(d.forma, "0.2", "0.2", "0.1", "0.1");
-    for (int i = 0; i < 51; ++i) pulsar(d.forma, "btnAnadir");
+    // Ten a row, side by side: windows stacked on one spot would be refused.
+    for (int i = 0; i < 51; ++i) {
+        escribirHueco(d.forma, std::to_string(0.2 + 0.5 * (i % 10)).c_str(),
+                      std::to_string(0.2 + 0.3 * (i / 10)).c_str(), "0.1", "0.1");
+        pulsar(d.forma, "btnAnadir");
+    }
     EXPECT_EQ(pared->dameNumeroHijos(), 50);
     EXPECT_EQ(d.vista.dameNumeroHuecos(), 50);
     EXPECT_EQ(rejilla->item(49, 0)->text(), QStringLiteral("50"));
 
     rejilla->setCurrentCell(4, 1);   // row 5: its values go to the edit boxes
-    EXPECT_EQ(d.forma.dameTexto("edX"), "0.20");
+    EXPECT_EQ(d.forma.dameTexto("edX"), "2.20");
     teclear(d.forma, "edAncho", QStringLiteral("0.35"));
     pulsar(d.forma, "btnCambiar");
     EXPECT_EQ(rejilla->item(4, 5)->text(), QStringLiteral("0.35"));

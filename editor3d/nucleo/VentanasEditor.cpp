@@ -3,6 +3,7 @@
 #include "climate/Defectos.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
+#include "model/ContornoPlano.h"
 #include "model/Muro.h"
 #include "model/Planta.h"
 #include "model/Poligono.h"
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -165,6 +167,11 @@ Ventana* crearVentanaEnMuro(Muro* muro, PuntoPlano inicio, PuntoPlano fin, bool 
         avisar(rechazo, "Error", PuertoUI::Icono::error);
         return nullptr;
     }
+    // Checked as it will be kept, to the centimetre: a second click on the same spot would
+    // stack a second window on the first.
+    const auto guardada = [](float valor) { return std::strtof(texto(valor).c_str(), nullptr); };
+    if (!comprobarSolapeHueco(*muro, guardada(sitio.x), guardada(d.VY), guardada(sitio.anchura), guardada(d.VAltura)))
+        return nullptr;
     auto* ventana = dynamic_cast<Ventana*>(muro->buscarPorNombre(muro->crearHijoNombreUnico(muro->dameNombre() + "_V", Ventana::codigo)));
     if (!ventana) return nullptr;
     poner(*ventana, "X", sitio.x);

@@ -2,11 +2,15 @@
 // far, and an opening's rectangle on its wall.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "common/Contenedor.h"
 #include "model/ContornoPlano.h"
 #include "model/Poligono.h"
+#include "model/Ventana.h"
+#include "platform/ContextoProceso.h"
 
 namespace {
 
@@ -98,4 +102,77 @@ TEST(ContornoPlano, HuecoDentroDelMuro) {
         SCOPED_TRACE(c.nombre);
         EXPECT_EQ(rectanguloDentroDeContorno(c.contorno, c.x, c.y, c.anchura, c.altura), c.dentro);
     }
+}
+
+// Openings of one wall share glass only when they overlap by more than a millimetre both
+// ways: openings side by side or one above the other that touch do not.
+TEST(ContornoPlano, HuecosQueSeSolapan) {
+    const RectanguloHueco ventana{2.18, 1, 1, 1};
+    struct Caso {
+        const char* nombre;
+        RectanguloHueco otro;
+        bool solapan;
+    };
+    const Caso casos[] = {
+        {"identicos", {2.18, 1, 1, 1}, true},
+        {"separados", {4, 1, 1, 1}, false},
+        {"se tocan de lado", {3.18, 1, 1, 1}, false},
+        {"se tocan por abajo", {2.18, 0, 1, 1}, false},
+        {"se tocan en una esquina", {3.18, 2, 1, 1}, false},
+        {"medio milimetro", {3.1795, 1, 1, 1}, false},
+        {"dos milimetros", {3.178, 1, 1, 1}, true},
+        {"en parte", {2.5, 1.5, 1, 1}, true},
+        {"dentro del otro", {2.4, 1.2, 0.2, 0.2}, true},
+        {"lo contiene", {0, 0, 6, 2.7}, true},
+        {"misma franja, otra altura", {2.18, 2.5, 1, 0.2}, false},
+        {"sin anchura", {2.5, 1, 0, 1}, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(huecosSeSolapan(ventana, c.otro), c.solapan);
+        EXPECT_EQ(huecosSeSolapan(c.otro, ventana), c.solapan);
+    }
+}
+
+// The window a new or edited opening overlaps on its wall, and the later of two stacked
+// windows named for the list of ill-defined elements.
+TEST(ContornoPlano, HuecoSolapadoEnSuMuro) {
+    ContextoProceso contexto;
+    Contenedor muro("P01_E02_PE001");
+    const auto poner = [&muro](const std::string& nombre, const char* x, const char* anchura) {
+        auto v = std::make_unique<Ventana>(nombre);
+        v->ponTexto("X", x);
+        v->ponTexto("Y", "1");
+        v->ponTexto("Anchura", anchura);
+        v->ponTexto("Altura", "1");
+        ObjetoBase* puesta = v.get();
+        muro.anadirHijo(std::move(v));
+        return puesta;
+    };
+    ObjetoBase* v01 = poner("P01_E02_PE001_V01", "0.5", "1");
+    ObjetoBase* v02 = poner("P01_E02_PE001_V02", "1.5", "1");   // touches V01
+    ObjetoBase* v03 = poner("P01_E02_PE001_V03", "2", "1");     // over V02
+    struct Caso {
+        const char* nombre;
+        RectanguloHueco r;
+        const ObjetoBase* propio;
+        bool soloAnteriores;
+        const ObjetoBase* solapado;
+    };
+    const Caso casos[] = {
+        {"nueva sobre V01", {0.8, 1.2, 0.2, 0.2}, nullptr, false, v01},
+        {"nueva al final del muro", {3.5, 1, 0.5, 1}, nullptr, false, nullptr},
+        {"nueva debajo de todas", {0, 0, 4, 1}, nullptr, false, nullptr},
+        {"V02 editada en su sitio", rectanguloDeHueco(*v02), v02, false, v03},
+        {"V01 editada en su sitio", rectanguloDeHueco(*v01), v01, false, nullptr},
+        {"V02 frente a las anteriores", rectanguloDeHueco(*v02), v02, true, nullptr},
+        {"V03 frente a las anteriores", rectanguloDeHueco(*v03), v03, true, v02},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(huecoSolapado(muro, c.r, c.propio, c.soloAnteriores), c.solapado);
+    }
+    EXPECT_EQ(solapeDeVentana(*v01), "");
+    EXPECT_EQ(solapeDeVentana(*v02), "");
+    EXPECT_EQ(solapeDeVentana(*v03), "se solapa con el hueco P01_E02_PE001_V02.");
 }

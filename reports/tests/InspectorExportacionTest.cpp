@@ -128,6 +128,25 @@ TEST(Exportacion, EdificioMurosYVentanas) {
     EXPECT_TRUE(i.dameMensajes().empty());
 }
 
+// Windows stacked on one wall stop the export, the later named after the one it covers;
+// windows that touch do not.
+TEST(Exportacion, VentanasSolapadas) {
+    Edificio edificio("Edificio");
+    auto* fachada = edificio.anadir("P01")->anadir("P01_E01")->anadir("P01_E01_PE001", 3);
+    const auto ventana = [fachada](const std::string& nombre, float x, float y) {
+        fachada->anadir(nombre, 4)->reales = {{"X", x}, {"Y", y}, {"Altura", 1}, {"Anchura", 1}, {"porcentaje", 20}};
+    };
+    ventana("V1", 0.5f, 1);
+    ventana("V2", 0.5f, 1);     // on V1
+    ventana("V3", 1.5f, 1);     // touches V1
+    ventana("V4", 1.5f, 0);     // under V3
+    ventana("V5", 2.2f, 1.5f);  // over part of V3
+
+    inspectorExportacion i;
+    i.comprobarExportacion({nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &edificio});
+    EXPECT_EQ(i.dameElementos(), (ListaTextos{"V2: se solapa con el hueco V1.", "V5: se solapa con el hueco V3."}));
+}
+
 // A name of 33 characters passes and one of 34 is listed, in every list the check reads,
 // each line naming the element after its kind.
 TEST(Exportacion, LimiteDeNombresPorLista) {

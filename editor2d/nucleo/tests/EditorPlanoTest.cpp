@@ -9,9 +9,11 @@
 #include "editor2d/nucleo/EditorPlano.h"
 #include "editor2d/nucleo/tests/EntornoDialogos.h"
 #include "model/Espacio.h"
+#include "model/Muro.h"
 #include "model/Planta.h"
 #include "model/Poligono.h"
 #include "model/Sombra.h"
+#include "model/bdLineas.h"
 #include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
 
@@ -605,25 +607,38 @@ TEST(EditorPlano, VentanaArrastradaSobreUnLado) {
     EXPECT_FALSE(editor.soltarVentana(px(2), py(0)));
     EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, "Seleccione un espacio antes de situar la ventana");
     editor.cambiarEspacio("P01_E01");
-    struct Caso { double zoom; int x0, x1; double x, anchura; bool colocada; };
+    // The side's wall holds the example's window, 1.5 .. 3.9 m at the height a new one takes.
+    auto* muro = ejemplo.buscar<Muro>("P01_E01_PE001");
+    ASSERT_NE(muro, nullptr);
+    struct Caso { double zoom; int x0, x1; double x, anchura; bool colocada; std::string mensaje; };
     const Caso casos[] = {
-        {1.0, px(5), px(2), 2.0, 3.0, true},          // dragged back towards the first vertex
-        {2.0, 2 * px(1), 2 * px(1) + 40, 1.0, 2.0, true},   // 40 control pixels at zoom 2
-        {1.0, px(3), px(3), 0, 0, false},             // shorter than 0.1 m
+        {1.0, px(5.9), px(4), 4.0, 1.9, true, ""},                // dragged back towards the first vertex
+        {2.0, 2 * px(0.2), 2 * px(0.2) + 20, 0.2, 1.0, true, ""},   // 20 control pixels at zoom 2
+        {1.0, px(3), px(3), 0, 0, false, ""},                     // shorter than 0.1 m
+        {1.0, px(2), px(3), 0, 0, false,                          // over the example's window
+         "El hueco de 1.00 x 1.00 m en X = 2.00, Y = 1.00 se solapa con el hueco P01_E01_PE001_V."},
+        {1.0, px(0.5), px(1), 0, 0, false,                        // over the one placed at zoom 2
+         "El hueco de 0.50 x 1.00 m en X = 0.50, Y = 1.00 se solapa con el hueco P01_E01_PE001_V002."},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.zoom);
+        SCOPED_TRACE(c.x0);
         editor.pantalla.zoom = c.zoom;
         const int y = static_cast<int>(py(0) * c.zoom);
+        const int antes = muro->dameNumeroHijos();
+        const int lineas = dameBdLineas()->dameNumeroHijos();
+        ejemplo.guion.vaciar();
         ASSERT_TRUE(editor.pulsarVentana(c.x0, y));
         EXPECT_EQ(editor.soltarVentana(c.x1, y), c.colocada);
-        if (!c.colocada) continue;
-        Espacio* e = editor.dameEspacioActual();
-        ObjetoBase* muro = nullptr;
-        for (int i = 0; i < e->dameNumeroHijos(); ++i)
-            if (e->dameHijo(i)->dameNumeroHijos() > 0) muro = e->dameHijo(i);
-        ASSERT_NE(muro, nullptr);
-        EXPECT_EQ(muro->dameTipo(), 3);
+        if (!c.colocada) {
+            EXPECT_EQ(muro->dameNumeroHijos(), antes);
+            EXPECT_EQ(dameBdLineas()->dameNumeroHijos(), lineas);   // nor its line
+            EXPECT_EQ(ejemplo.guion.numeroMensajes(), c.mensaje.empty() ? 0u : 1u);
+            if (!c.mensaje.empty()) {
+                EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, c.mensaje);
+            }
+            continue;
+        }
+        ASSERT_EQ(muro->dameNumeroHijos(), antes + 1);
         ObjetoBase* ventana = muro->dameHijo(muro->dameNumeroHijos() - 1);
         float v = 0;
         ventana->dameReal("X", v);

@@ -320,3 +320,71 @@ TEST(NumerosDialogos, HuecoQueNoCabeEnSuMuro) {
         EXPECT_EQ(ejemplo.ficheroProyecto(), proyecto);
     }
 }
+
+// An opening typed over another window of its wall, in the wall dialog or in the opening's
+// own dialog, is refused naming that window, and nothing changes; one that only touches it,
+// or a window changed in its own place, is taken.
+TEST(NumerosDialogos, HuecoQueSeSolapaConOtroDeSuMuro) {
+    // A second window, P01_E01_PE001_V2, on the wall right of the example's (1.5 .. 3.9 m).
+    const auto conVecina = [](EjemploDialogos& e) {
+        auto* pared = e.buscar<ParedExterior>(kPared);
+        ObjetoBase* v2 = pared->buscarPorNombre(pared->crearVentana(std::string(kPared) + "_V2", 1, Ventana::codigo));
+        for (auto [clave, valor] : {std::pair{"X", "4.2"}, {"Y", "0.9"}, {"Anchura", "1"}, {"Altura", "1.2"}})
+            v2->ponTexto(clave, valor);
+    };
+    const Abrir ventanaConVecina = [conVecina](EjemploDialogos& e, FormularioMemoria& f) {
+        conVecina(e);
+        return ventana(e, f);
+    };
+    const Abrir cambiarConVecina = [conVecina](EjemploDialogos& e, FormularioMemoria& f) {
+        conVecina(e);
+        return paredExterior(e, f, true);
+    };
+    const Abrir anadirHueco = [](EjemploDialogos& e, FormularioMemoria& f) { return paredExterior(e, f, false); };
+    struct Caso {
+        const char* nombre;
+        Abrir abrir;
+        const char* textoX;
+        const char* textoAncho;   // typed in the wall dialog's width box; null: as it was
+        std::string mensaje;      // empty: taken
+    };
+    const std::string sobre = " se solapa con el hueco P01_E01_PE001_V";
+    const Caso casos[] = {
+        {"A\xF1" "adir hueco encima del existente", anadirHueco, "1.5", nullptr,
+         "El hueco de 2.40 x 1.20 m en X = 1.50, Y = 0.90" + sobre + "."},
+        {"A\xF1" "adir hueco en parte encima", anadirHueco, "3", nullptr,
+         "El hueco de 2.40 x 1.20 m en X = 3.00, Y = 0.90" + sobre + "."},
+        {"A\xF1" "adir hueco que lo toca por la derecha", anadirHueco, "3.9", "2.1", ""},
+        {"A\xF1" "adir hueco que lo toca por la izquierda", anadirHueco, "0.1", "1.4", ""},
+        {"Cambiar hueco en su sitio", cambiarConVecina, "1.6", nullptr, ""},
+        {"Cambiar hueco sobre el vecino", cambiarConVecina, "2.5", nullptr,
+         "El hueco de 2.40 x 1.20 m en X = 2.50, Y = 0.90" + sobre + "2."},
+        {"Cambiar hueco hasta tocar al vecino", cambiarConVecina, "1.8", nullptr, ""},
+        {"dialogo del hueco sobre el vecino", ventanaConVecina, "2", nullptr,
+         "El hueco de 2.40 x 1.20 m en X = 2.00, Y = 0.90" + sobre + "2."},
+        {"dialogo del hueco en su sitio", ventanaConVecina, "1.7", nullptr, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EjemploDialogos ejemplo;
+        FormularioMemoria f;
+        Dialogo d = c.abrir(ejemplo, f);
+        const std::string antes = d.estado();
+        const std::string proyecto = ejemplo.ficheroProyecto();
+        ejemplo.guion.vaciar();
+        f.teclear("edX", c.textoX);
+        if (c.textoAncho) f.teclear("edAncho", c.textoAncho);
+        d.pulsar();
+        if (c.mensaje.empty()) {
+            EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u) << ejemplo.guion.ultimoMensaje().texto;
+            EXPECT_NE(d.estado(), antes);
+            continue;
+        }
+        ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+        EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, c.mensaje);
+        EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
+        EXPECT_EQ(f.cierres, 0);
+        EXPECT_EQ(d.estado(), antes);
+        EXPECT_EQ(ejemplo.ficheroProyecto(), proyecto);
+    }
+}

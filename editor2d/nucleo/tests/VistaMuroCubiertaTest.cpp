@@ -52,23 +52,25 @@ TEST(VistaMuroCubierta, HuecosDeUnElementoSingular) {
     EXPECT_EQ(f.dameTexto("lbHuecos"), "Huecos");
     struct Caso {
         const char* x;
+        const char* y;       // each on a height of its own: stacked openings would be refused
         const char* celda;   // of the row added; nullptr: refused, no row
         const char* mensaje;
     };
     // The grid takes up to 1000 m, the opening itself 999 m: beyond, the box is refused
     // naming it and no opening is made.
     const Caso casos[] = {
-        {"1000", nullptr, "X: 1000 est\xE1 fuera del intervalo de -999 a 999"},
-        {"1200", nullptr, "X: 1200 est\xE1 fuera del intervalo de -999 a 999"},
-        {"-20", "-20.00", ""},
-        {"999", "999.00", ""},
+        {"1000", "1", nullptr, "X: 1000 est\xE1 fuera del intervalo de -999 a 999"},
+        {"1200", "3", nullptr, "X: 1200 est\xE1 fuera del intervalo de -999 a 999"},
+        {"-20", "5", "-20.00", ""},
+        {"999", "7", "999.00", ""},
     };
     int fila = 0;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.x);
         ejemplo.guion.vaciar();
         f.teclear("edX", c.x);
-        for (const char* e : {"edY", "edAlto", "edAncho", "edRetran"}) f.teclear(e, "1");
+        for (const char* e : {"edAlto", "edAncho", "edRetran"}) f.teclear(e, "1");
+        f.teclear("edY", c.y);
         vista.anadirHueco();
         if (c.celda) ++fila;
         EXPECT_EQ(vista.dameNumeroHuecos(), fila);
@@ -83,8 +85,10 @@ TEST(VistaMuroCubierta, HuecosDeUnElementoSingular) {
             EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u) << ejemplo.guion.ultimoMensaje().texto;
         }
     }
-    f.teclear("edX", "1");
-    for (int i = 0; i < 60; ++i) vista.anadirHueco();
+    for (int i = 0; i < 60; ++i) {
+        f.teclear("edX", std::to_string(2 * i));
+        vista.anadirHueco();
+    }
     EXPECT_EQ(vista.dameNumeroHuecos(), 50);
     EXPECT_EQ(elemento.dameNumeroHijos(), 50);
     vista.pulsarCancelar();

@@ -212,8 +212,12 @@ TEST(VistaParedExterior, CincuentaHuecosYElQuincuagesimoPrimeroRechazado) {
     FormularioMemoria f;
     VistaParedExterior vista(*pared, f);
     vista.mostrar();
-    ponerHueco(f, "0.1", "0.1", "0.2", "0.2", "0");
-    for (int i = 0; i < 51; ++i) vista.anadirHueco();
+    // Side by side, ten a row: windows stacked on one spot would be refused.
+    for (int i = 0; i < 51; ++i) {
+        ponerHueco(f, std::to_string(0.1 + 0.25 * (i % 10)).c_str(), std::to_string(0.1 + 0.25 * (i / 10)).c_str(),
+                   "0.2", "0.2", "0");
+        vista.anadirHueco();
+    }
     EXPECT_EQ(vista.dameNumeroHuecos(), 50);
     EXPECT_EQ(pared->dameNumeroHijos(), 50);
     EXPECT_EQ(f.dameCelda(50, 0), "50");
@@ -241,7 +245,7 @@ TEST(VistaParedExterior, AnadirCambiarYEliminarSiguenEnElRegistro) {
     VistaParedExterior vista(*pared, f);
     vista.mostrar();
 
-    ponerHueco(f, "1.5", "0.25", "1.2", "0.8", "0.1");
+    ponerHueco(f, "1.5", "0.25", "0.6", "0.8", "0.1");   // under the wall's window
     vista.anadirHueco();
     ASSERT_EQ(pared->dameNumeroHijos(), 2);
     const std::string nueva = pared->dameHijo(1)->dameNombre();

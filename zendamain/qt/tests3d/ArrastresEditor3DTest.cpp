@@ -10,15 +10,23 @@
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/nucleo/VentanasEditor.h"
 #include "editor3d/poligono.h"
+#include "climate/Defectos.h"
 #include "model/BuildingShade.h"
+#include "model/ContornoPlano.h"
 #include "model/Muro.h"
 #include "model/bdBuildingShades.h"
 #include "model/bdSombras.h"
+#include "platform/PuertoUIInstalado.h"
+#include "platform/qt/PuertoUIQt.h"
+#include "platform/qt/TextoQt.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +39,9 @@
 #include <vtkRenderer.h>
 
 #include <array>
+#include <cstdio>
+#include <memory>
+#include <utility>
 #include <optional>
 #include <string>
 
@@ -202,8 +213,12 @@ TEST_F(ArrastresEditor3D, VentanaDentroDeSuMuro) {
 }
 
 // A quick double click with the window tool is two clicks: the platform delivers Press,
-// Release, DblClick, Release, and the second press makes its window as the first did.
+// Release, DblClick, Release, and the second press makes its window as the first did, on
+// the same spot. With a default glazing no message comes between them: the second window
+// would be stacked on the first, and is refused naming it.
 TEST_F(ArrastresEditor3D, DobleClicSonDosClics) {
+    const std::string tipo = std::exchange(Defectos::dameInstancia()->VTipo, "Ventana doble");
+    const std::shared_ptr<void> devolver(nullptr, [tipo](void*) { Defectos::dameInstancia()->VTipo = tipo; });
     Muro* a = muro("P01_E02_PE001");
     ASSERT_NE(a, nullptr);
     const int enA = a->dameNumeroHijos();
@@ -213,11 +228,84 @@ TEST_F(ArrastresEditor3D, DobleClicSonDosClics) {
     const QPoint p = pixelDe(7, 0, 1.5);
     QTest::mousePress(vtk, Qt::LeftButton, {}, p);
     QTest::mouseRelease(vtk, Qt::LeftButton, {}, p);
+    ASSERT_EQ(a->dameNumeroHijos(), enA + 1) << textosMensajes();
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+    const std::string primera = a->dameHijo(enA)->dameNombre();
+    const RectanguloHueco r = rectanguloDeHueco(*a->dameHijo(enA));
     QMouseEvent doble(QEvent::MouseButtonDblClick, p, vtk->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(vtk, &doble);
     QTest::mouseRelease(vtk, Qt::LeftButton, {}, p);
     QTest::qWait(20);
-    EXPECT_EQ(a->dameNumeroHijos(), enA + 2) << textosMensajes();
+    EXPECT_EQ(a->dameNumeroHijos(), enA + 1) << textosMensajes();
+    ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes();
+    char medidas[120];
+    std::snprintf(medidas, sizeof medidas, "%.2f x %.2f m en X = %.2f, Y = %.2f", r.anchura, r.altura, r.x, r.y);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "El hueco de " + std::string(medidas) + " se solapa con el hueco " + primera + ".");
+    EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
+    const std::string texto = guardado();
+    EXPECT_EQ(contar(texto, "\"P01_E02_PE001_V"), enA + 1);
+    captura("doble_clic_una_ventana.png");
+
+    // The refusal as the user sees it: the box over the main window, to look at.
+    PuertoUIQt cajas(ventana.get());
+    PuertoUIInstalado conCajas(cajas);
+    QString vista;
+    auto* reloj = new QTimer(ventana.get());
+    reloj->setInterval(10);
+    QObject::connect(reloj, &QTimer::timeout, [&vista, reloj, this] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caja || !caja->isVisible()) return;
+        reloj->stop();
+        vista = caja->text();
+        QApplication::processEvents();
+        const QRect marco = caja->frameGeometry().united(ventana->frameGeometry());
+        ventana->screen()->grabWindow(0, marco.x(), marco.y(), marco.width(), marco.height())
+            .save(QString(ZENDA_TEST_TMP) + "/doble_clic_rechazo.png");
+        caja->grab().save(QString(ZENDA_TEST_TMP) + "/doble_clic_rechazo_caja.png");
+        caja->accept();
+    });
+    reloj->start();
+    QTest::mousePress(vtk, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(vtk, Qt::LeftButton, {}, p);
+    QTest::qWait(20);
+    EXPECT_EQ(vista, aUnicode("El hueco de " + std::string(medidas) + " se solapa con el hueco " + primera + "."));
+    EXPECT_EQ(a->dameNumeroHijos(), enA + 1);
+}
+
+// A window dragged onto one already on the wall, over part of it or from inside it, is
+// refused naming it; one dragged beside it is made. The file keeps the windows made.
+TEST_F(ArrastresEditor3D, VentanaArrastradaSobreOtra) {
+    struct Caso {
+        const char* nombre;
+        double desde, hasta;   // along A from x = 6, the first window being 1 .. 3
+        bool hecha;
+    };
+    const Caso casos[] = {
+        {"encima en parte", 2, 3.5, false},
+        {"desde dentro", 1.5, 2.5, false},
+        {"al lado", 3.2, 3.8, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        reabrir();
+        if (HasFatalFailure()) return;
+        Muro* a = muro("P01_E02_PE001");
+        ASSERT_NE(a, nullptr);
+        const int enA = a->dameNumeroHijos();
+        if (!editor->dameEstado().modoVentana) editor->dameAccion("btnCrearVentana")->trigger();
+        ASSERT_TRUE(editor->dameEstado().modoVentana);
+        arrastrar(pixelDe(7, 0, 2), pixelDe(9, 0, 2));
+        ASSERT_EQ(a->dameNumeroHijos(), enA + 1) << textosMensajes();
+        const std::string primera = a->dameHijo(enA)->dameNombre();
+        guion.vaciar();
+        arrastrar(pixelDe(6 + c.desde, 0, 2), pixelDe(6 + c.hasta, 0, 2));
+        EXPECT_EQ(a->dameNumeroHijos(), enA + (c.hecha ? 2 : 1)) << textosMensajes();
+        const std::string mensajes = textosMensajes();
+        EXPECT_EQ(mensajes.find("se solapa con el hueco " + primera + ".") == std::string::npos, c.hecha) << mensajes;
+        const std::string texto = guardado();
+        EXPECT_EQ(contar(texto, "\"P01_E02_PE001_V"), enA + (c.hecha ? 2 : 1));
+        if (!c.hecha) captura("ventana_arrastrada_sobre_otra.png");
+    }
 }
 
 // The wall a press found is deleted before its release ("Eliminar" of the element menu),

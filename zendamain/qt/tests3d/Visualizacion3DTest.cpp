@@ -37,6 +37,7 @@
 #include <functional>
 #include <regex>
 #include <sstream>
+#include <utility>
 
 #include <vtkCamera.h>
 #include <vtkRenderWindow.h>
@@ -299,7 +300,8 @@ TEST_F(Visualizacion3D, VentanaEnUnMuro) {
     editor->dameEscena().dameRenderer()->GetActiveCamera()->Zoom(4);
     foto("editor_ventana_oeste.png");
 
-    // "Igual al muro" on the north wall (6 m): 1 cm clear at each end, until it is full.
+    // "Igual al muro" on the north wall (6 m): 1 cm clear at each end; a second one would be
+    // stacked on it, and a window larger than the wall is refused by its area first.
     Muro* norte = muroDeVentana("P01", {3, 5});
     ASSERT_NE(norte, nullptr);
     EXPECT_EQ(norte->dameNombre(), "P01_E01_PE003");
@@ -311,12 +313,20 @@ TEST_F(Visualizacion3D, VentanaEnUnMuro) {
     entera->dameReal("Anchura", anchura);
     EXPECT_FLOAT_EQ(x, 0.01f);
     EXPECT_FLOAT_EQ(anchura, 5.98f);
-    const double area = areaPoligono3D(*norte), hueco1 = 5.98 * Defectos::dameInstancia()->VAltura;
-    int creadas = 1;
-    while (hueco1 * (creadas + 1) < area && crearVentanaEnMuro(norte, {3, 5}, {3, 5}, true)) ++creadas;
     guion.vaciar();
     EXPECT_EQ(crearVentanaEnMuro(norte, {3, 5}, {3, 5}, true), nullptr);
-    EXPECT_EQ(norte->dameNumeroHijos(), antes + creadas);
+    EXPECT_EQ(norte->dameNumeroHijos(), antes + 1);
+    ASSERT_GE(guion.numeroMensajes(), 1u);
+    EXPECT_NE(guion.ultimoMensaje().texto.find("se solapa con el hueco " + entera->dameNombre() + "."), std::string::npos)
+        << guion.ultimoMensaje().texto;
+    EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
+    norte->eliminarHijo(entera);
+    const float altura = std::exchange(Defectos::dameInstancia()->VAltura,
+                                       static_cast<float>(areaPoligono3D(*norte) / 5.98 + 0.1));
+    guion.vaciar();
+    EXPECT_EQ(crearVentanaEnMuro(norte, {3, 5}, {3, 5}, true), nullptr);
+    Defectos::dameInstancia()->VAltura = altura;
+    EXPECT_EQ(norte->dameNumeroHijos(), antes);
     ASSERT_GE(guion.numeroMensajes(), 1u);
     EXPECT_EQ(guion.ultimoMensaje().texto, "El \xE1rea de la ventana definida es mayor que el \xE1rea del cerramiento.\n");
     EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
