@@ -84,13 +84,9 @@ void descartarPlanta(Planta& planta) {
 
 bool terminarPlanta(Planta& planta, bool espacioIgual) {
     // Spaces drawn on it meanwhile (in the plan editor) keep it as the user left it:
-    // discarding it took them along.
-    if (!espaciosDe(planta).empty()) {
-        Poligono* contorno = poligonoDe(planta);
-        if (espacioIgual && contorno && contorno->dameNumeroVertices() >= 3 && !contorno->tieneErrores())
-            planta.crearEspacioUnico();
-        return true;
-    }
+    // discarding it took them along, and a space of the whole floor laid over them would
+    // count its area twice.
+    if (!espaciosDe(planta).empty()) return true;
     if (verticesDe(planta) < 3) {
         descartarPlanta(planta);
         return false;

@@ -70,6 +70,35 @@ TEST_F(CreacionElementos, PlantaDibujadaYTerminada) {
     }
 }
 
+// A floor that holds spaces when it ends (drawn on it meanwhile in the plan editor) stays,
+// whatever its own outline, and "space equal to the floor" adds none over them.
+TEST_F(CreacionElementos, PlantaConEspaciosAlTerminar) {
+    struct Caso {
+        const char* nombre;
+        Puntos contorno;
+        bool espacioIgual;
+    };
+    const Caso casos[] = {
+        {"rectangulo y espacio", {{0, 0}, {10, 0}, {10, 6}, {0, 6}}, true},
+        {"rectangulo", {{0, 0}, {10, 0}, {10, 6}, {0, 6}}, false},
+        {"sin contorno y espacio", {}, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto caso = nuevoCaso();
+        Planta* p = crearPlanta(*edificio);
+        ASSERT_NE(p, nullptr);
+        crearPoligonoDe(*p);
+        dibujar(*p, c.contorno);
+        Espacio* a = nuevoEspacio(p, "A", {{0, 0}, {5, 0}, {5, 6}, {0, 6}});
+        Espacio* b = nuevoEspacio(p, "B", {{5, 0}, {10, 0}, {10, 6}, {5, 6}});
+        EXPECT_TRUE(terminarPlanta(*p, c.espacioIgual));
+        ASSERT_EQ(p->dameNumeroHijos(), 2);
+        EXPECT_EQ(p->dameHijo(0), a);
+        EXPECT_EQ(p->dameHijo(1), b);
+    }
+}
+
 // The second floor of a building takes the next name; a floor whose dialog was cancelled
 // leaves nothing behind.
 TEST_F(CreacionElementos, PlantaDescartada) {
