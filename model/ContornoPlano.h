@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "common/Point3.h"
+
 class Muro;
 class Poligono;
 
@@ -34,3 +36,8 @@ bool rectanguloDentroDeContorno(const std::vector<PuntoContorno>& contorno, doub
 bool huecoCabeEnMuro(Muro& muro, float x, float y, float anchura, float altura);
 // huecoCabeEnMuro; when it does not fit the user is told which wall and which rectangle.
 bool comprobarHuecoEnMuro(Muro& muro, float x, float y, float anchura, float altura);
+// Where an opening whose corners in space are `esquinas` stands in the wall's opening
+// coordinates: false unless it lies in the wall's plane with its sides along the wall's axes
+// and fits the wall's outline.
+bool situarHuecoEnMuro(Muro& muro, const std::vector<Point3>& esquinas, float& x, float& y, float& anchura,
+                       float& altura);

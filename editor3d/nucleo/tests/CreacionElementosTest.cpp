@@ -5,6 +5,7 @@
 #include "editor3d/nucleo/VentanasEditor.h"
 #include "model/ParedInterior.h"
 #include "model/RequisitosMinimos.h"
+#include "model/Ventana.h"
 #include "model/tests/EntornoSuperficies.h"
 
 namespace prueba {
@@ -304,11 +305,15 @@ TEST_F(ForjadosAutomaticos, SuelosSegunCotaYMultiplicador) {
 namespace prueba {
 namespace {
 
-// A block of three floors of two flats, drawn with the middle floor standing for two: the
-// slabs between floors follow its multiplier as it goes 2 -> 1 -> 2 -> 3 -> 1. Across 1
-// they are made again as "Crear Forjados Autom\xE1ticos" makes them for the multiplier there
-// is now (adiabatic, or shared with the flat below); the minimum requirements then check
-// no slab between two heated flats, which at 1 would otherwise be judged as party walls.
+// A block of three floors of two flats, drawn with the middle floor standing for two, over
+// a ground floor with a shop (C) under no flat: the slabs between floors follow its
+// multiplier as it goes 2 -> 1 -> 2 -> 3 -> 1. Across 1 they are made again as "Crear
+// Forjados Autom\xE1ticos" makes them for the multiplier there is now (adiabatic, or shared
+// with the flat below); the minimum requirements then check no slab between two heated
+// flats, which at 1 would otherwise be judged as party walls. What the user put on the
+// slabs stays: a flat's floor keeps its construction, the shop's roof its construction and
+// its skylight, where it stood; a ceiling whose slab is now the floor above's goes, and
+// the user is told which construction went.
 TEST_F(ForjadosAutomaticos, SiguenAlMultiplicador) {
     const auto caso = nuevoCaso();
     const Puntos planta = {{0, 0}, {12, 0}, {12, 8}, {0, 8}};
@@ -317,24 +322,62 @@ TEST_F(ForjadosAutomaticos, SiguenAlMultiplicador) {
     std::vector<std::vector<Espacio*>> pisos;
     for (int i = 0; i < 3; ++i) {
         const std::string n = "P" + std::to_string(i + 1);
-        plantas.push_back(nuevaPlanta(n, planta, 3.0f * i, i > 0 ? "P" + std::to_string(i) : ""));
-        if (i == 1) plantas[1]->ponTexto("Multiplicador", "2");
+        plantas.push_back(nuevaPlanta(n, i == 0 ? Puntos{{0, 0}, {16, 0}, {16, 8}, {0, 8}} : planta, 3.0f * i,
+                                      i > 0 ? "P" + std::to_string(i) : ""));
         pisos.push_back({nuevoEspacio(plantas[i], n + "_A", a), nuevoEspacio(plantas[i], n + "_B", b)});
     }
+    Espacio* tienda = nuevoEspacio(plantas[0], "P1_C", {{12, 0}, {16, 0}, {16, 8}, {12, 8}});
     for (Planta* p : plantas) crearForjadosAutomaticos(*p);
+    // The shop's roof, with a construction and a skylight of the user's.
+    const auto cubiertaDeTienda = [&]() -> Muro* {
+        const auto cubiertas = conOrigen(tienda, "TECHO", 3);
+        return cubiertas.size() == 1 ? dynamic_cast<Muro*>(cubiertas[0]) : nullptr;
+    };
+    Muro* cubierta = cubiertaDeTienda();
+    ASSERT_NE(cubierta, nullptr);
+    cubierta->ponTexto("Construcci\xF3n", "C_CUBIERTA_TIENDA");
+    const std::string nombreLucernario = cubierta->crearHijoNombreUnico("Lucernario", Ventana::codigo);
+    auto* lucernario = dynamic_cast<Ventana*>(cubierta->buscarPorNombre(nombreLucernario));
+    ASSERT_NE(lucernario, nullptr);
+    for (auto [clave, valor] : {std::pair{"X", "1"}, {"Y", "2"}, {"Anchura", "1.5"}, {"Altura", "1"}})
+        lucernario->ponTexto(clave, valor);
+    lucernario->calcularCoordenadas();
+    const std::vector<Point3> esquinas = lucernario->dameCoordenadas().damePuntos();
+    ASSERT_EQ(esquinas.size(), 4u);
+
+    // The middle floor stands for two; the user then picks the flats' slab constructions.
+    plantas[1]->ponTexto("Multiplicador", "2");
+    seguirMultiplicador(*plantas[1], 1);
+    ASSERT_EQ(conOrigen(pisos[1][0], "SUELO").size(), 1u);
+    conOrigen(pisos[1][0], "SUELO")[0]->ponTexto("Construcci\xF3n", "C_FORJADO_PISO");
+    ASSERT_EQ(conOrigen(pisos[0][1], "TECHO", 5).size(), 1u);
+    ObjetoBase* techoB = conOrigen(pisos[0][1], "TECHO", 5)[0];
+    techoB->ponTexto("Construcci\xF3n", "C_TECHO_LOCAL");
+    const std::string nombreTechoB = techoB->dameNombre();
 
     struct Paso {
         const char* multiplicador;
         bool adiabaticos;
+        const char* perdido;   // what the message names, or nothing said
     };
-    const Paso pasos[] = {{"2", true}, {"1", false}, {"2", true}, {"3", true}, {"1", false}};
+    const Paso pasos[] = {{"2", true, nullptr}, {"1", false, "C_TECHO_LOCAL"}, {"2", true, nullptr},
+                          {"3", true, nullptr}, {"1", false, nullptr}};
     for (const Paso& paso : pasos) {
         SCOPED_TRACE(paso.multiplicador);
         int anterior = 0;
         plantas[1]->dameEntero("Multiplicador", anterior);
         plantas[1]->ponTexto("Multiplicador", paso.multiplicador);
+        guion.vaciar();
         seguirMultiplicador(*plantas[1], anterior);
         marcarComprobacionRequisitos(edificio);
+        EXPECT_EQ(guion.numeroMensajes(), paso.perdido ? 1u : 0u)
+            << (guion.numeroMensajes() ? guion.ultimoMensaje().texto : "");
+        if (paso.perdido && guion.numeroMensajes() == 1) {
+            EXPECT_EQ(guion.ultimoMensaje().titulo, "Informaci\xF3n");
+            EXPECT_EQ(guion.ultimoMensaje().texto, "Los forjados de P2 se han rehecho para su nuevo multiplicador. "
+                                                   "No se conserva:\nLa construcci\xF3n " +
+                                                       std::string(paso.perdido) + " de " + nombreTechoB);
+        }
         for (int i = 1; i < 3; ++i)
             for (int k = 0; k < 2; ++k) {
                 Espacio* arriba = pisos[i][k];
@@ -353,7 +396,25 @@ TEST_F(ForjadosAutomaticos, SiguenAlMultiplicador) {
                 auto* forjado = dynamic_cast<ParedInterior*>(suelos[0]);
                 ASSERT_NE(forjado, nullptr);
                 EXPECT_FALSE(forjado->dameComprobarRequisitos());
+                EXPECT_EQ(txt(suelos[0], "Construcci\xF3n"), i == 1 && k == 0 ? "C_FORJADO_PISO" : "C_FORJADO");
             }
+        // The shop's roof, remade or not, keeps its construction and its skylight in place.
+        Muro* techo = cubiertaDeTienda();
+        ASSERT_NE(techo, nullptr);
+        EXPECT_NEAR(areaPlanta(techo), 32, 1e-3);
+        EXPECT_EQ(txt(techo, "Construcci\xF3n"), "C_CUBIERTA_TIENDA");
+        ASSERT_EQ(techo->dameNumeroHijos(), 1);
+        auto* hueco = dynamic_cast<Ventana*>(techo->dameHijo(0));
+        ASSERT_NE(hueco, nullptr);
+        EXPECT_EQ(hueco->dameNombre(), nombreLucernario);
+        const std::vector<Point3>& ahora = hueco->dameCoordenadas().damePuntos();
+        ASSERT_EQ(ahora.size(), 4u);
+        for (int n = 0; n < 4; ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_NEAR(ahora[n].x, esquinas[n].x, 1e-3);
+            EXPECT_NEAR(ahora[n].y, esquinas[n].y, 1e-3);
+            EXPECT_NEAR(ahora[n].z, esquinas[n].z, 1e-3);
+        }
     }
 }
 
