@@ -3,6 +3,7 @@
 #include "editor3d/nucleo/CreacionElementos.h"
 
 #include "editor3d/nucleo/VentanasEditor.h"
+#include "model/ContornoPlano.h"
 #include "model/ParedInterior.h"
 #include "model/RequisitosMinimos.h"
 #include "model/Ventana.h"
@@ -416,6 +417,71 @@ TEST_F(ForjadosAutomaticos, SiguenAlMultiplicador) {
             EXPECT_NEAR(ahora[n].z, esquinas[n].z, 1e-3);
         }
     }
+}
+
+// A shop's roof with two skylights while the floor above stands for two; a room is then
+// drawn above over one skylight and the floor goes back to 1: the roof is made again over
+// what stays uncovered, the skylight there keeps its place, the one under the new room
+// has none and goes, named in the message.
+TEST_F(ForjadosAutomaticos, HuecoSinSitioSeNombra) {
+    const auto caso = nuevoCaso();
+    Planta* abajo = nuevaPlanta("P1", {{0, 0}, {4, 0}, {4, 8}, {0, 8}});
+    Espacio* tienda = nuevoEspacio(abajo, "P1_C", {{0, 0}, {4, 0}, {4, 8}, {0, 8}});
+    Planta* arriba = nuevaPlanta("P2", {{0, 0}, {4, 0}, {4, 8}, {0, 8}}, 3, "P1");
+    nuevoEspacio(arriba, "P2_A", {{0, 4}, {4, 4}, {4, 8}, {0, 8}});
+    crearForjadosAutomaticos(*abajo);
+    crearForjadosAutomaticos(*arriba);
+    const auto cubiertas = [&] { return conOrigen(tienda, "TECHO", 3); };
+    ASSERT_EQ(cubiertas().size(), 1u);
+    auto* cubierta = dynamic_cast<Muro*>(cubiertas()[0]);
+    ASSERT_NE(cubierta, nullptr);
+    EXPECT_NEAR(areaPlanta(cubierta), 16, 1e-3);
+    const std::string nombreCubierta = cubierta->dameNombre();
+    // Each skylight 1 x 1 m in plan at the roof's height, placed by its corners.
+    const auto lucernario = [&](const std::string& nombre, float x, float y) {
+        const std::vector<Point3> esquinas = {{x, y, 3}, {x + 1, y, 3}, {x + 1, y + 1, 3}, {x, y + 1, 3}};
+        float hx, hy, anchura, altura;
+        EXPECT_TRUE(situarHuecoEnMuro(*cubierta, esquinas, hx, hy, anchura, altura));
+        auto* v = dynamic_cast<Ventana*>(cubierta->buscarPorNombre(cubierta->crearHijoNombreUnico(nombre, Ventana::codigo)));
+        EXPECT_NE(v, nullptr);
+        if (!v) return std::string();
+        v->ponTexto("X", std::to_string(hx));
+        v->ponTexto("Y", std::to_string(hy));
+        v->ponTexto("Anchura", std::to_string(anchura));
+        v->ponTexto("Altura", std::to_string(altura));
+        v->calcularCoordenadas();
+        return v->dameNombre();
+    };
+    const std::string bajoSala = lucernario("L1", 1, 0.5f), libre = lucernario("L2", 1, 2.5f);
+    ASSERT_EQ(cubierta->dameNumeroHijos(), 2);
+
+    arriba->ponTexto("Multiplicador", "2");
+    seguirMultiplicador(*arriba, 1);
+    nuevoEspacio(arriba, "P2_B", {{0, 0}, {4, 0}, {4, 2}, {0, 2}});
+    guion.vaciar();
+    arriba->ponTexto("Multiplicador", "1");
+    seguirMultiplicador(*arriba, 2);
+
+    ASSERT_EQ(cubiertas().size(), 1u);
+    Muro* rehecha = dynamic_cast<Muro*>(cubiertas()[0]);
+    EXPECT_NEAR(areaPlanta(rehecha), 8, 1e-3);
+    ASSERT_EQ(rehecha->dameNumeroHijos(), 1);
+    auto* queda = dynamic_cast<Ventana*>(rehecha->dameHijo(0));
+    ASSERT_NE(queda, nullptr);
+    EXPECT_EQ(queda->dameNombre(), libre);
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Point3& p : queda->dameCoordenadas().damePuntos()) {
+        EXPECT_NEAR(p.z, 3, 1e-3);
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    EXPECT_NEAR(x0, 1, 1e-3);
+    EXPECT_NEAR(x1, 2, 1e-3);
+    EXPECT_NEAR(y0, 2.5, 1e-3);
+    EXPECT_NEAR(y1, 3.5, 1e-3);
+    EXPECT_EQ(edificio->buscarPorNombre(bajoSala), nullptr);
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "Los forjados de P2 se han rehecho para su nuevo multiplicador. No se "
+                                           "conserva:\nEl hueco " + bajoSala + " de " + nombreCubierta);
 }
 
 }  // namespace
