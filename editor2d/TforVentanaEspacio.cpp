@@ -50,6 +50,10 @@ QWidget* TforVentanaEspacio::crearPropiedades() {
     };
     auto* nombre = registrar("EdNombre", new QLineEdit);
     nombre->setReadOnly(true);
+    nombre->setEnabled(false);   // shown only: greyed, no focus, no typing
+    nombre->setToolTip(QStringLiteral("El nombre lo pone el programa al crear el espacio: el de su planta seguido de _E y un "
+                                      "n\u00famero (P01_E01, P01_E02...), o el que se teclea entonces si en Opciones, "
+                                      "Espacio de Trabajo, la Geometr\u00eda es Manual."));
     linea("Nombre:", nombre);
     linea("Tipo de Espacio:", registrar("CB_TipoEspacio", new QComboBox));
     linea("Tipo de uso:", registrar("cbSpaceConditions", new QComboBox));

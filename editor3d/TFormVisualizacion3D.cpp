@@ -295,7 +295,7 @@ void TFormVisualizacion3D::showEvent(QShowEvent* evento) {
     activar();
 }
 
-void TFormVisualizacion3D::activar() {
+void TFormVisualizacion3D::activar(const std::string& plantaMostrada) {
     planos_->sincronizar();
     // The plan editor may have deleted what a tool was drawing, or lines, or floors with
     // their lines, meanwhile.
@@ -304,17 +304,12 @@ void TFormVisualizacion3D::activar() {
     ListaTextos plantas;
     if (Edificio* edificio = Edificio::dameInstanciaExistente()) edificio->listarNombres(plantas);
     const QSignalBlocker bloqueo(cbListaPlantas_);
-    const QString elegida = cbListaPlantas_->currentText();
     cbListaPlantas_->clear();
     for (const std::string& p : plantas) cbListaPlantas_->addItem(aUnicode(p));
-    if (elegida.isEmpty()) {
-        if (cbListaPlantas_->count() > 0) {
-            cbListaPlantas_->setCurrentIndex(0);
-            elegirPlanta(desdeUnicode(cbListaPlantas_->currentText()));
-        }
-    } else {
-        cbListaPlantas_->setCurrentText(elegida);
-    }
+    // A floor deleted meanwhile is no longer the one new elements go to.
+    const std::string seguida = plantaASeguir(plantas, estado_.plantaActual, plantaMostrada);
+    if (seguida != estado_.plantaActual) elegirPlanta(seguida);
+    cbListaPlantas_->setCurrentIndex(cbListaPlantas_->findText(aUnicode(seguida)));
 }
 
 void TFormVisualizacion3D::reiniciarEstado() {

@@ -54,9 +54,9 @@ public:
     EstadoEditor& dameEstado() { return estado_; }
     const VisibilidadEditor& dameVisibilidad() const { return visibilidad_; }
 
-    // Each time the window is shown: the floor list refilled, the first floor current
-    // when none is chosen yet.
-    void activar();
+    // Each time the window is shown: the floor list refilled; the current floor kept while
+    // it exists, else the floor the plan editor shows (`plantaMostrada`), else the first.
+    void activar(const std::string& plantaMostrada = {});
     // A project opened or made anew (after the model was emptied and read): nothing of the
     // previous one stays, no floor in the list, no current floor, level, space or polygon,
     // no element being drawn; every creation tool ends without touching the model.

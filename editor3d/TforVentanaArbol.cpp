@@ -202,10 +202,14 @@ void TforVentanaArbol::quitarCorrupto(QTreeWidgetItem* nodo) {
     delete nodo;
 }
 
-void TforVentanaArbol::showEvent(QShowEvent* evento) {
-    rellenarArbol();
-    colocar();
-    QWidget::showEvent(evento);
+void TforVentanaArbol::setVisible(bool visible) {
+    // Placed before it shows, so that the window manager takes the place as its frame's:
+    // placed once shown, its title bar went above that place, over the editor's toolbar.
+    if (visible && !isVisible()) {
+        rellenarArbol();
+        colocar();
+    }
+    QWidget::setVisible(visible);
 }
 
 int TforVentanaArbol::anchoNombres() const {

@@ -32,8 +32,9 @@ public:
     ObjetoBase* elementoDe(const QTreeWidgetItem* nodo) const;
     static int imagenDe(const QTreeWidgetItem* nodo);
 
+    void setVisible(bool visible) override;
+
 protected:
-    void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
 private:

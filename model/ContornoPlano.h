@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/Point3.h"
+
 class Muro;
 class ObjetoBase;
 class Poligono;
@@ -61,3 +63,8 @@ bool comprobarSolapeHueco(Muro& muro, float x, float y, float anchura, float alt
 // Then comprobarSolapeHueco.
 bool comprobarHuecoEnMuro(Muro& muro, float x, float y, float anchura, float altura,
                           const ObjetoBase* propio = nullptr);
+// Where an opening whose corners in space are `esquinas` stands in the wall's opening
+// coordinates: false unless it lies in the wall's plane with its sides along the wall's axes
+// and fits the wall's outline.
+bool situarHuecoEnMuro(Muro& muro, const std::vector<Point3>& esquinas, float& x, float& y, float& anchura,
+                       float& altura);

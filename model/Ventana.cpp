@@ -456,6 +456,36 @@ bool huecoCabeEnMuro(Muro& muro, float x, float y, float anchura, float altura) 
     return rectanguloDentroDeContorno(contorno, x, y, anchura, altura);
 }
 
+bool situarHuecoEnMuro(Muro& muro, const std::vector<Point3>& esquinas, float& x, float& y, float& anchura,
+                       float& altura) {
+    const std::vector<Point3>& P = muro.dameCoordenadas().damePuntos();
+    Point3 origen;
+    Vector3 uh, wh;
+    if (P.size() < 3 || esquinas.size() != 4 || !ejesDelMuro(P, origen, uh, wh)) return false;
+    const Vector3 nh = uh.productoVectorial(wh);
+    constexpr double kTolerancia = 0.005;   // m
+    std::vector<PuntoContorno> plano;
+    for (const Point3& p : esquinas) {
+        const Vector3 d = menos(p, origen);
+        if (std::fabs(d.productoEscalar(nh)) > kTolerancia) return false;
+        plano.push_back({d.productoEscalar(uh), d.productoEscalar(wh)});
+    }
+    double u0 = plano[0].x, u1 = u0, w0 = plano[0].y, w1 = w0;
+    for (const PuntoContorno& q : plano) {
+        u0 = std::min(u0, q.x), u1 = std::max(u1, q.x);
+        w0 = std::min(w0, q.y), w1 = std::max(w1, q.y);
+    }
+    // A rectangle turned against the wall's axes has corners off its bounding box.
+    for (const PuntoContorno& q : plano) {
+        const bool enU = std::fabs(q.x - u0) <= kTolerancia || std::fabs(q.x - u1) <= kTolerancia;
+        const bool enW = std::fabs(q.y - w0) <= kTolerancia || std::fabs(q.y - w1) <= kTolerancia;
+        if (!enU || !enW) return false;
+    }
+    if (!huecoCabeEnMuro(muro, float(u0), float(w0), float(u1 - u0), float(w1 - w0))) return false;
+    x = float(u0), y = float(w0), anchura = float(u1 - u0), altura = float(w1 - w0);
+    return true;
+}
+
 namespace {
 
 std::string medidasHueco(float x, float y, float anchura, float altura) {

@@ -5,6 +5,7 @@
 #include "EntornoFormularios.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -182,6 +183,30 @@ TEST(FormulariosElementos, EspacioCancelarTrasUnRechazoConservaElMultiplicador) 
     DialogoAbierto<TforVentanaEspacio, VistaEspacio, Espacio> otra(*espacio);
     EXPECT_EQ(otra.forma.dameTexto("edRepetidor"), "5");
     EXPECT_NE(colorTexto(otra.forma.control("edRepetidor")), colorDeEstado(clRed));
+}
+
+// The space's name is given by the program: its box is greyed and takes neither focus nor
+// typing, its tooltip says how spaces are named, and "Aceptar" keeps the name.
+TEST(FormulariosElementos, NombreDelEspacioSoloSeMuestra) {
+    asegurarAplicacionVTK();
+    EjemploDialogos ejemplo;
+    auto* espacio = ejemplo.buscar<Espacio>("P01_E01");
+    ASSERT_NE(espacio, nullptr);
+    DialogoAbierto<TforVentanaEspacio, VistaEspacio, Espacio> d(*espacio);
+    auto* nombre = qobject_cast<QLineEdit*>(d.forma.control("EdNombre"));
+    ASSERT_NE(nombre, nullptr);
+    EXPECT_EQ(nombre->text(), "P01_E01");
+    EXPECT_TRUE(nombre->isReadOnly());
+    EXPECT_FALSE(nombre->isEnabled());
+    EXPECT_TRUE(nombre->toolTip().contains(QStringLiteral("seguido de _E y un n\u00famero"))) << nombre->toolTip().toStdString();
+    QTest::mouseClick(nombre, Qt::LeftButton);
+    QTest::keyClicks(nombre, "Aula1");
+    EXPECT_FALSE(nombre->hasFocus());
+    EXPECT_EQ(nombre->text(), "P01_E01");
+    guardarCaptura(d.forma, "espacio_nombre");
+    pulsar(d.forma, "btnAceptar");
+    EXPECT_FALSE(d.forma.isVisible());
+    EXPECT_EQ(espacio->dameNombre(), "P01_E01");
 }
 
 TEST(FormulariosElementos, DatosGenerales) {

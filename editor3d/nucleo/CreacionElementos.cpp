@@ -6,10 +6,16 @@
 #include "model/Espacio.h"
 #include "model/Muro.h"
 #include "model/Planta.h"
+#include "model/ContornoPlano.h"
 #include "model/Poligono.h"
+#include "model/Ventana.h"
 #include "model/bdPoligonos.h"
 #include "platform/PuertoUI.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -84,13 +90,9 @@ void descartarPlanta(Planta& planta) {
 
 bool terminarPlanta(Planta& planta, bool espacioIgual) {
     // Spaces drawn on it meanwhile (in the plan editor) keep it as the user left it:
-    // discarding it took them along.
-    if (!espaciosDe(planta).empty()) {
-        Poligono* contorno = poligonoDe(planta);
-        if (espacioIgual && contorno && contorno->dameNumeroVertices() >= 3 && !contorno->tieneErrores())
-            planta.crearEspacioUnico();
-        return true;
-    }
+    // discarding it took them along, and a space of the whole floor laid over them would
+    // count its area twice.
+    if (!espaciosDe(planta).empty()) return true;
     if (verticesDe(planta) < 3) {
         descartarPlanta(planta);
         return false;
@@ -208,36 +210,210 @@ void crearForjadosAutomaticos(Planta& planta) {
 
 namespace {
 
-// The space's part of the slab towards the next floor: on its floor side ("SUELO") the
-// interior and exterior floors; on its ceiling side ("TECHO") the adiabatic interior
-// ceilings (its exterior ceilings regenerarTechos makes again itself).
-void quitarForjados(Espacio& espacio, const char* origen) {
-    const bool suelo = std::string(origen) == "SUELO";
-    std::vector<ObjetoBase*> quitar;
-    for (int i = 0; i < espacio.dameNumeroHijos(); ++i) {
-        ObjetoBase* s = espacio.dameHijo(i);
-        if (texto(*s, "Origen") != origen) continue;
-        const bool interior = s->dameTipo() == 5;
-        if (suelo ? interior || s->dameTipo() == 3 : interior && texto(*s, "TipoParamento") == "ADIABATICO")
-            quitar.push_back(s);
-    }
-    for (ObjetoBase* s : quitar) eliminarMuro(*s);
+// The part a slab piece plays in its space.
+enum class Papel { sueloInterior, sueloExterior, techoInterior, cubierta };
+
+Papel papelDe(ObjetoBase& pieza) {
+    const bool interior = pieza.dameTipo() == 5;
+    if (texto(pieza, "Origen") == "SUELO") return interior ? Papel::sueloInterior : Papel::sueloExterior;
+    return interior ? Papel::techoInterior : Papel::cubierta;
 }
 
+// The pieces of the space's slab towards the next floor that are made again: on its floor
+// side ("SUELO") the interior and exterior floors; on its ceiling side ("TECHO") the
+// adiabatic interior ceilings and, when `cubiertas`, the exposed roofs (regenerarTechos
+// makes these again itself).
+std::vector<ObjetoBase*> piezasARehacer(Espacio& espacio, const char* origen, bool cubiertas) {
+    const bool suelo = std::string(origen) == "SUELO";
+    std::vector<ObjetoBase*> piezas;
+    for (int i = 0; i < espacio.dameNumeroHijos(); ++i) {
+        ObjetoBase* s = espacio.dameHijo(i);
+        const bool interior = s->dameTipo() == 5;
+        if (suelo) {
+            if (texto(*s, "Origen") == origen && (interior || s->dameTipo() == 3)) piezas.push_back(s);
+        } else if (interior) {
+            if (texto(*s, "Origen") == origen && texto(*s, "TipoParamento") == "ADIABATICO") piezas.push_back(s);
+        } else if (auto* m = dynamic_cast<Muro*>(s); cubiertas && m && m->dameTipo() == 3 && m->estaEnTecho()) {
+            piezas.push_back(s);
+        }
+    }
+    return piezas;
+}
+
+std::string construccionDe(ObjetoBase& pieza) { return texto(pieza, "Construcci\xF3n"); }
+
+// The construction a piece of that part is made with when nobody chose one.
+bool esConstruccionPorDefecto(Papel papel, const std::string& construccion) {
+    const bool interior = papel == Papel::sueloInterior || papel == Papel::techoInterior;
+    const Defectos& d = *Defectos::dameInstancia();
+    return construccion == (interior ? d.PEConstruccionH : d.ForjadosExteriores) ||
+           construccion == (interior ? "LAY_referencia_Forjado" : "LAY_referencia_Cubierta");
+}
+
+// The slab pieces of two floors made again, and what the user had put on them: each
+// remade piece takes the construction of the piece it stands for (the same two spaces, or
+// the same space and part), and the openings go to the remade piece they lie on. What
+// finds no place is told to the user.
+class Rehechura {
+public:
+    // The piece is about to go: its construction noted, its openings taken off it.
+    void apuntar(Espacio& espacio, ObjetoBase& pieza) {
+        const Parte parte{espacio.dameNombre(), texto(pieza, "Vecino"), papelDe(pieza)};
+        anteriores_.push_back({parte, pieza.dameNombre(), construccionDe(pieza), false});
+        std::vector<ObjetoBase*> ventanas;
+        for (int i = 0; i < pieza.dameNumeroHijos(); ++i)
+            if (pieza.dameHijo(i)->dameTipo() == Ventana::codigo) ventanas.push_back(pieza.dameHijo(i));
+        for (ObjetoBase* v : ventanas) {
+            auto* ventana = dynamic_cast<Ventana*>(v);
+            if (ventana) ventana->calcularCoordenadas();
+            Suelta suelta{espacio.dameNombre(), pieza.dameNombre(), papelDe(pieza),
+                          ventana ? ventana->dameCoordenadas().damePuntos() : std::vector<Point3>{},
+                          pieza.eliminarHijo(v)};
+            sueltas_.push_back(std::move(suelta));
+        }
+    }
+
+    // The remade pieces of the space: constructions and openings put back where they fit.
+    void repartir(Espacio& espacio, const std::vector<ObjetoBase*>& nuevas) {
+        for (ObjetoBase* n : nuevas) {
+            const Parte parte{espacio.dameNombre(), texto(*n, "Vecino"), papelDe(*n)};
+            const std::string construccion = construccionHeredada(parte);
+            if (!construccion.empty()) n->ponTexto("Construcci\xF3n", construccion);
+            nuevas_.push_back({parte, construccionDe(*n)});
+        }
+        for (Suelta& s : sueltas_) {
+            if (!s.ventana || s.espacio != espacio.dameNombre()) continue;
+            for (ObjetoBase* n : nuevas) {
+                auto* muro = dynamic_cast<Muro*>(n);
+                float x, y, anchura, altura;
+                if (!muro || papelDe(*n) != s.papel || !situarHuecoEnMuro(*muro, s.esquinas, x, y, anchura, altura))
+                    continue;
+                Ventana* ventana = dynamic_cast<Ventana*>(s.ventana.get());
+                n->anadirHijo(std::move(s.ventana));
+                poner(*ventana, "X", x);
+                poner(*ventana, "Y", y);
+                poner(*ventana, "Anchura", anchura);
+                poner(*ventana, "Altura", altura);
+                ventana->calcularCoordenadas();
+                break;
+            }
+        }
+    }
+
+    // What found no place, told before it goes.
+    void terminar(const std::string& planta) {
+        std::string perdido;
+        for (const Anterior& a : anteriores_)
+            if (!conservada(a)) perdido += "\nLa construcci\xF3n " + a.construccion + " de " + a.nombre;
+        for (const Suelta& s : sueltas_)
+            if (s.ventana) perdido += "\nEl hueco " + s.ventana->dameNombre() + " de " + s.pieza;
+        if (!perdido.empty())
+            damePuertoUI().mostrar("Los forjados de " + planta +
+                                       " se han rehecho para su nuevo multiplicador. No se conserva:" + perdido,
+                                   "Informaci\xF3n", PuertoUI::Icono::informacion);
+        for (Suelta& s : sueltas_)
+            if (s.ventana) s.ventana->borrarActor3D();
+        sueltas_.clear();
+    }
+
+private:
+    // A piece's place: its space, the space across the slab when it is shared, its part.
+    struct Parte {
+        std::string espacio, vecino;
+        Papel papel;
+    };
+    struct Anterior {
+        Parte parte;
+        std::string nombre, construccion;
+        bool heredada;
+    };
+    struct Nueva {
+        Parte parte;
+        std::string construccion;
+    };
+    struct Suelta {
+        std::string espacio, pieza;
+        Papel papel;
+        std::vector<Point3> esquinas;
+        std::unique_ptr<ObjetoBase> ventana;
+    };
+    std::vector<Anterior> anteriores_;
+    std::vector<Nueva> nuevas_;
+    std::vector<Suelta> sueltas_;
+
+    // The same slab seen from its other side: a space's adiabatic ceiling and the floor of
+    // the space above shared with it.
+    static bool otroLado(const Parte& techo, const Parte& suelo) {
+        return techo.papel == Papel::techoInterior && suelo.papel == Papel::sueloInterior &&
+               suelo.vecino == techo.espacio;
+    }
+    static bool mismaParteDelEspacio(const Parte& a, const Parte& b) {
+        return a.espacio == b.espacio && a.papel == b.papel;
+    }
+    static bool mismaParte(const Parte& a, const Parte& b) {
+        return mismaParteDelEspacio(a, b) || otroLado(a, b) || otroLado(b, a);
+    }
+
+    // Its construction was chosen by nobody, went to a remade piece, or is that of the
+    // remade piece that plays its part.
+    bool conservada(const Anterior& a) const {
+        if (a.heredada || esConstruccionPorDefecto(a.parte.papel, a.construccion)) return true;
+        return std::any_of(nuevas_.begin(), nuevas_.end(), [&](const Nueva& n) {
+            return n.construccion == a.construccion && mismaParte(n.parte, a.parte);
+        });
+    }
+
+    static void poner(ObjetoBase& o, const char* clave, float valor) {
+        char t[32];
+        std::snprintf(t, sizeof t, "%.9g", double(valor));
+        o.ponTexto(clave, t);
+    }
+
+    // The construction of the old pieces that stood for the remade piece, from the closest
+    // match down: the same part between the same two spaces, the same part of the space,
+    // the same slab seen from its other side. Empty when none did or when they disagree.
+    std::string construccionHeredada(const Parte& nueva) {
+        const std::function<bool(const Parte&)> niveles[] = {
+            [&](const Parte& a) { return mismaParteDelEspacio(a, nueva) && a.vecino == nueva.vecino; },
+            [&](const Parte& a) { return mismaParteDelEspacio(a, nueva); },
+            [&](const Parte& a) { return otroLado(nueva, a) || otroLado(a, nueva); },
+        };
+        for (const auto& coincide : niveles) {
+            std::vector<Anterior*> candidatas;
+            for (Anterior& a : anteriores_)
+                if (coincide(a.parte)) candidatas.push_back(&a);
+            if (candidatas.empty()) continue;
+            for (const Anterior* a : candidatas)
+                if (a->construccion != candidatas[0]->construccion) return {};
+            for (Anterior* a : candidatas) a->heredada = true;
+            return candidatas[0]->construccion;
+        }
+        return {};
+    }
+};
+
 // The slab between `arriba` and the floor below it, `abajo`, made again.
-void rehacerForjados(Planta& arriba, Planta& abajo) {
+void rehacerForjados(Planta& arriba, Planta& abajo, Rehechura& rehechura) {
     const bool adiabaticos = multiplicador(arriba) > 1 || multiplicador(abajo) > 1;
     for (Espacio* e : espaciosDe(arriba)) {
         if (multiplicado(*e)) continue;
-        quitarForjados(*e, "SUELO");
+        for (ObjetoBase* s : piezasARehacer(*e, "SUELO", false)) {
+            rehechura.apuntar(*e, *s);
+            eliminarMuro(*s);
+        }
         if (adiabaticos) crearForjadoAdiabatico(*e, "SueloInterior");
         else e->regenerarSuelos(abajo.dameNombre());
+        rehechura.repartir(*e, piezasARehacer(*e, "SUELO", false));
     }
     for (Espacio* e : espaciosDe(abajo)) {
         if (multiplicado(*e)) continue;
-        quitarForjados(*e, "TECHO");
+        for (ObjetoBase* s : piezasARehacer(*e, "TECHO", !adiabaticos)) {
+            rehechura.apuntar(*e, *s);
+            eliminarMuro(*s);
+        }
         if (adiabaticos) crearForjadoAdiabatico(*e, "TechoInterior");
         else e->regenerarTechos(arriba.dameNombre());
+        rehechura.repartir(*e, piezasARehacer(*e, "TECHO", !adiabaticos));
     }
 }
 
@@ -246,13 +422,15 @@ void rehacerForjados(Planta& arriba, Planta& abajo) {
 void seguirMultiplicador(Planta& planta, int anterior) {
     Edificio* edificio = Edificio::dameInstanciaExistente();
     if (!edificio || (anterior > 1) == (multiplicador(planta) > 1)) return;
+    Rehechura rehechura;
     if (auto* inferior = dynamic_cast<Planta*>(edificio->buscarPorNombre(texto(planta, "PlantaAnterior"))))
-        rehacerForjados(planta, *inferior);
+        rehacerForjados(planta, *inferior, rehechura);
     for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
         auto* superior = dynamic_cast<Planta*>(edificio->dameHijo(i));
         if (superior && superior != &planta && texto(*superior, "PlantaAnterior") == planta.dameNombre())
-            rehacerForjados(*superior, planta);
+            rehacerForjados(*superior, planta, rehechura);
     }
+    rehechura.terminar(planta.dameNombre());
 }
 
 bool alternarEspacioMultiplicado(Espacio& espacio) {

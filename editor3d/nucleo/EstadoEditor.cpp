@@ -1,5 +1,7 @@
 #include "EstadoEditor.h"
 
+#include <algorithm>
+
 void EstadoEditor::ponerNavegacion(Navegacion modo) {
     modoZoom = modo == Navegacion::zoom;
     modoDesplazar = modo == Navegacion::desplazar;
@@ -18,4 +20,14 @@ void EstadoEditor::quitarHerramientas() {
     reglaSinPunto = true;
     primerVertice = true;
     numeroPuntos = 0;
+}
+
+std::string plantaASeguir(const std::vector<std::string>& plantas, const std::string& actual,
+                          const std::string& mostrada) {
+    const auto existe = [&](const std::string& n) {
+        return !n.empty() && std::find(plantas.begin(), plantas.end(), n) != plantas.end();
+    };
+    if (existe(actual)) return actual;
+    if (existe(mostrada)) return mostrada;
+    return plantas.empty() ? std::string() : plantas.front();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The editing state of the 3D editor window: navigation modes, the active tool and its
 // sub-states, and the down state of the tool buttons the mouse dispatch consults. The
@@ -57,3 +58,9 @@ struct EstadoEditor {
     // Every tool byte off (the tool buttons set their own afterwards).
     void quitarHerramientas();
 };
+
+// The floor the editor works on once the building's floors are `plantas`: the current one
+// while it exists; one deleted meanwhile (in the plan editor) gives way to the floor the plan
+// editor shows, or else to the first; none without floors.
+std::string plantaASeguir(const std::vector<std::string>& plantas, const std::string& actual,
+                          const std::string& mostrada);

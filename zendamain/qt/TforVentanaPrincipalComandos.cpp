@@ -77,8 +77,9 @@ void TforVentanaPrincipal::btn3DClick() {
         visualizacion3D_->dameEscena().prepararDibujo([&espera](int h, int t) { espera.avanzar(h, t); });
     }
     visualizacion3D_->dameVista().aplazarDibujo();
+    // Before it is shown: showing it would otherwise take the first floor for a deleted one.
+    visualizacion3D_->activar(plano_ ? plano_->dameEditor().plantaActual : std::string());
     mostrarFormulario(visualizacion3D_);
-    visualizacion3D_->activar();
 }
 
 void TforVentanaPrincipal::btnOpcionesClick() {

@@ -3,8 +3,10 @@
 #include "editor3d/nucleo/CreacionElementos.h"
 
 #include "editor3d/nucleo/VentanasEditor.h"
+#include "model/ContornoPlano.h"
 #include "model/ParedInterior.h"
 #include "model/RequisitosMinimos.h"
+#include "model/Ventana.h"
 #include "model/tests/EntornoSuperficies.h"
 
 namespace prueba {
@@ -67,6 +69,35 @@ TEST_F(CreacionElementos, PlantaDibujadaYTerminada) {
             EXPECT_EQ(numeroVertices(e), 4);
             EXPECT_NEAR(realDe(e, "Altura"), 2.8f, 1e-3f);
         }
+    }
+}
+
+// A floor that holds spaces when it ends (drawn on it meanwhile in the plan editor) stays,
+// whatever its own outline, and "space equal to the floor" adds none over them.
+TEST_F(CreacionElementos, PlantaConEspaciosAlTerminar) {
+    struct Caso {
+        const char* nombre;
+        Puntos contorno;
+        bool espacioIgual;
+    };
+    const Caso casos[] = {
+        {"rectangulo y espacio", {{0, 0}, {10, 0}, {10, 6}, {0, 6}}, true},
+        {"rectangulo", {{0, 0}, {10, 0}, {10, 6}, {0, 6}}, false},
+        {"sin contorno y espacio", {}, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto caso = nuevoCaso();
+        Planta* p = crearPlanta(*edificio);
+        ASSERT_NE(p, nullptr);
+        crearPoligonoDe(*p);
+        dibujar(*p, c.contorno);
+        Espacio* a = nuevoEspacio(p, "A", {{0, 0}, {5, 0}, {5, 6}, {0, 6}});
+        Espacio* b = nuevoEspacio(p, "B", {{5, 0}, {10, 0}, {10, 6}, {5, 6}});
+        EXPECT_TRUE(terminarPlanta(*p, c.espacioIgual));
+        ASSERT_EQ(p->dameNumeroHijos(), 2);
+        EXPECT_EQ(p->dameHijo(0), a);
+        EXPECT_EQ(p->dameHijo(1), b);
     }
 }
 
@@ -275,11 +306,15 @@ TEST_F(ForjadosAutomaticos, SuelosSegunCotaYMultiplicador) {
 namespace prueba {
 namespace {
 
-// A block of three floors of two flats, drawn with the middle floor standing for two: the
-// slabs between floors follow its multiplier as it goes 2 -> 1 -> 2 -> 3 -> 1. Across 1
-// they are made again as "Crear Forjados Autom\xE1ticos" makes them for the multiplier there
-// is now (adiabatic, or shared with the flat below); the minimum requirements then check
-// no slab between two heated flats, which at 1 would otherwise be judged as party walls.
+// A block of three floors of two flats, drawn with the middle floor standing for two, over
+// a ground floor with a shop (C) under no flat: the slabs between floors follow its
+// multiplier as it goes 2 -> 1 -> 2 -> 3 -> 1. Across 1 they are made again as "Crear
+// Forjados Autom\xE1ticos" makes them for the multiplier there is now (adiabatic, or shared
+// with the flat below); the minimum requirements then check no slab between two heated
+// flats, which at 1 would otherwise be judged as party walls. What the user put on the
+// slabs stays: a flat's floor keeps its construction, the shop's roof its construction and
+// its skylight, where it stood; a ceiling whose slab is now the floor above's goes, and
+// the user is told which construction went.
 TEST_F(ForjadosAutomaticos, SiguenAlMultiplicador) {
     const auto caso = nuevoCaso();
     const Puntos planta = {{0, 0}, {12, 0}, {12, 8}, {0, 8}};
@@ -288,24 +323,62 @@ TEST_F(ForjadosAutomaticos, SiguenAlMultiplicador) {
     std::vector<std::vector<Espacio*>> pisos;
     for (int i = 0; i < 3; ++i) {
         const std::string n = "P" + std::to_string(i + 1);
-        plantas.push_back(nuevaPlanta(n, planta, 3.0f * i, i > 0 ? "P" + std::to_string(i) : ""));
-        if (i == 1) plantas[1]->ponTexto("Multiplicador", "2");
+        plantas.push_back(nuevaPlanta(n, i == 0 ? Puntos{{0, 0}, {16, 0}, {16, 8}, {0, 8}} : planta, 3.0f * i,
+                                      i > 0 ? "P" + std::to_string(i) : ""));
         pisos.push_back({nuevoEspacio(plantas[i], n + "_A", a), nuevoEspacio(plantas[i], n + "_B", b)});
     }
+    Espacio* tienda = nuevoEspacio(plantas[0], "P1_C", {{12, 0}, {16, 0}, {16, 8}, {12, 8}});
     for (Planta* p : plantas) crearForjadosAutomaticos(*p);
+    // The shop's roof, with a construction and a skylight of the user's.
+    const auto cubiertaDeTienda = [&]() -> Muro* {
+        const auto cubiertas = conOrigen(tienda, "TECHO", 3);
+        return cubiertas.size() == 1 ? dynamic_cast<Muro*>(cubiertas[0]) : nullptr;
+    };
+    Muro* cubierta = cubiertaDeTienda();
+    ASSERT_NE(cubierta, nullptr);
+    cubierta->ponTexto("Construcci\xF3n", "C_CUBIERTA_TIENDA");
+    const std::string nombreLucernario = cubierta->crearHijoNombreUnico("Lucernario", Ventana::codigo);
+    auto* lucernario = dynamic_cast<Ventana*>(cubierta->buscarPorNombre(nombreLucernario));
+    ASSERT_NE(lucernario, nullptr);
+    for (auto [clave, valor] : {std::pair{"X", "1"}, {"Y", "2"}, {"Anchura", "1.5"}, {"Altura", "1"}})
+        lucernario->ponTexto(clave, valor);
+    lucernario->calcularCoordenadas();
+    const std::vector<Point3> esquinas = lucernario->dameCoordenadas().damePuntos();
+    ASSERT_EQ(esquinas.size(), 4u);
+
+    // The middle floor stands for two; the user then picks the flats' slab constructions.
+    plantas[1]->ponTexto("Multiplicador", "2");
+    seguirMultiplicador(*plantas[1], 1);
+    ASSERT_EQ(conOrigen(pisos[1][0], "SUELO").size(), 1u);
+    conOrigen(pisos[1][0], "SUELO")[0]->ponTexto("Construcci\xF3n", "C_FORJADO_PISO");
+    ASSERT_EQ(conOrigen(pisos[0][1], "TECHO", 5).size(), 1u);
+    ObjetoBase* techoB = conOrigen(pisos[0][1], "TECHO", 5)[0];
+    techoB->ponTexto("Construcci\xF3n", "C_TECHO_LOCAL");
+    const std::string nombreTechoB = techoB->dameNombre();
 
     struct Paso {
         const char* multiplicador;
         bool adiabaticos;
+        const char* perdido;   // what the message names, or nothing said
     };
-    const Paso pasos[] = {{"2", true}, {"1", false}, {"2", true}, {"3", true}, {"1", false}};
+    const Paso pasos[] = {{"2", true, nullptr}, {"1", false, "C_TECHO_LOCAL"}, {"2", true, nullptr},
+                          {"3", true, nullptr}, {"1", false, nullptr}};
     for (const Paso& paso : pasos) {
         SCOPED_TRACE(paso.multiplicador);
         int anterior = 0;
         plantas[1]->dameEntero("Multiplicador", anterior);
         plantas[1]->ponTexto("Multiplicador", paso.multiplicador);
+        guion.vaciar();
         seguirMultiplicador(*plantas[1], anterior);
         marcarComprobacionRequisitos(edificio);
+        EXPECT_EQ(guion.numeroMensajes(), paso.perdido ? 1u : 0u)
+            << (guion.numeroMensajes() ? guion.ultimoMensaje().texto : "");
+        if (paso.perdido && guion.numeroMensajes() == 1) {
+            EXPECT_EQ(guion.ultimoMensaje().titulo, "Informaci\xF3n");
+            EXPECT_EQ(guion.ultimoMensaje().texto, "Los forjados de P2 se han rehecho para su nuevo multiplicador. "
+                                                   "No se conserva:\nLa construcci\xF3n " +
+                                                       std::string(paso.perdido) + " de " + nombreTechoB);
+        }
         for (int i = 1; i < 3; ++i)
             for (int k = 0; k < 2; ++k) {
                 Espacio* arriba = pisos[i][k];
@@ -324,8 +397,91 @@ TEST_F(ForjadosAutomaticos, SiguenAlMultiplicador) {
                 auto* forjado = dynamic_cast<ParedInterior*>(suelos[0]);
                 ASSERT_NE(forjado, nullptr);
                 EXPECT_FALSE(forjado->dameComprobarRequisitos());
+                EXPECT_EQ(txt(suelos[0], "Construcci\xF3n"), i == 1 && k == 0 ? "C_FORJADO_PISO" : "C_FORJADO");
             }
+        // The shop's roof, remade or not, keeps its construction and its skylight in place.
+        Muro* techo = cubiertaDeTienda();
+        ASSERT_NE(techo, nullptr);
+        EXPECT_NEAR(areaPlanta(techo), 32, 1e-3);
+        EXPECT_EQ(txt(techo, "Construcci\xF3n"), "C_CUBIERTA_TIENDA");
+        ASSERT_EQ(techo->dameNumeroHijos(), 1);
+        auto* hueco = dynamic_cast<Ventana*>(techo->dameHijo(0));
+        ASSERT_NE(hueco, nullptr);
+        EXPECT_EQ(hueco->dameNombre(), nombreLucernario);
+        const std::vector<Point3>& ahora = hueco->dameCoordenadas().damePuntos();
+        ASSERT_EQ(ahora.size(), 4u);
+        for (int n = 0; n < 4; ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_NEAR(ahora[n].x, esquinas[n].x, 1e-3);
+            EXPECT_NEAR(ahora[n].y, esquinas[n].y, 1e-3);
+            EXPECT_NEAR(ahora[n].z, esquinas[n].z, 1e-3);
+        }
     }
+}
+
+// A shop's roof with two skylights while the floor above stands for two; a room is then
+// drawn above over one skylight and the floor goes back to 1: the roof is made again over
+// what stays uncovered, the skylight there keeps its place, the one under the new room
+// has none and goes, named in the message.
+TEST_F(ForjadosAutomaticos, HuecoSinSitioSeNombra) {
+    const auto caso = nuevoCaso();
+    Planta* abajo = nuevaPlanta("P1", {{0, 0}, {4, 0}, {4, 8}, {0, 8}});
+    Espacio* tienda = nuevoEspacio(abajo, "P1_C", {{0, 0}, {4, 0}, {4, 8}, {0, 8}});
+    Planta* arriba = nuevaPlanta("P2", {{0, 0}, {4, 0}, {4, 8}, {0, 8}}, 3, "P1");
+    nuevoEspacio(arriba, "P2_A", {{0, 4}, {4, 4}, {4, 8}, {0, 8}});
+    crearForjadosAutomaticos(*abajo);
+    crearForjadosAutomaticos(*arriba);
+    const auto cubiertas = [&] { return conOrigen(tienda, "TECHO", 3); };
+    ASSERT_EQ(cubiertas().size(), 1u);
+    auto* cubierta = dynamic_cast<Muro*>(cubiertas()[0]);
+    ASSERT_NE(cubierta, nullptr);
+    EXPECT_NEAR(areaPlanta(cubierta), 16, 1e-3);
+    const std::string nombreCubierta = cubierta->dameNombre();
+    // Each skylight 1 x 1 m in plan at the roof's height, placed by its corners.
+    const auto lucernario = [&](const std::string& nombre, float x, float y) {
+        const std::vector<Point3> esquinas = {{x, y, 3}, {x + 1, y, 3}, {x + 1, y + 1, 3}, {x, y + 1, 3}};
+        float hx, hy, anchura, altura;
+        EXPECT_TRUE(situarHuecoEnMuro(*cubierta, esquinas, hx, hy, anchura, altura));
+        auto* v = dynamic_cast<Ventana*>(cubierta->buscarPorNombre(cubierta->crearHijoNombreUnico(nombre, Ventana::codigo)));
+        EXPECT_NE(v, nullptr);
+        if (!v) return std::string();
+        v->ponTexto("X", std::to_string(hx));
+        v->ponTexto("Y", std::to_string(hy));
+        v->ponTexto("Anchura", std::to_string(anchura));
+        v->ponTexto("Altura", std::to_string(altura));
+        v->calcularCoordenadas();
+        return v->dameNombre();
+    };
+    const std::string bajoSala = lucernario("L1", 1, 0.5f), libre = lucernario("L2", 1, 2.5f);
+    ASSERT_EQ(cubierta->dameNumeroHijos(), 2);
+
+    arriba->ponTexto("Multiplicador", "2");
+    seguirMultiplicador(*arriba, 1);
+    nuevoEspacio(arriba, "P2_B", {{0, 0}, {4, 0}, {4, 2}, {0, 2}});
+    guion.vaciar();
+    arriba->ponTexto("Multiplicador", "1");
+    seguirMultiplicador(*arriba, 2);
+
+    ASSERT_EQ(cubiertas().size(), 1u);
+    Muro* rehecha = dynamic_cast<Muro*>(cubiertas()[0]);
+    EXPECT_NEAR(areaPlanta(rehecha), 8, 1e-3);
+    ASSERT_EQ(rehecha->dameNumeroHijos(), 1);
+    auto* queda = dynamic_cast<Ventana*>(rehecha->dameHijo(0));
+    ASSERT_NE(queda, nullptr);
+    EXPECT_EQ(queda->dameNombre(), libre);
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Point3& p : queda->dameCoordenadas().damePuntos()) {
+        EXPECT_NEAR(p.z, 3, 1e-3);
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    EXPECT_NEAR(x0, 1, 1e-3);
+    EXPECT_NEAR(x1, 2, 1e-3);
+    EXPECT_NEAR(y0, 2.5, 1e-3);
+    EXPECT_NEAR(y1, 3.5, 1e-3);
+    EXPECT_EQ(edificio->buscarPorNombre(bajoSala), nullptr);
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "Los forjados de P2 se han rehecho para su nuevo multiplicador. No se "
+                                           "conserva:\nEl hueco " + bajoSala + " de " + nombreCubierta);
 }
 
 }  // namespace

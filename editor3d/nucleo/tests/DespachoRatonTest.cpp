@@ -193,3 +193,30 @@ TEST(DespachoRaton, TextosDeLasCoordenadas) {
     EXPECT_EQ(textoCoordenadaLarga(-7.0f), "-7");
     EXPECT_EQ(std::stof(textoCoordenadaLarga(3.14159274f)), 3.14159274f);
 }
+
+namespace {
+
+// The 3D editor's floor once the floor list is read again: the current floor while it
+// exists; a deleted one gives way to the plan editor's floor, else the first.
+TEST(EstadoEditor, PlantaASeguir) {
+    struct Caso {
+        const char* nombre;
+        std::vector<std::string> plantas;
+        const char *actual, *mostrada, *seguida;
+    };
+    const Caso casos[] = {
+        {"la actual sigue", {"P01", "P02", "P03"}, "P02", "P03", "P02"},
+        {"borrada: la del plano", {"P01", "P03"}, "P02", "P03", "P03"},
+        {"borrada, el plano en otra borrada", {"P01", "P03"}, "P02", "P04", "P01"},
+        {"borrada, sin plano", {"P01", "P03"}, "P02", "", "P01"},
+        {"ninguna elegida", {"P01", "P03"}, "", "", "P01"},
+        {"ninguna elegida, la del plano", {"P01", "P03"}, "", "P03", "P03"},
+        {"sin plantas", {}, "P02", "P02", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(plantaASeguir(c.plantas, c.actual, c.mostrada), c.seguida);
+    }
+}
+
+}  // namespace

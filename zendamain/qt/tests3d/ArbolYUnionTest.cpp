@@ -21,6 +21,8 @@
 #include "platform/qt/TextoQt.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -34,6 +36,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -41,9 +44,36 @@
 
 #include <vtkRenderWindow.h>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
 namespace {
 
 using namespace prueba;
+
+// The gravity a window asks the window manager for in its size hints: NorthWest (1) when
+// its position is its frame's, Static (10) when it is its client area's (the manager then
+// puts its title bar above that place); 0 without hints, -1 without a display.
+int gravedadPedida(QWidget& w) {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return -1;
+    }
+    const xcb_get_property_cookie_t pedido = xcb_get_property(
+        c, 0, static_cast<xcb_window_t>(w.winId()), XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, 18);
+    xcb_get_property_reply_t* r = xcb_get_property_reply(c, pedido, nullptr);
+    int gravedad = 0;
+    constexpr uint32_t kConGravedad = 1u << 9;
+    if (r && xcb_get_property_value_length(r) >= 18 * 4) {
+        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r));
+        if (v[0] & kConGravedad) gravedad = static_cast<int>(v[17]);
+    }
+    std::free(r);
+    xcb_disconnect(c);
+    return gravedad;
+}
 
 // A number of a space's record in a saved project (NaN when absent).
 double valorDelEspacio(const std::string& texto, const std::string& espacio, const std::string& clave) {
@@ -430,5 +460,17 @@ TEST_F(ArbolYUnion, VentanasDeHerramientasJuntoALasBarras) {
                 << w->windowTitle().toStdString() << " sobre " << barra->objectName().toStdString();
         }
     EXPECT_GE(vistas, 9);   // the main toolbar and the editor's two, for each window
+    // Under a window manager too: each is placed by its frame, so that the title bar the
+    // manager adds stays below the toolbars as well.
+    for (QWidget* w : {arbol, coordenadas, union_}) {
+        SCOPED_TRACE(w->windowTitle().toStdString());
+        EXPECT_EQ(gravedadPedida(*w), XCB_GRAVITY_NORTH_WEST);
+        int fondo = 0;
+        for (QToolBar* barra : barras)
+            if (barra->isVisible() && barra->orientation() == Qt::Horizontal)
+                fondo = std::max(fondo, barra->mapToGlobal(QPoint(0, barra->height())).y());
+        EXPECT_GE(w->frameGeometry().top(), fondo);
+    }
     ventana->grab().save(QString(ZENDA_TEST_TMP) + "/herramientas_principal.png");
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QString(ZENDA_TEST_TMP) + "/herramientas_pantalla.png");
 }

@@ -194,6 +194,59 @@ TEST_F(PlanoYEditor3D, PlantaDel3DConEspacioDelPlano) {
     editor->grab().save(QString(ZENDA_TEST_TMP) + "/planta_3d_con_espacio_del_plano.png");
 }
 
+// The floor the 3D editor works on, deleted in the plan editor: back in the 3D editor the
+// floor the plan editor shows is the current one, in the floor list too, and "Crear
+// Espacio" draws there. A floor of its own that still exists stays current.
+TEST_F(PlanoYEditor3D, PlantaBorradaEnElPlanoDejaLaDelPlano) {
+    TforVentanaPoligono* plano = abrirPlano();
+    ASSERT_NE(plano, nullptr);
+    plano->ponDialogoPlanta([](Planta& p) {
+        p.ponTexto("PlantaAnterior", "Ninguna");
+        p.ponTexto("Z", "2.7");
+        p.ponTexto("AlturaEspacios", "2.7");
+        p.ponEntero("AceptarCosas", 0);
+        return true;
+    });
+    pulsar(*plano, "btnCrearPlanta");
+    const std::string borrada = plano->dameEditor().plantaActual;
+    pulsar(*plano, "btnCrearPlanta");
+    const std::string otra = plano->dameEditor().plantaActual;
+    ASSERT_NE(borrada, otra);
+
+    abrir3D();
+    auto* lista = editor->findChild<QComboBox*>("cbListaPlantas");
+    ASSERT_NE(lista, nullptr);
+    lista->setCurrentIndex(lista->findText(aUnicode(borrada)));
+    ASSERT_EQ(editor->dameEstado().plantaActual, borrada);
+
+    // The plan editor on P01: the 3D editor's floor still exists and stays.
+    plano = abrirPlano();
+    elegirPlanta(*plano, "P01");
+    abrir3D();
+    EXPECT_EQ(editor->dameEstado().plantaActual, borrada);
+
+    plano = abrirPlano();
+    elegirPlanta(*plano, borrada);
+    guion.vaciar();
+    guion.encolarRespuesta(true);
+    QTest::keyClick(plano->control("cbListaPlantas"), Qt::Key_Delete);
+    ASSERT_EQ(Edificio::dameInstanciaExistente()->buscarPorNombre(borrada), nullptr) << textosMensajes();
+    elegirPlanta(*plano, otra);
+    abrir3D();
+    EXPECT_EQ(editor->dameEstado().plantaActual, otra);
+    EXPECT_EQ(desdeUnicode(lista->currentText()), otra);
+    EXPECT_EQ(lista->findText(aUnicode(borrada)), -1);
+
+    guion.vaciar();
+    editor->dameAccion("btnCrearEspacio")->trigger();
+    EXPECT_TRUE(editor->dameEstado().modoCrearEspacio) << textosMensajes();
+    const std::string espacio = editor->dameEstado().espacioActual;
+    ASSERT_FALSE(espacio.empty()) << textosMensajes();
+    ObjetoBase* creado = Edificio::dameInstanciaExistente()->buscarEspacio(espacio);
+    ASSERT_NE(creado, nullptr);
+    EXPECT_EQ(creado->damePadre()->dameNombre(), otra);
+}
+
 // Deleting from the tree the space "Crear Espacio" is drawing ends the tool: its button up,
 // nothing left drawn for it, the model without faults; the next "Crear Espacio" works.
 TEST_F(PlanoYEditor3D, EspacioEnCursoBorradoTerminaLaHerramienta) {
