@@ -49,14 +49,15 @@ void CargasHorarias::ponCorto(Tabla& tabla, int hora, int zona, float v1, float 
     *celda(tabla, hora, zona, 16) = v3;
 }
 
-void CargasHorarias::ponDetallado(Tabla& tabla, int hora, int zona, const float v[17]) {
+void CargasHorarias::ponDetallado(Tabla& tabla, int hora, int zona, const float v[17], const float* local) {
     if (!celda(tabla, hora, zona, 0)) return;
     // v[0] is "value 1" of the row table. Without the storage (value 17) row 0 fell short
     // of the system's load by the furniture's pick-up and the reconciliation remainder.
     float suma = v[16];
     for (int k = 0; k < 14; ++k) suma += v[k];
-    *celda(tabla, hora, zona, 0) = suma;
-    *celda(tabla, hora, zona, 1) = v[8] + v[11] + v[13];
+    const float latente = v[8] + v[11] + v[13];
+    *celda(tabla, hora, zona, 0) = local ? *local + latente : suma;
+    *celda(tabla, hora, zona, 1) = latente;
     *celda(tabla, hora, zona, 2) = v[0];
     for (int k = 3; k <= 6; ++k) *celda(tabla, hora, zona, k) = v[k - 1];   // values 3-6
     for (int k = 7; k <= 13; ++k) *celda(tabla, hora, zona, k) = v[k];      // values 8-14
@@ -71,6 +72,9 @@ void CargasHorarias::ponCargaTC(int hora, int zona, float v1, float v2, float v3
 void CargasHorarias::ponCargaTV(int hora, int zona, float v1, float v2, float v3) { ponCorto(tv_, hora, zona, v1, v2, v3); }
 void CargasHorarias::ponCargasTC(int hora, int zona, const float valores[17]) { ponDetallado(tc_, hora, zona, valores); }
 void CargasHorarias::ponCargasTV(int hora, int zona, const float valores[17]) { ponDetallado(tv_, hora, zona, valores); }
+void CargasHorarias::ponCargasTC(int hora, int zona, const float valores[17], float local) {
+    ponDetallado(tc_, hora, zona, valores, &local);
+}
 
 void CargasHorarias::ponFueraDeServicio(int hora, int zona) {
     for (Tabla* tabla : {&tc_, &tv_})

@@ -37,6 +37,9 @@ public:
     void ponCargaTV(int hora, int zona, float v1, float v2, float v3);
     void ponCargasTC(int hora, int zona, const float valores[17]);
     void ponCargasTV(int hora, int zona, const float valores[17]);
+    // Row 0 from `local`, the sensible load the system meets (W), and the latent values
+    // instead of the sum of the values.
+    void ponCargasTC(int hora, int zona, const float valores[17], float local);
     // Marks an hour of a zone, in both files, as one its system is off.
     void ponFueraDeServicio(int hora, int zona);
 
@@ -55,7 +58,7 @@ private:
     float* celda(Tabla& tabla, int hora, int zona, int fila);
     float leerCelda(const Tabla& tabla, int hora, int zona, int fila) const;
     void ponCorto(Tabla& tabla, int hora, int zona, float v1, float v2, float v3);
-    void ponDetallado(Tabla& tabla, int hora, int zona, const float v[17]);
+    void ponDetallado(Tabla& tabla, int hora, int zona, const float v[17], const float* local = nullptr);
     void cerrar();
 
     FILE* ficheroTC_ = nullptr;

@@ -100,6 +100,7 @@ public:
     void ponCargaTC(int hora, int zona, float v1, float v2, float v3) { cargas_.ponCargaTC(hora, zona, v1, v2, v3); }
     void ponCargaTV(int hora, int zona, float v1, float v2, float v3) { cargas_.ponCargaTV(hora, zona, v1, v2, v3); }
     void ponCargasTC(int hora, int zona, const float v[17]) { cargas_.ponCargasTC(hora, zona, v); }
+    void ponCargasTC(int hora, int zona, const float v[17], float local) { cargas_.ponCargasTC(hora, zona, v, local); }
     void ponCargasTV(int hora, int zona, const float v[17]) { cargas_.ponCargasTV(hora, zona, v); }
     void ponFueraDeServicio(int hora, int zona) { cargas_.ponFueraDeServicio(hora, zona); }
     void escribirCargas(int numZonas);

@@ -693,6 +693,7 @@ void Zona::registrarCargasTC() {
     const std::vector<float>& wExt = *entorno_.humedadExterior;
     CalorLatente latente;
     const std::vector<ElementoDesglose> elementos = elementosDesglose();
+    cargaConstante_.assign(size_t(g.dameNumHoras()), 0.0f);
     for (int h = 0; h < g.dameNumHoras(); ++h) {
         const auto i = size_t(h);
         const DesgloseCarga d = desglosarCarga(h, elementos);
@@ -705,12 +706,18 @@ void Zona::registrarCargasTC() {
         const float l2 = latente.calcular(tPrima, wExt[i], tRef, hr, (1.0f - f) * caudal, masa);
         float lp = 0, le = 0;
         latentes(h, lp, le);
-        g.ponCargaTC(h, damePosicion(), a * f * area_ + carga_[i], 99.0f, tRef);
+        cargaConstante_[i] = a * f * area_ + carga_[i];
+        g.ponCargaTC(h, damePosicion(), cargaConstante_[i], 99.0f, tRef);
         const float A = area_;
         const float v[17] = {d.c[0] * A, d.c[1] * A, d.c[2] * A, d.c[3] * A, d.c[4] * A, d.c[5] * A,
                              d.c[9] * A, cargaOcupantes_[i] * A, lp, cargaIluminacion_[i] * A, cargaEquipos_[i] * A,
                              le, f * a * A, l1, (1.0f - f) * a * A, l2, d.c[8] * A};
-        g.ponCargasTC(h, damePosicion(), v);
+        // "Local" is the load the system meets at the reference temperature, the rows adding
+        // up to it. That load leaves out the air from other zones, held at other
+        // temperatures: at an hour the room takes some, "Local" is the rows' sum, that air's
+        // heat in it.
+        if (tomaAireDeOtraZona(h, elementos)) g.ponCargasTC(h, damePosicion(), v);
+        else g.ponCargasTC(h, damePosicion(), v, cargaConstante_[i]);
     }
     marcarFueraDeServicio();
 }
@@ -1163,6 +1170,12 @@ std::vector<Zona::ElementoDesglose> Zona::elementosDesglose() const {
         elementos.push_back({&e, compartido ? &flujoCompartido_[size_t(k)] : &e.flujoZona, e.dameArea(0), categoria(k), otra});
     }
     return elementos;
+}
+
+bool Zona::tomaAireDeOtraZona(int hora, const std::vector<ElementoDesglose>& elementos) const {
+    if (caudalOtrasZonas(hora, 1.0f, true) != 0.0f) return true;
+    return std::any_of(elementos.begin(), elementos.end(),
+                       [&](const ElementoDesglose& x) { return x.otra >= 0 && caudalDesde(x.otra, hora) != 0.0f; });
 }
 
 DesgloseCarga Zona::desglosarCarga(int hora, const std::vector<ElementoDesglose>& elementos) const {

@@ -230,6 +230,9 @@ public:
     const std::vector<float>& dameCargaOcupantes() const { return cargaOcupantes_; }
     const std::vector<float>& dameCargaEquipos() const { return cargaEquipos_; }
     const std::vector<float>& dameCargaIluminacion() const { return cargaIluminacion_; }
+    // Peak-load runs: the sensible load the system meets, the room held at its reference
+    // temperature, hour by hour (W); the air from other zones left out.
+    const std::vector<float>& dameCargaConstante() const { return cargaConstante_; }
     // Filled by escribirFicheroZona: total load (W), latent load of people and
     // equipment (W) and outdoor-air mass flow (kg/s).
     const std::vector<float>& dameCargaTotal() const { return cargaTotal_; }
@@ -303,6 +306,7 @@ private:
         int otra;   // position of a zone across an exterior element that takes its air, else -1
     };
     std::vector<ElementoDesglose> elementosDesglose() const;
+    bool tomaAireDeOtraZona(int hora, const std::vector<ElementoDesglose>& elementos) const;
     DesgloseCarga desglosarCarga(int hora, const std::vector<ElementoDesglose>& elementos) const;
     DesgloseCarga ajustarDesglose(int hora, const std::vector<ElementoDesglose>& elementos) const;
     float caudalOtrasZonas(int hora, float roCp, bool absoluto) const;
@@ -367,6 +371,7 @@ private:
     std::vector<float> fraccionesArea_;
     FactoresPonderacion factores_;
     std::vector<float> carga_;   // Q at the reference temperature (W)
+    std::vector<float> cargaConstante_;   // peak-load runs: Q and the ventilation air at it (W)
     std::vector<float> cargaOcupantes_, cargaEquipos_, cargaIluminacion_;   // W/m2
     int tipoCargaPunta_ = 0;
     std::vector<float> temperaturaPunta_;

@@ -364,11 +364,76 @@ TEST(SimulacionIndirecta, CargasDePunta) {
     EXPECT_FALSE(s.dameCargasCierre()[0].empty());
 }
 
+// An office of standard factors (people, half an air change an hour) and a dwelling of
+// factors of its own, sharing a partition, over five cold days (0 +- 5 C) and five hot ones
+// (33 +- 6 C): at every hour of the last of each, in both rooms, the constant-temperature
+// table's "Local" (total less latent) is the load the system meets at the reference
+// temperature within 1 % (and 0.5 W), the rows add up to it within 1 % and nothing is
+// stored. The cold day's loads are all heating, the hot day's peak is cooling, each day
+// some kWh.
+TEST(SimulacionIndirecta, LocalConstanteEsLaCargaDeReferencia) {
+    EdificioPrueba e("", "NUM-HORAS = 240", 0.0f);
+    std::vector<float> aire(size_t(e.n));
+    for (size_t h = 0; h < aire.size(); ++h) {
+        const bool frio = h < 120;
+        aire[h] = (frio ? 0.0f : 33.0f) + (frio ? 5.0f : 6.0f) * std::sin(6.2831853f * float(h % 24) / 24.0f);
+    }
+    e.ponExterior(aire);
+    e.global.ponModoPrograma("PUNTA");
+    e.global.reservarCargas(2);
+    EdificioPrueba::DatosZona oficina, vivienda;
+    oficina.nombre = "\"P1\"";
+    oficina.condiciones = "\"Oficina\"";
+    oficina.suelos = {"\"LIGERO\""};
+    vivienda.nombre = "\"P2\"";
+    vivienda.pesoSuelo = 0.0f;
+    vivienda.suelos = {"\"LIGERO\""};
+    Zona& p1 = e.anadirZona(oficina);
+    Zona& p2 = e.anadirZona(vivienda);
+    e.anadirMuro("\"MURO\"", 30.0f, 0, p1.dameCodigo());
+    e.anadirMuro("\"LIGERO\"", 20.0f, 1, p1.dameCodigo());
+    e.anadirMuro("\"MURO\"", 25.0f, 2, p2.dameCodigo());
+    e.anadirMuro("\"LIGERO\"", 20.0f, 4, p2.dameCodigo());
+    e.anadirMuro("\"TABIQUE\"", 12.0f, p1.dameCodigo(), p2.dameCodigo());
+    e.prepararZonas();
+    SimulacionIndirecta s = simulacion(e);
+    s.simular();
+    const CargasHorarias& cargas = e.global.dameCargas();
+    for (const Zona* z : {&p1, &p2}) {
+        const std::vector<float>& referencia = z->dameCargaConstante();
+        ASSERT_EQ(referencia.size(), size_t(e.n));
+        const int n = z->damePosicion();
+        for (int dia : {4, 9}) {
+            double diaria = 0, pico = 0;
+            for (int h = 24 * dia; h < 24 * dia + 24; ++h) {
+                SCOPED_TRACE(testing::Message() << z->dameNombre() << ", hora " << h);
+                auto fila = [&](int k) { return cargas.dameTC(h, n, k); };
+                const float local = fila(0) - fila(1), r = referencia[size_t(h)];
+                EXPECT_NEAR(local, r, 0.01f * std::fabs(r) + 0.5f);
+                float suma = 0;
+                for (int k : {2, 3, 4, 5, 6, 7, 9, 10, 12, 17, 18, CargasHorarias::filaAlmacenamiento}) suma += fila(k);
+                EXPECT_NEAR(suma, local, 0.01f * std::fabs(local) + 0.5f);
+                EXPECT_NEAR(fila(CargasHorarias::filaAlmacenamiento), 0.0f, 0.5f);
+                if (dia == 4) {
+                    EXPECT_LT(r, 0.0f);
+                }
+                diaria += std::fabs(r);
+                pico = std::max(pico, double(r));
+            }
+            EXPECT_GT(diaria, 5000.0) << z->dameNombre() << ", dia " << dia;
+            if (dia == 9) {
+                EXPECT_GT(pico, 100.0) << z->dameNombre();
+            }
+        }
+    }
+}
+
 // Two rooms each held by its system at its reference temperature (20 and 10 C), the outside
 // at 0 C, the warm one taking 100 m3/h from the cold one or none: the warm room's local load
 // at constant temperature (total less latent) is its load without that air plus the air's
-// rho c V dT at the outdoor air's heat capacity (within 2 %); its rows add up to it and
-// store nothing; the walls lose heat.
+// rho c V dT at the outdoor air's heat capacity (within 2 %), and the load at its reference
+// temperature is that without the air; its rows add up to it and store nothing; the walls
+// lose heat.
 TEST(SimulacionIndirecta, CargasConstantesConElAireDeOtraZona) {
     const std::string comun =
         "\"D10\" = DAY-SCHEDULE-PD\n  VALUES = ( 10 )\n  ..\n"
@@ -381,6 +446,8 @@ TEST(SimulacionIndirecta, CargasConstantesConElAireDeOtraZona) {
     const std::string conAire =
         "\"AIREADA\" = SPACE\n  AIR-FLOW-RATE = ( 100 )\n  AIR-FLOW-SCH = ( \"UNO\" )\n  AIR-FLOW-FROM = ( \"P1\" )\n  ..\n";
     const std::string sinAire = "\"AIREADA\" = SPACE\n  ..\n";
+    const double roCp = 101325.0 / (287.055 * 273.15) * 1006.0;   // J/m3 K, dry air at 0 C
+    const double esperada = roCp * 100.0 / 3600.0 * (10.0 - 20.0);
     std::vector<float> locales[2];
     for (int aire : {0, 1}) {
         SCOPED_TRACE(aire ? "con aire" : "sin aire");
@@ -416,11 +483,11 @@ TEST(SimulacionIndirecta, CargasConstantesConElAireDeOtraZona) {
             EXPECT_NEAR(suma, local, 0.01f * std::fabs(local));
             EXPECT_NEAR(fila(CargasHorarias::filaAlmacenamiento), 0.0f, 0.5f);
             EXPECT_LT(fila(2), 0.0f);
+            EXPECT_NEAR(local - caliente.dameCargaConstante()[size_t(h)], aire ? esperada : 0.0,
+                        0.02 * std::fabs(esperada));
             locales[aire].push_back(local);
         }
     }
-    const double roCp = 101325.0 / (287.055 * 273.15) * 1006.0;   // J/m3 K, dry air at 0 C
-    const double esperada = roCp * 100.0 / 3600.0 * (10.0 - 20.0);
     for (size_t h = 0; h < locales[0].size(); ++h)
         EXPECT_NEAR(locales[1][h] - locales[0][h], esperada, 0.02 * std::fabs(esperada)) << "hora " << h + 1;
 }

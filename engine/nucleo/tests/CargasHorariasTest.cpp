@@ -73,6 +73,26 @@ TEST(CargasHorarias, DosZonasCuarentaYOchoHoras) {
     EXPECT_FLOAT_EQ(suma, 7.0f + 99.0f + 3.5f);
 }
 
+// Given the sensible load the system meets, the detailed writer puts it with the latent
+// values (9, 12 and 14) in row 0 instead of the values' sum; the other rows are the values'
+// as ever.
+TEST(CargasHorarias, LocalDadoEnLugarDeLaSuma) {
+    CargasHorarias cargas;
+    ASSERT_TRUE(cargas.abrir(rutaTmp("local.TC"), rutaTmp("local.TV")));
+    cargas.reservar(1, 24);
+    float valores[17];
+    for (int k = 0; k < 17; ++k) valores[k] = float(k + 1);
+    cargas.ponCargasTC(5, 0, valores, -250.0f);
+    cargas.ponCargasTC(6, 0, valores);
+    EXPECT_FLOAT_EQ(cargas.dameTC(5, 0, 0), -250.0f + 35.0f);
+    EXPECT_FLOAT_EQ(cargas.dameTC(6, 0, 0), 122.0f);
+    for (int fila = 1; fila < CargasHorarias::filas; ++fila) {
+        SCOPED_TRACE(fila);
+        EXPECT_FLOAT_EQ(cargas.dameTC(5, 0, fila), cargas.dameTC(6, 0, fila));
+    }
+    EXPECT_FLOAT_EQ(cargas.dameTC(5, 0, CargasHorarias::filaAlmacenamiento), 17.0f);
+}
+
 // Only whole days are stored: hours past the last whole day are dropped, not written
 // beyond the arrays.
 TEST(CargasHorarias, HorasFueraDelUltimoDiaCompleto) {
