@@ -9,6 +9,7 @@ paquetes=(
   qtbase5-dev qttranslations5-l10n libqt5charts5-dev libvtk9-dev libvtk9-qt-dev
   libpugixml-dev libhpdf-dev libpolyclipping-dev libmuparser-dev libmeschach-dev
   libjpeg62-turbo-dev libssl-dev libcurl4-openssl-dev
+  libxcb1-dev
   xvfb xauth poppler-utils
 )
 
