@@ -4,6 +4,7 @@
 #include "app/CalculoCargas.h"
 #include "EntornoApp.h"
 
+#include "results/FicheroCargas.h"
 #include "results/ResEdificio.h"
 #include "results/ResEspacio.h"
 #include "results/Resultados.h"
@@ -70,8 +71,10 @@ TEST_F(ResultadosDemandaTest, FicheroQueNoSeLee) {
 // Level 3 without level 2: cases 1 and 3 are opened, an old file of case 2 is not.
 TEST_F(ResultadosDemandaTest, SoloLosCasosCalculados) {
     guardarDemanda();
+    // Whole days of the results file's three spaces: a file of another size is refused.
+    const std::string dias(std::size_t(3) * kRegistrosPorEspacio * RegistroDia::bytes, '\0');
     for (int k = 1; k <= 3; ++k)
-        for (const char* t : {".TV", ".TC"}) escribir(ruta("Temporal", "Cargas" + std::to_string(k) + t), "x");
+        for (const char* t : {".TV", ".TC"}) escribir(ruta("Temporal", "Cargas" + std::to_string(k) + t), dias);
     ResultadosDemanda demanda(*proyecto, *carpetas);
     ASSERT_TRUE(demanda.cargarDemanda("Ejemplo"));
     demanda.cargarResultadosHorarios({1, 3});
