@@ -129,6 +129,7 @@ void Resultados::ponNumCasos(int numCasos) {
 void Resultados::cargarResultadosHorarios(Contenedor& edificioModelo) {
     const NodoResultados* raiz = arbol_.buscarRaiz("Edificio");
     if (!resultadoEdificio_ || !raiz) return;
+    puntas_ = true;
     for (int caso : casos_) {
         if (caso < 1 || caso > 3) continue;
         const std::string base = "Cargas" + std::to_string(caso);

@@ -37,6 +37,8 @@ public:
     // the order of the model's floors, spaces, surfaces and windows. A floor or space the
     // model lacks is passed over.
     void cargarResultadosHorarios(Contenedor& edificioModelo);
+    // The peak-load run was made and its hourly files read: the spaces hold peaks.
+    bool hayPuntas() const { return puntas_; }
 
     // The result object of a node, by its level; nullptr when there is none.
     ObjetoBase* buscarObjetoNodo(const NodoResultados* nodo) const;
@@ -72,6 +74,7 @@ private:
     std::array<FicheroCargas, 6> ficherosCargas_;
     ArbolResultados arbol_;
     int numPlantas_ = 0;
+    bool puntas_ = false;
 };
 
 // Creates a result child through the results factory; nullptr when the name was refused.
