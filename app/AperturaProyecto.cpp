@@ -8,6 +8,7 @@
 
 #include "common/Directorios.h"
 #include "common/FicheroLog.h"
+#include "common/ProyectoCompleto.h"
 #include "common/Version.h"
 #include "model/RequisitosMinimos.h"
 #include "model/Edificio.h"
@@ -40,17 +41,6 @@ std::string comprobarProyectoCompleto(const std::string& fichero) {
     } catch (const ErrorFichero&) {
         return {};
     }
-    // The line at the start of a line, from `desde` on.
-    const auto buscarLinea = [&texto](const std::string& linea, std::size_t desde) {
-        for (std::size_t p = texto.find(linea, desde); p != std::string::npos; p = texto.find(linea, p + 1))
-            if (p == 0 || texto[p - 1] == '\n') return p;
-        return std::string::npos;
-    };
-    // The data section every saved project has runs from its start line to its end line; a
-    // file without the start line is no saved project, left to the reader.
-    const std::size_t inicio = buscarLinea("$          Datos Generales", 0);
-    if (inicio == std::string::npos || buscarLinea("$      Fin del Fichero de Datos", inicio) != std::string::npos)
-        return {};
-    return "El fichero " + fichero + " est\xE1 incompleto: no llega a su final (\"Fin del Fichero de Datos\") y "
-           "le faltar\xED" "an partes del edificio. No se abre; el proyecto actual no cambia.\n";
+    if (!proyectoCortado(texto)) return {};
+    return avisoProyectoCortado(fichero) + " No se abre; el proyecto actual no cambia.\n";
 }

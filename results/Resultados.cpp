@@ -140,6 +140,8 @@ void Resultados::cargarResultadosHorarios(Contenedor& edificioModelo) {
                 dameError()->mostrarMensaje(fichero.dameMotivo(), "Error");
         }
     }
+    // The spaces' peaks come from case 1's files: a refused file leaves them none.
+    puntas_ = ficherosCargas_[0].estaAbierto();
     ResEdificio& edificio = *resultadoEdificio_;
     UnionResEspacio& todos = edificio.dameAgrupacionEdificio();
     int numeroVentana = 1;

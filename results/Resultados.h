@@ -39,6 +39,8 @@ public:
     // results file in today's layout is refused with a message naming it; its spaces get
     // no peaks.
     void cargarResultadosHorarios(Contenedor& edificioModelo);
+    // The peak-load run was made and its hourly files read: the spaces hold peaks.
+    bool hayPuntas() const { return puntas_; }
 
     // The result object of a node, by its level; nullptr when there is none.
     ObjetoBase* buscarObjetoNodo(const NodoResultados* nodo) const;
@@ -75,6 +77,7 @@ private:
     ArbolResultados arbol_;
     int numPlantas_ = 0;
     int numEspacios_ = 0;   // spaces of the results file, each a block of the hourly files
+    bool puntas_ = false;
 };
 
 // Creates a result child through the results factory; nullptr when the name was refused.

@@ -1,6 +1,7 @@
 #include "FicheroProyecto.h"
 
 #include "common/LeerBDL.h"
+#include "common/ProyectoCompleto.h"
 #include "common/Util.h"
 #include "platform/Consola.h"
 #include "platform/ErrorFichero.h"
@@ -53,6 +54,8 @@ std::string problemaFicheroProyecto(const std::string& ruta, std::optional<LeerB
                "(iconv -f UTF-8 -t CP1252 lo convierte)";
     if (!l.tieneTexto() || l.contarRegistros("BUILD-PARAMETERS") == 0)
         return textoDesdeConsola(ruta) + " no es un fichero de proyecto";
+    // A file cut short would read as a smaller building and give its verdict.
+    if (proyectoCortado(aModoTexto(bytes))) return avisoProyectoCortado(textoDesdeConsola(ruta));
     leido.emplace(std::move(l));
     return {};
 }

@@ -24,6 +24,6 @@ void escribirUso(std::FILE* f, const char* uso);
 // file is missing or is no file, its name holds a folder separator ('\' as well as '/'),
 // the project name (the file name without extension) cannot name its result files (empty,
 // "..", too long), the file was saved in UTF-8 instead of Windows-1252, or it is no project
-// file (it has no BUILD-PARAMETERS record). The message is Windows-1252, the path read in the terminal's set.
+// file (it has no BUILD-PARAMETERS record) or it was cut before its end line. The message is Windows-1252, the path read in the terminal's set.
 // Without a problem `leido` keeps the file's reader, so the project is read once.
 std::string problemaFicheroProyecto(const std::string& ruta, std::optional<LeerBDL>& leido);

@@ -24,7 +24,7 @@ void llenar(QComboBox* combo, const ListaTextos& items) {
 // The combo's item of that text selected, or none.
 void seleccionar(QComboBox* combo, const QString& texto) { combo->setCurrentIndex(combo->findText(texto)); }
 
-void avisar(const char* texto) { damePuertoUI().mostrar(texto, "Informaci\xF3n", PuertoUI::Icono::informacion); }
+void avisar(const std::string& texto) { damePuertoUI().mostrar(texto, "Informaci\xF3n", PuertoUI::Icono::informacion); }
 
 QPushButton* boton(const char* texto, QWidget* padre) { return new QPushButton(aUnicode(texto), padre); }
 
@@ -187,7 +187,12 @@ ComposicionSistema PanelesComposicion::dameComposicion() const {
 void PanelesComposicion::agregarTerminal() {
     const QString unidad = terminales_->currentText();
     if (!listaTerminales_->findItems(unidad, Qt::MatchExactly, 0).isEmpty()) return avisar("Ya existe ese terminal");
-    if (unidad.isEmpty() || zonas_->currentText().isEmpty()) return avisar("Debe completar todos los campos");
+    if (unidad.isEmpty() || zonas_->currentText().isEmpty()) {
+        // The empty boxes are named by their column: the bare sentence left the user guessing.
+        std::string faltan = unidad.isEmpty() ? "Terminales" : "";
+        if (zonas_->currentText().isEmpty()) faltan += faltan.empty() ? "Zonas" : ", Zonas";
+        return avisar("Debe completar todos los campos: " + faltan + ".");
+    }
     listaTerminales_->addTopLevelItem(new QTreeWidgetItem({unidad, zonas_->currentText()}));
     terminales_->setCurrentIndex(-1);
     zonas_->setCurrentIndex(-1);

@@ -30,6 +30,7 @@ TforLibreria::TforLibreria(SeleccionLibreria& seleccion, QWidget* padre)
     auto boton = [&](const char* texto, int fila, auto accion) {
         auto* b = new QPushButton(texto);
         b->setObjectName(texto);
+        b->setAutoDefault(false);   // Enter after a move still accepts
         rejilla->addWidget(b, fila, 2);
         connect(b, &QPushButton::clicked, this, [this, accion] {
             accion();
@@ -43,7 +44,8 @@ TforLibreria::TforLibreria(SeleccionLibreria& seleccion, QWidget* padre)
     boton("<<", 6, [this] { seleccion_.quitarTodos(); });
     auto* aceptar = new QPushButton("&Aceptar");
     auto* cancelar = new QPushButton("&Cancelar");
-    cancelar->setDefault(true);
+    // Enter copies the chosen entries; it used to cancel them silently.
+    aceptar->setDefault(true);
     aceptar->setObjectName("btnAceptar");
     cancelar->setObjectName("btnCancelar");
     rejilla->addWidget(aceptar, 7, 2);

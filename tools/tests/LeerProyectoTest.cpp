@@ -1,6 +1,7 @@
 // leerproyecto, calcular and informe as processes: the bundled example, their usage and
 // the files they refuse.
 #include "EjecucionPrueba.h"
+#include "common/prueba/ArbolEjecucion.h"
 
 #include "platform/FicheroTexto.h"
 #include "platform/Texto1252.h"
@@ -148,6 +149,37 @@ TEST(Herramientas, FicheroQueNoEsUnProyecto) {
     std::size_t ficheros = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir)) ficheros += e.is_regular_file();
     EXPECT_EQ(ficheros, 5u);   // no backup copy of a refused file
+}
+
+// A project cut before its end line, every record kept and only the closing lines gone,
+// is refused by every tool, naming the file: no verdict, no results, no report.
+TEST(Herramientas, ProyectoCortadoAntesDeSuFin) {
+    const std::string ejemplo = leerFicheroBytes(ZENDA_EJEMPLO);
+    const std::size_t cierre = ejemplo.find("$ ------------------------------------------------------------------\n$ Final del fichero");
+    ASSERT_NE(cierre, std::string::npos);
+    const std::string cortado = ejemplo.substr(0, cierre);
+    ASSERT_NE(cortado.rfind("..\n"), std::string::npos);
+    const std::filesystem::path base = std::filesystem::path(ZENDA_TEST_TMP) / "cortado";
+    const std::filesystem::path stage = std::filesystem::path(ZENDA_CALCULAR).parent_path();
+    prueba::prepararArbolEjecucion(base, stage, {"HOLVA", "PanoxW", "VELTA", "calcular", "calificar", "informe", "leerproyecto"});
+    const std::string ruta = (base / "Datos" / "Cortado.CTE").string();
+    guardarFicheroSeguro(ruta, cortado);
+    for (const char* programa : {"calcular", "calificar", "informe", "leerproyecto"}) {
+        SCOPED_TRACE(programa);
+        const Salida s = ejecutar(ruta, (base / programa).string());
+        EXPECT_EQ(s.codigo, 3) << s.salida << s.errores;
+        EXPECT_NE(s.errores.find("El fichero " + ruta + " est\xC3\xA1 incompleto: no llega a su final "
+                                 "(\"Fin del Fichero de Datos\")"),
+                  std::string::npos)
+            << s.errores;
+        EXPECT_EQ(s.salida, "");
+        for (const char* carpeta : {"Resultados", "Documentos", "Temporal"}) {
+            SCOPED_TRACE(carpeta);
+            EXPECT_TRUE(std::filesystem::is_empty(base / carpeta));
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(base / "Datos"), std::filesystem::directory_iterator()), 1);
+        EXPECT_EQ(leerFicheroBytes(ruta), cortado);
+    }
 }
 
 // A project not read whole is refused by calcular and informe with the records that

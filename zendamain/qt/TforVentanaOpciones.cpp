@@ -35,6 +35,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <tuple>
 
 namespace {
@@ -134,6 +136,43 @@ TforVentanaOpciones::CampoReal campoDefectos(const char* control, float minimo, 
                                              const char* formato, float Defectos::*campo) {
     return {control, minimo, maximo, defecto, formato, [campo] { return defectos().*campo; },
             [campo](float v) { defectos().*campo = v; }};
+}
+
+// The text an object writes into the project file.
+std::string registro(const std::function<void(std::FILE*)>& escribir) {
+    char* datos = nullptr;
+    std::size_t largo = 0;
+    std::FILE* f = open_memstream(&datos, &largo);
+    if (!f) return {};
+    escribir(f);
+    std::fclose(f);
+    std::string texto(datos, largo);
+    std::free(datos);
+    return texto;
+}
+
+// What the calculation reads of the options: the building's rotation and perimeter
+// insulation, whether it stops on failed requirements and the thermal bridges. The rest
+// leaves the results as they are: the work plane, 3D aids, defaults of new elements,
+// report sections, and which runs the next calculation makes (results made without the
+// peak run are known to hold no peaks).
+std::string opcionesDelCalculo(Proyecto& proyecto) {
+    std::string texto;
+    for (const char* p : {"Building", "Parar c\xE1lculos", "Ancho aislamiento", "Resistencia aislamiento"}) {
+        std::string valor;
+        edificio().dameTexto(p, valor);
+        texto += valor + '\n';
+    }
+    unsigned char aislamiento = 0;
+    edificio().dameBooleano("Aislamiento", aislamiento);
+    texto += std::to_string(aislamiento) + '\n';
+    return texto + registro([&proyecto](std::FILE* f) { proyecto.damePuentes().escribir(f); });
+}
+
+// Every option the dialog stores, as the project file holds it.
+std::string opcionesGuardadas(Proyecto& proyecto) {
+    return opcionesDelCalculo(proyecto) + registro([](std::FILE* f) { defectos().escribir(f); }) +
+           registro([&proyecto](std::FILE* f) { proyecto.dameEspacioTrabajo().escribir(f); });
 }
 
 QString formatear(float valor, const char* formato) {
@@ -578,8 +617,9 @@ void TforVentanaOpciones::guardar() {
         cajas.push_back({findChild<QLineEdit*>(t.efe), CampoNumero("f (" + tipo + ")")});
     }
     if (!comprobarCajasNumero(cajas)) return;
-    // What follows changes the project: its save question, and no result of the earlier inputs.
-    dameCambios().ponBooleano("Cambios", 1);
+    Cambios& cambios = dameCambios();
+    const unsigned char cambiadoAntes = cambios.dameCambio("Cambios"), calculadoAntes = cambios.dameCambio("Calculado");
+    const std::string calculoAntes = opcionesDelCalculo(proyecto_), todoAntes = opcionesGuardadas(proyecto_);
     Defectos& d = defectos();
     const float radioAntes = d.Radio;
     for (const CampoReal& c : campos_) {
@@ -612,8 +652,18 @@ void TforVentanaOpciones::guardar() {
                        : findChild<QRadioButton*>("rbVertical")->isChecked() ? "Vertical"
                                                                                : "Ninguno";
     if (vistaPuentes_) vistaPuentes_->aceptar();
+    // A changed option is work to save; only one the calculation reads makes the results
+    // stale (accepting the dialog unchanged used to throw them away).
+    if (opcionesGuardadas(proyecto_) != todoAntes) {
+        cambios.ponBooleano("Cambios", 1);
+        if (opcionesDelCalculo(proyecto_) == calculoAntes) cambios.ponBooleano("Calculado", calculadoAntes);
+    } else {
+        cambios.ponBooleano("Cambios", cambiadoAntes);
+        cambios.ponBooleano("Calculado", calculadoAntes);
+    }
     cargar();
     if (std::fabs(d.Radio - radioAntes) > 0.0001f) emit radioCambiado(d.Radio);
+    emit aceptada();
 }
 
 void TforVentanaOpciones::actualizarInformes() {

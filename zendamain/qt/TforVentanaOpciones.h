@@ -34,7 +34,9 @@ public:
     // What every activation does: the boxes from the defaults, the work plane, the
     // building and the thermal bridges.
     void cargar();
-    // "Aceptar": every box through its range into the model, then cargar.
+    // "Aceptar": every box through its range into the model, then cargar; aceptada
+    // follows. A changed option marks the project changed, and the results stale only
+    // when the calculation reads it.
     void guardar();
 
     // The colour dialog: the colour chosen, or an invalid colour when it was cancelled.
@@ -61,6 +63,8 @@ signals:
     void radioCambiado(double radio);
     // The work plane's colour, chosen in the colour dialog.
     void colorEspacioTrabajo(const QColor& color);
+    // "Aceptar" stored the dialog: its window closes.
+    void aceptada();
     // "Aceptar": the 3D view's camera, perspective ("Proyecci\xF3n C\xF3nica") or parallel.
     void proyeccionCambiada(bool conica);
 

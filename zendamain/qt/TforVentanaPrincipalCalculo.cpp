@@ -210,7 +210,10 @@ void TforVentanaPrincipal::informesDemanda() {
                                               {d.calPunta != 0, d.cbInformePunta != 0}};
     for (bool punta : {false, true}) {
         const auto [calculado, pedido] = informes[punta];
-        if (!calculado || !resultadosDemanda_) damePuertoUI().mostrar(sinCalcular, "Error", PuertoUI::Icono::error);
+        // "Carga Punta" ticked after a calculation without it finds no peaks to print.
+        const bool sinPuntas = punta && resultadosDemanda_ && !resultadosDemanda_->hayPuntas();
+        if (!calculado || !resultadosDemanda_ || (pedido && sinPuntas))
+            damePuertoUI().mostrar(sinCalcular, "Error", PuertoUI::Icono::error);
         else if (pedido) informeDemanda(punta);
     }
 }

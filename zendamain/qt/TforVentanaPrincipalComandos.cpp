@@ -113,6 +113,10 @@ TforVentanaOpciones& TforVentanaPrincipal::dameVentanaOpciones() {
         opciones_->ponVistaPuentes(vistaPuentes_.get());
         anadirFormulario(opciones_);
         connect(opciones_, &TforVentanaOpciones::siguiente, this, &TforVentanaPrincipal::mostrarEditorPlano);
+        connect(opciones_, &TforVentanaOpciones::aceptada, this, [this] {
+            opciones_->parentWidget()->hide();
+            botones_["btnOpciones"]->setChecked(false);
+        });
         connect(opciones_, &TforVentanaOpciones::radioCambiado, this,
                 [this](double radio) {
                     if (visualizacion3D_) visualizacion3D_->actualizarRadio(radio);

@@ -191,9 +191,10 @@ void TforVentanaPrincipal::tvResultadosChange(QTreeWidgetItem* nodo) {
     if (!nodo || !resultadosDemanda_) return;
     const NodoResultados* n = nodoDe(nodo);
     // Without them the space and group forms showed the peak-load tabs of a calculation
-    // that searched no peaks, as tables of zeros.
+    // that searched no peaks, as tables of zeros; "Carga Punta" ticked after it as well.
     const Defectos* d = Defectos::dameInstancia();
-    ventanasResultados_->ponOpciones(d && d->calPunta != 0, carpetas_.dameRutaTMP("Tempera.e"));
+    ventanasResultados_->ponOpciones(d && d->calPunta != 0 && resultadosDemanda_->hayPuntas(),
+                                     carpetas_.dameRutaTMP("Tempera.e"));
     ventanasResultados_->ponNodoSeleccionado(n);
     QWidget* formulario = ventanasResultados_->mostrarNodo(*resultadosDemanda_, n);
     if (!formulario) ocultarFormulariosResultados();

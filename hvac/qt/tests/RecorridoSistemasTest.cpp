@@ -215,10 +215,35 @@ TEST_F(RecorridoSistemas, NombreRepetidoYListasIncompletas) {
     qobject_cast<QLineEdit*>(control("Nombre"))->setText("Nuevo");
     EXPECT_FALSE(ventana.aceptarFormulario());
     EXPECT_EQ(ui.ultimoMensaje().texto, "Debe Completar todos los campos\nEquipo generador");  // no boiler chosen
-    PanelesComposicion* listas = ventana.dameComposicion();
-    listas->agregarTerminal();
-    EXPECT_EQ(ui.ultimoMensaje().texto, "Debe completar todos los campos");
     EXPECT_EQ(sistema("Nuevo"), nullptr);
+}
+
+// "Agregar" of the terminal list names the boxes left empty, and adds no row.
+TEST_F(RecorridoSistemas, TerminalIncompletoNombraLasCajas) {
+    ASSERT_TRUE(ventana.nuevoSistema("SIS_CAL_MULTIZONA_AGUA"));
+    PanelesComposicion* listas = ventana.dameComposicion();
+    QComboBox* terminales = listas->dameTerminales();
+    QComboBox* zonas = listas->dameZonas();
+    ASSERT_GT(zonas->count(), 0);
+    if (terminales->count() == 0) terminales->addItem("Radiador");   // no unit is free in the example
+    struct Caso {
+        bool unidad, zona;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {false, false, "Debe completar todos los campos: Terminales, Zonas."},
+        {true, false, "Debe completar todos los campos: Zonas."},
+        {false, true, "Debe completar todos los campos: Terminales."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        terminales->setCurrentIndex(c.unidad ? 0 : -1);
+        zonas->setCurrentIndex(c.zona ? 0 : -1);
+        ui.vaciar();
+        listas->agregarTerminal();
+        EXPECT_EQ(ui.ultimoMensaje().texto, c.mensaje);
+        EXPECT_EQ(listas->dameListaTerminales()->topLevelItemCount(), 0);
+    }
 }
 
 TEST_F(RecorridoSistemas, CrearAsignarAceptarGuardarYCalificar) {

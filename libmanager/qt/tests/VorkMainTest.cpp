@@ -66,7 +66,8 @@ void teclear(QWidget& w, const char* nombre, const QString& texto) {
     QTest::keyClicks(e, texto);
 }
 
-// Answers the next picking dialog: the entry `elegir` chosen with ">", then the button.
+// Answers the next picking dialog: the entry `elegir` chosen with ">", then the button
+// (Enter, on the widget holding the focus, when `boton` is null).
 void responderDialogo(const QString& elegir, const char* boton) {
     QTimer::singleShot(0, [=] {
         auto* d = qobject_cast<TforLibreria*>(QApplication::activeModalWidget());
@@ -76,7 +77,17 @@ void responderDialogo(const QString& elegir, const char* boton) {
         d->dameDisponibles()->setCurrentItem(items[0]);
         QTest::mouseClick(d->findChild<QPushButton*>(">"), Qt::LeftButton);
         EXPECT_EQ(d->dameElegidos()->count(), 1);
-        QTest::mouseClick(d->findChild<QPushButton*>(boton), Qt::LeftButton);
+        if (boton) {
+            QTest::mouseClick(d->findChild<QPushButton*>(boton), Qt::LeftButton);
+            return;
+        }
+        d->grab().save(QString(ZENDA_TEST_TMP) + "/eleccion_antes_de_enter.png");
+        QWidget* foco = d->focusWidget();   // the dialog's own: the application's may be elsewhere offscreen
+        QTest::keyClick(foco ? foco : d, Qt::Key_Return);
+        if (d->isVisible()) {
+            ADD_FAILURE() << "Enter left the dialog open";
+            d->reject();
+        }
     });
 }
 
@@ -207,23 +218,27 @@ TEST_F(VorkMainTest, MaterialYCerramientoNuevos) {
 // nothing.
 TEST_F(VorkMainTest, ImportarConElDialogo) {
     const std::string otraLibreria = escribirUsuario("otra.bdc");
-    TforPrincipal principal;
-    principal.show();
-    TforGestorBD* v = principal.abrir(raiz + "nueva.bdc");
-    VistaGestorBD& c = v->dameControlador();
-    ASSERT_TRUE(v->seleccionarRuta({"Opacos", cerramientos}));
-    responderDialogo("C", "btnCancelar");
-    c.importarDeLibreria(otraLibreria);
-    EXPECT_EQ(c.dameGestor().buscar(12, "C"), nullptr);
-    EXPECT_EQ(c.dameGestor().buscar(13, "A"), nullptr);
-    EXPECT_FALSE(c.hayCambios());
-    responderDialogo("C", "btnAceptar");
-    c.importarDeLibreria(otraLibreria);
-    EXPECT_NE(c.dameGestor().buscar(12, "C"), nullptr);
-    EXPECT_NE(c.dameGestor().buscar(13, "A"), nullptr);
-    EXPECT_NE(c.dameGestor().buscar(13, "R"), nullptr);
-    EXPECT_TRUE(c.hayCambios());
-    ASSERT_TRUE(v->seleccionarRuta({"Opacos", materiales, "Camaras", "R"}));
+    struct Caso {
+        const char* boton;   // null: Enter
+        bool copia;
+    };
+    for (const Caso& caso : {Caso{"btnCancelar", false}, Caso{"btnAceptar", true}, Caso{nullptr, true}}) {
+        SCOPED_TRACE(caso.boton ? caso.boton : "Enter");
+        TforPrincipal principal;
+        principal.show();
+        TforGestorBD* v = principal.abrir(raiz + "nueva.bdc");
+        VistaGestorBD& c = v->dameControlador();
+        ASSERT_TRUE(v->seleccionarRuta({"Opacos", cerramientos}));
+        responderDialogo("C", caso.boton);
+        c.importarDeLibreria(otraLibreria);
+        EXPECT_EQ(c.dameGestor().buscar(12, "C") != nullptr, caso.copia);
+        EXPECT_EQ(c.dameGestor().buscar(13, "A") != nullptr, caso.copia);
+        EXPECT_EQ(c.dameGestor().buscar(13, "R") != nullptr, caso.copia);
+        EXPECT_EQ(c.hayCambios(), caso.copia);
+        if (caso.copia) {
+            EXPECT_TRUE(v->seleccionarRuta({"Opacos", materiales, "Camaras", "R"}));
+        }
+    }
 }
 
 // A glazing's page: the solar factor typed and accepted; the window of the hand-over

@@ -214,6 +214,26 @@ TEST_F(CalculoVentana, OpcionesTrasCalcularPidenCalcularDeNuevo) {
     EXPECT_EQ(abiertos.size(), 2u) << textosMensajes(guion);
 }
 
+// Options accepted unchanged after "Calcular" close and keep the results: "PDF" prints and
+// "Resultados" shows them without asking for a new calculation.
+TEST_F(CalculoVentana, OpcionesAceptadasSinCambiosConservanLosResultados) {
+    QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
+    ASSERT_TRUE(ventana->calcular());
+    ASSERT_TRUE(fin.wait(600000)) << textosMensajes(guion);
+    ASSERT_TRUE(fin.at(0).at(0).toBool()) << textosMensajes(guion);
+    ventana->dameBoton("btnOpciones")->trigger();
+    TforVentanaOpciones& opciones = ventana->dameVentanaOpciones();
+    ASSERT_TRUE(opciones.isVisible());
+    guion.vaciar();
+    opciones.findChild<QPushButton*>("btnAceptar")->click();
+    EXPECT_FALSE(opciones.isVisible());
+    ventana->dameBoton("btnPDF")->trigger();
+    EXPECT_EQ(abiertos.size(), 1u) << textosMensajes(guion);
+    ventana->dameBoton("btnResultados")->trigger();
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes(guion);
+    EXPECT_TRUE(ventana->dameBoton("btnResultados")->isEnabled());
+}
+
 // A failed verdict's first reasons stand under it in the results panel, in words and
 // units, the rest counted.
 TEST_F(CalculoVentana, MotivosBajoElVeredicto) {
@@ -679,6 +699,70 @@ TEST_F(CalculoVentana, CargaPuntaDeLasOpcionesEnLasPestanas) {
             EXPECT_NE(f.maximosCal[0]->sgMax[0]->item(1, 1)->text(), "0.00");
         }
     }
+    dameVersion().ponCodigoVersion(0);
+}
+
+// "Carga Punta" ticked after a calculation made without it keeps the results, which hold
+// no peaks: neither a space nor a group shows the peak-load tabs (they showed tables of
+// zeros), and no peak report is printed.
+TEST_F(CalculoVentana, CargaPuntaMarcadaTrasCalcularSinElla) {
+    dameVersion().ponCodigoVersion(1);
+    const std::string proyecto = base + "/Datos/Ejemplo.CTE";
+    std::string texto = leerFicheroBytes(proyecto);
+    std::size_t final = texto.find("$ Final del fichero");
+    ASSERT_NE(final, std::string::npos);
+    final = texto.rfind("\n$ ---", final) + 1;
+    texto.insert(final, "\"G1\" = SPC-UNION \n    UNION-TYPE = 0\n    MEMBER-SPACES = (\"P01_E01\",\n\"P01_E02\")\n  ..\n");
+    guardarFicheroSeguro(proyecto, texto);
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+    ASSERT_TRUE(ventana->abrirProyecto(proyecto)) << textosMensajes(guion);
+    const auto aceptarOpciones = [this](bool punta) {
+        ventana->dameBoton("btnOpciones")->trigger();
+        TforVentanaOpciones& opciones = ventana->dameVentanaOpciones();
+        opciones.findChild<QCheckBox*>("cbDemanda")->setChecked(true);
+        opciones.findChild<QCheckBox*>("cbPunta")->setChecked(punta);
+        guion.vaciar();
+        opciones.findChild<QPushButton*>("btnAceptar")->click();
+        EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes(guion);
+    };
+    aceptarOpciones(false);
+    QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
+    ASSERT_TRUE(ventana->calcular());
+    ASSERT_TRUE(fin.wait(600000)) << textosMensajes(guion);
+    ASSERT_TRUE(fin.at(0).at(0).toBool()) << textosMensajes(guion);
+    aceptarOpciones(true);
+
+    QTreeWidget& arbol = ventana->dameArbolResultados();
+    ASSERT_EQ(arbol.topLevelItemCount(), 2);
+    QTreeWidgetItem* espacio = arbol.topLevelItem(0)->child(0)->child(0);
+    QTreeWidgetItem* grupo = arbol.topLevelItem(1)->child(0);
+    ASSERT_TRUE(espacio && grupo);
+    TforResEspacio& f = ventana->dameVentanasResultados().dameEspacio();
+    for (QTreeWidgetItem* nodo : {espacio, grupo}) {
+        SCOPED_TRACE(nodo->text(0).toStdString());
+        arbol.setCurrentItem(nodo);
+        ASSERT_EQ(formularioActivo(*ventana), &f);
+        EXPECT_TRUE(f.PageControl1->isTabVisible(0));
+        EXPECT_FALSE(f.PageControl1->isTabVisible(1));
+        EXPECT_FALSE(f.PageControl1->isTabVisible(2));
+    }
+    ventana->resize(1280, 800);
+    QTest::qWait(50);
+    ventana->grab().save(QString(ZENDA_TEST_TMP) + "/punta_marcada_tras_calcular.png");
+    // Nor is a peak report printed of them.
+    std::vector<std::string> pedidos;
+    ventana->ponElegirDestino([&pedidos](const std::string& titulo, const std::string&, const std::string&) {
+        pedidos.push_back(titulo);
+        return std::string();
+    });
+    Defectos& d = *Defectos::dameInstancia();
+    d.cbInformeDemanda = 1;
+    d.cbInformePunta = 1;
+    guion.vaciar();
+    ventana->dameBoton("btnPDF")->trigger();
+    EXPECT_EQ(pedidos, std::vector<std::string>{"Generar Informe de Demanda"});
+    ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes(guion);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "No se puede generar un informe sin haber calculado los resultados antes");
     dameVersion().ponCodigoVersion(0);
 }
 

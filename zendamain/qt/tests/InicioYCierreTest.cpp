@@ -384,6 +384,58 @@ TEST_F(InicioYCierre, OpcionesAceptadasPidenGuardar) {
     EXPECT_EQ(cerrar(), std::vector<std::string>{kGuardar}) << textosMensajes();
 }
 
+// "Aceptar" closes the options. A changed option is work to save, but only one the
+// calculation reads throws the results away: accepting unchanged, or changing the work
+// plane, a report section, a default of new elements or the runs of the next
+// calculation, keeps them.
+TEST_F(InicioYCierre, OpcionesAceptadasConservanLosResultadosQueValen) {
+    const auto alternar = [](const char* casilla) {
+        return [casilla](TforVentanaOpciones& o) {
+            auto* c = o.findChild<QCheckBox*>(casilla);
+            c->setChecked(!c->isChecked());
+        };
+    };
+    struct Caso {
+        const char* nombre;
+        std::function<void(TforVentanaOpciones&)> cambiar;
+        bool cambios, calculado;
+    };
+    const Caso casos[] = {
+        {"sin cambiar nada", [](TforVentanaOpciones&) {}, false, true},
+        {"plano de trabajo", [](TforVentanaOpciones& o) { o.findChild<QLineEdit*>("edtAncho")->setText("120"); }, true, true},
+        {"apartado del informe", alternar("cbResEsp"), true, true},
+        {"construccion por defecto",
+         [](TforVentanaOpciones& o) { o.findChild<QComboBox*>("cbCerramientoPE")->setEditText("Muro nuevo"); }, true, true},
+        {"azimut del edificio", [](TforVentanaOpciones& o) { o.findChild<QLineEdit*>("edtBuildingAz")->setText("30"); },
+         true, false},
+        {"carga punta", alternar("cbPunta"), true, true},
+        {"puente termico", [](TforVentanaOpciones& o) { o.findChild<QLineEdit*>("edTransFor")->setText("0.93"); }, true,
+         false},
+        {"aislamiento perimetral", alternar("cbAislamiento"), true, false},
+    };
+    nuevaVentana();
+    ventana->resize(1100, 700);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        dameCambios().limpiar();   // the case before is dropped
+        ASSERT_TRUE(ventana->abrirProyecto(copiar(ZENDA_EJEMPLO, "Datos"))) << textosMensajes();
+        dameCambios().ponBooleano("Calculado", 1);   // as a calculation leaves it
+        ventana->dameBoton("btnOpciones")->trigger();
+        TforVentanaOpciones& o = ventana->dameVentanaOpciones();
+        ASSERT_TRUE(o.isVisible());
+        c.cambiar(o);
+        guion.vaciar();
+        o.findChild<QPushButton*>("btnAceptar")->click();
+        ASSERT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+        EXPECT_EQ(dameCambios().dameCambio("Cambios"), c.cambios);
+        EXPECT_EQ(dameCambios().dameCambio("Calculado"), c.calculado);
+        EXPECT_FALSE(o.isVisible());
+        EXPECT_FALSE(ventana->dameBoton("btnOpciones")->isChecked());
+    }
+    ventana->grab().save(QString(ZENDA_TEST_TMP) + "/opciones_aceptadas.png");
+    EXPECT_EQ(cerrar(), std::vector<std::string>{kGuardar}) << textosMensajes();
+}
+
 // A box that holds no number of its field is refused before anything is stored: the
 // change flag stays as it was.
 TEST_F(InicioYCierre, OpcionesRechazadasNoCambianNada) {
