@@ -99,7 +99,8 @@ inline std::string proyectoGenerado(const std::string& ejemplo, int plantas) {
              "\"\n      ..\n";
         for (int e = 0; e < 5; ++e) t += espacioGenerado(p, e, p == plantas);
     }
-    return t;
+    // The example's closing lines: a project without them reads as cut short.
+    return t + ejemplo.substr(ejemplo.rfind("$ ---", ejemplo.find("$ Final del fichero")));
 }
 
 }  // namespace prueba
