@@ -110,6 +110,40 @@ protected:
         ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/Ejemplo.CTE")) << textosMensajes(guion);
     }
 
+    // The example with a group of its two spaces (0: means, 1: "M\xE1ximo de la suma"), written
+    // where the program writes groups, before the closing lines, and opened.
+    void abrirEjemploConGrupo(const std::string& nombre, int tipo) {
+        const std::string proyecto = base + "/Datos/Ejemplo.CTE";
+        std::string texto = leerFicheroBytes(proyecto);
+        std::size_t final = texto.find("$ Final del fichero");
+        ASSERT_NE(final, std::string::npos);
+        final = texto.rfind("\n$ ---", final) + 1;
+        texto.insert(final, "\"" + nombre + "\" = SPC-UNION \n    UNION-TYPE = " + std::to_string(tipo) +
+                                "\n    MEMBER-SPACES = (\"P01_E01\",\n\"P01_E02\")\n  ..\n");
+        guardarFicheroSeguro(proyecto, texto);
+        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+        ASSERT_TRUE(ventana->abrirProyecto(proyecto)) << textosMensajes(guion);
+    }
+
+    // "Opciones" with the demand ticked and "Carga Punta" as given, accepted with no message.
+    void aceptarOpciones(bool punta) {
+        ventana->dameBoton("btnOpciones")->trigger();
+        TforVentanaOpciones& opciones = ventana->dameVentanaOpciones();
+        opciones.findChild<QCheckBox*>("cbDemanda")->setChecked(true);
+        opciones.findChild<QCheckBox*>("cbPunta")->setChecked(punta);
+        guion.vaciar();
+        opciones.findChild<QPushButton*>("btnAceptar")->click();
+        ASSERT_EQ(guion.numeroMensajes(), 0u) << textosMensajes(guion);
+    }
+
+    // "Calcular", waited for to its end, which must be a success.
+    void calcularConExito() {
+        QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
+        ASSERT_TRUE(ventana->calcular());
+        ASSERT_TRUE(fin.wait(600000)) << textosMensajes(guion);
+        ASSERT_TRUE(fin.at(0).at(0).toBool()) << textosMensajes(guion);
+    }
+
     // The pid of the child the calculation runs, once it runs (-1 after 30 s).
     pid_t esperarPrograma() {
         pid_t pid = -1;
@@ -652,29 +686,12 @@ TEST_F(CalculoVentana, EdicionDeDemandaPuntaQueFallaSeDice) {
 // showed tables of zeros); ticked, both show them with the peaks found.
 TEST_F(CalculoVentana, CargaPuntaDeLasOpcionesEnLasPestanas) {
     dameVersion().ponCodigoVersion(1);
-    const std::string proyecto = base + "/Datos/Ejemplo.CTE";
-    std::string texto = leerFicheroBytes(proyecto);
-    std::size_t final = texto.find("$ Final del fichero");
-    ASSERT_NE(final, std::string::npos);
-    final = texto.rfind("\n$ ---", final) + 1;
-    texto.insert(final, "\"G1\" = SPC-UNION \n    UNION-TYPE = 0\n    MEMBER-SPACES = (\"P01_E01\",\n\"P01_E02\")\n  ..\n");
-    guardarFicheroSeguro(proyecto, texto);
-    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
-    ASSERT_TRUE(ventana->abrirProyecto(proyecto)) << textosMensajes(guion);
+    ASSERT_NO_FATAL_FAILURE(abrirEjemploConGrupo("G1", 0));
 
     for (const bool punta : {false, true}) {
         SCOPED_TRACE(punta ? "Carga Punta" : "sin Carga Punta");
-        ventana->dameBoton("btnOpciones")->trigger();
-        TforVentanaOpciones& opciones = ventana->dameVentanaOpciones();
-        opciones.findChild<QCheckBox*>("cbDemanda")->setChecked(true);
-        opciones.findChild<QCheckBox*>("cbPunta")->setChecked(punta);
-        guion.vaciar();
-        opciones.findChild<QPushButton*>("btnAceptar")->click();
-        ASSERT_EQ(guion.numeroMensajes(), 0u) << textosMensajes(guion);
-        QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
-        ASSERT_TRUE(ventana->calcular());
-        ASSERT_TRUE(fin.wait(600000)) << textosMensajes(guion);
-        ASSERT_TRUE(fin.at(0).at(0).toBool()) << textosMensajes(guion);
+        ASSERT_NO_FATAL_FAILURE(aceptarOpciones(punta));
+        ASSERT_NO_FATAL_FAILURE(calcularConExito());
         EXPECT_EQ(fs::exists(dameDirectorios()->dameRutaTMP("Cargas1.TV")), punta);
 
         QTreeWidget& arbol = ventana->dameArbolResultados();
@@ -707,30 +724,10 @@ TEST_F(CalculoVentana, CargaPuntaDeLasOpcionesEnLasPestanas) {
 // zeros), and no peak report is printed.
 TEST_F(CalculoVentana, CargaPuntaMarcadaTrasCalcularSinElla) {
     dameVersion().ponCodigoVersion(1);
-    const std::string proyecto = base + "/Datos/Ejemplo.CTE";
-    std::string texto = leerFicheroBytes(proyecto);
-    std::size_t final = texto.find("$ Final del fichero");
-    ASSERT_NE(final, std::string::npos);
-    final = texto.rfind("\n$ ---", final) + 1;
-    texto.insert(final, "\"G1\" = SPC-UNION \n    UNION-TYPE = 0\n    MEMBER-SPACES = (\"P01_E01\",\n\"P01_E02\")\n  ..\n");
-    guardarFicheroSeguro(proyecto, texto);
-    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
-    ASSERT_TRUE(ventana->abrirProyecto(proyecto)) << textosMensajes(guion);
-    const auto aceptarOpciones = [this](bool punta) {
-        ventana->dameBoton("btnOpciones")->trigger();
-        TforVentanaOpciones& opciones = ventana->dameVentanaOpciones();
-        opciones.findChild<QCheckBox*>("cbDemanda")->setChecked(true);
-        opciones.findChild<QCheckBox*>("cbPunta")->setChecked(punta);
-        guion.vaciar();
-        opciones.findChild<QPushButton*>("btnAceptar")->click();
-        EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes(guion);
-    };
-    aceptarOpciones(false);
-    QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
-    ASSERT_TRUE(ventana->calcular());
-    ASSERT_TRUE(fin.wait(600000)) << textosMensajes(guion);
-    ASSERT_TRUE(fin.at(0).at(0).toBool()) << textosMensajes(guion);
-    aceptarOpciones(true);
+    ASSERT_NO_FATAL_FAILURE(abrirEjemploConGrupo("G1", 0));
+    ASSERT_NO_FATAL_FAILURE(aceptarOpciones(false));
+    ASSERT_NO_FATAL_FAILURE(calcularConExito());
+    ASSERT_NO_FATAL_FAILURE(aceptarOpciones(true));
 
     QTreeWidget& arbol = ventana->dameArbolResultados();
     ASSERT_EQ(arbol.topLevelItemCount(), 2);
@@ -772,16 +769,7 @@ TEST_F(CalculoVentana, CargaPuntaMarcadaTrasCalcularSinElla) {
 // on other design levels.
 TEST_F(CalculoVentana, AgrupacionMaximoDeLaSumaLeidaDelProyecto) {
     dameVersion().ponCodigoVersion(1);
-    const std::string proyecto = base + "/Datos/Ejemplo.CTE";
-    std::string texto = leerFicheroBytes(proyecto);
-    // The group goes where the program writes groups: before the closing lines.
-    std::size_t final = texto.find("$ Final del fichero");
-    ASSERT_NE(final, std::string::npos);
-    final = texto.rfind("\n$ ---", final) + 1;
-    texto.insert(final, "\"Planta 1\" = SPC-UNION \n    UNION-TYPE = 1\n    MEMBER-SPACES = (\"P01_E01\",\n\"P01_E02\")\n  ..\n");
-    guardarFicheroSeguro(proyecto, texto);
-    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
-    ASSERT_TRUE(ventana->abrirProyecto(proyecto)) << textosMensajes(guion);
+    ASSERT_NO_FATAL_FAILURE(abrirEjemploConGrupo("Planta 1", 1));
     ASSERT_EQ(ventana->dameProyecto().dameGruposEspacios().size(), 1u);
     UnionResEspacio& grupo = *ventana->dameProyecto().dameGruposEspacios().front();
     ASSERT_EQ(grupo.dameTipoUnion(), 1);
