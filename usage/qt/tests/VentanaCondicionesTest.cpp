@@ -31,6 +31,13 @@
 namespace {
 
 
+// A condition "Aula" of the project's list, made with its defaults.
+CondicionOperacion* aulaDelProyecto() {
+    auto* lista = bdCondicionOperacion::dameInstancia(3);
+    lista->crearHijo("Aula", CondicionOperacion::codigo, 0);
+    return lista->buscarCondicion("Aula");
+}
+
 // Two floors: P01 with E1 and E2, P02 with E3.
 void edificioDePrueba() {
     Edificio* e = Edificio::dameInstancia();
@@ -179,9 +186,7 @@ TEST_F(EntornoUso, PotenciaDeEquiposPasaALaCondicionAceptada) {
 TEST_F(EntornoUso, ModosDeCargaPuntaYTemperaturasImpuestas) {
     asegurarAplicacionVTK();
     edificioDePrueba();
-    auto* lista = bdCondicionOperacion::dameInstancia(3);
-    lista->crearHijo("Aula", CondicionOperacion::codigo, 0);
-    CondicionOperacion* c = lista->buscarCondicion("Aula");
+    CondicionOperacion* c = aulaDelProyecto();
     c->ponTexto("Carga punta", "CONDITIONED-TI");
     c->ponTexto("Temperatura verano", "22");
     c->ponTexto("Temperatura invierno", "18");
@@ -320,9 +325,7 @@ TEST_F(EntornoUso, DialogoDescripcionDeEquipo) {
 TEST_F(EntornoUso, ParesDeRadiosEligenComoSeDaElValor) {
     asegurarAplicacionVTK();
     edificioDePrueba();
-    auto* lista = bdCondicionOperacion::dameInstancia(3);
-    lista->crearHijo("Aula", CondicionOperacion::codigo, 0);
-    CondicionOperacion* c = lista->buscarCondicion("Aula");
+    CondicionOperacion* c = aulaDelProyecto();
     c->ponBooleano("Persona", 0);
     c->ponTexto("Valor Ocupaci\xF3n", "12");
     TforVentanaAsignarPropiedades v;
@@ -362,9 +365,7 @@ TEST_F(EntornoUso, ParesDeRadiosEligenComoSeDaElValor) {
 TEST_F(EntornoUso, NumeroQueNoSirveSeRechazaNombrandoLaCaja) {
     asegurarAplicacionVTK();
     edificioDePrueba();
-    auto* lista = bdCondicionOperacion::dameInstancia(3);
-    lista->crearHijo("Aula", CondicionOperacion::codigo, 0);
-    CondicionOperacion* c = lista->buscarCondicion("Aula");
+    CondicionOperacion* c = aulaDelProyecto();
     c->ponBooleano("KW ilu", 0);
     c->ponTexto("Valor Iluminaci\xF3n", "7.5");
     TforVentanaAsignarPropiedades v;
@@ -411,9 +412,7 @@ TEST_F(EntornoUso, NumeroQueNoSirveSeRechazaNombrandoLaCaja) {
 TEST_F(EntornoUso, CajasDeValorConElRangoDeSuUnidad) {
     asegurarAplicacionVTK();
     edificioDePrueba();
-    auto* lista = bdCondicionOperacion::dameInstancia(3);
-    lista->crearHijo("Aula", CondicionOperacion::codigo, 0);
-    CondicionOperacion* c = lista->buscarCondicion("Aula");
+    CondicionOperacion* c = aulaDelProyecto();
     TforVentanaAsignarPropiedades v;
     ASSERT_TRUE(mostrar(v));
     struct Caso {
@@ -465,9 +464,7 @@ TEST_F(EntornoUso, CajasDeValorConElRangoDeSuUnidad) {
 TEST_F(EntornoUso, DesgloseNoEscribeUnaCajaMalaNiAlCancelar) {
     asegurarAplicacionVTK();
     edificioDePrueba();
-    auto* lista = bdCondicionOperacion::dameInstancia(3);
-    lista->crearHijo("Aula", CondicionOperacion::codigo, 0);
-    CondicionOperacion* c = lista->buscarCondicion("Aula");
+    CondicionOperacion* c = aulaDelProyecto();
     TforVentanaAsignarPropiedades v;
     ASSERT_TRUE(mostrar(v));
     const std::string caja = "Potencia de iluminaci\xF3n (W/\xC1rea)";
