@@ -81,6 +81,17 @@ protected:
         return r;
     }
     TforVentanaArbol& arbol() { return editor->dameVentanaArbol(); }
+    // The plan editor's new-floor dialog answered: no floor below, at 2.7 m, nothing taken
+    // from another floor.
+    static void plantasNuevasSinAnterior(TforVentanaPoligono& plano) {
+        plano.ponDialogoPlanta([](Planta& p) {
+            p.ponTexto("PlantaAnterior", "Ninguna");
+            p.ponTexto("Z", "2.7");
+            p.ponTexto("AlturaEspacios", "2.7");
+            p.ponEntero("AceptarCosas", 0);
+            return true;
+        });
+    }
     // "Eliminar" of the tree node `texto`'s menu, confirmed.
     void eliminarDelArbol(const std::string& texto) {
         if (!arbol().isVisible()) editor->dameAccion("btnArbol")->trigger();
@@ -111,13 +122,7 @@ protected:
 TEST_F(PlanoYEditor3D, PlantaSinContornoConEspacioSeGuarda) {
     TforVentanaPoligono* plano = abrirPlano();
     ASSERT_NE(plano, nullptr);
-    plano->ponDialogoPlanta([](Planta& p) {
-        p.ponTexto("PlantaAnterior", "Ninguna");
-        p.ponTexto("Z", "2.7");
-        p.ponTexto("AlturaEspacios", "2.7");
-        p.ponEntero("AceptarCosas", 0);
-        return true;
-    });
+    plantasNuevasSinAnterior(*plano);
     pulsar(*plano, "btnCrearPlanta");
     const std::string planta = plano->dameEditor().plantaActual;
     ASSERT_EQ(planta, "Planta_101");
@@ -200,13 +205,7 @@ TEST_F(PlanoYEditor3D, PlantaDel3DConEspacioDelPlano) {
 TEST_F(PlanoYEditor3D, PlantaBorradaEnElPlanoDejaLaDelPlano) {
     TforVentanaPoligono* plano = abrirPlano();
     ASSERT_NE(plano, nullptr);
-    plano->ponDialogoPlanta([](Planta& p) {
-        p.ponTexto("PlantaAnterior", "Ninguna");
-        p.ponTexto("Z", "2.7");
-        p.ponTexto("AlturaEspacios", "2.7");
-        p.ponEntero("AceptarCosas", 0);
-        return true;
-    });
+    plantasNuevasSinAnterior(*plano);
     pulsar(*plano, "btnCrearPlanta");
     const std::string borrada = plano->dameEditor().plantaActual;
     pulsar(*plano, "btnCrearPlanta");
