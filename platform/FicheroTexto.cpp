@@ -4,6 +4,7 @@
 #include "MotivoFichero.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <fcntl.h>
@@ -102,6 +103,18 @@ std::string leerFicheroBytes(const std::string& ruta) {
 }
 
 std::string leerFicheroTexto(const std::string& ruta) { return aModoTexto(leerFicheroBytes(ruta)); }
+
+std::string textoEscrito(const std::function<void(std::FILE*)>& escribir) {
+    char* datos = nullptr;
+    std::size_t largo = 0;
+    std::FILE* f = open_memstream(&datos, &largo);
+    if (!f) return {};
+    escribir(f);
+    std::fclose(f);
+    std::string texto(datos, largo);
+    std::free(datos);
+    return texto;
+}
 
 void guardarFicheroSeguro(const std::string& ruta, const std::function<void(std::FILE*)>& escribir) {
     std::string plantilla = ruta + ".XXXXXX";

@@ -53,3 +53,6 @@ private:
 // pass through). A new file gets the usual permissions; a replaced one keeps its own.
 void guardarFicheroSeguro(const std::string& ruta, const std::function<void(std::FILE*)>& escribir);
 void guardarFicheroSeguro(const std::string& ruta, const std::string& contenido);
+
+// The bytes `escribir` prints, kept in memory (a record as the project file would hold it).
+std::string textoEscrito(const std::function<void(std::FILE*)>& escribir);

@@ -10,6 +10,8 @@
 #include <iterator>
 #include <string>
 
+#include "platform/FicheroTexto.h"
+
 namespace prueba {
 
 // The file's bytes ("" when it cannot be read).
@@ -23,16 +25,7 @@ inline void escribirBytes(const std::string& ruta, const std::string& bytes) {
 }
 
 // What a writer prints, as bytes.
-inline std::string escrito(const std::function<void(FILE*)>& escribir) {
-    char* buffer = nullptr;
-    std::size_t largo = 0;
-    FILE* f = open_memstream(&buffer, &largo);
-    escribir(f);
-    std::fclose(f);
-    std::string r(buffer, largo);
-    std::free(buffer);
-    return r;
-}
+inline std::string escrito(const std::function<void(FILE*)>& escribir) { return textoEscrito(escribir); }
 
 // Compares `texto` with the golden file `dorado` byte for byte; a differing text is left
 // at `actual` to be looked at. ZENDA_REGENERAR=1 rewrites the golden first.

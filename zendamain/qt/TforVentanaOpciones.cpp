@@ -14,6 +14,7 @@
 #include "library/Hueco.h"
 #include "model/Edificio.h"
 #include "model/PuentesTermicos.h"
+#include "platform/FicheroTexto.h"
 #include "platform/qt/TextoQt.h"
 
 #include <QCheckBox>
@@ -35,8 +36,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <functional>
 #include <tuple>
 
 namespace {
@@ -138,19 +137,6 @@ TforVentanaOpciones::CampoReal campoDefectos(const char* control, float minimo, 
             [campo](float v) { defectos().*campo = v; }};
 }
 
-// The text an object writes into the project file.
-std::string registro(const std::function<void(std::FILE*)>& escribir) {
-    char* datos = nullptr;
-    std::size_t largo = 0;
-    std::FILE* f = open_memstream(&datos, &largo);
-    if (!f) return {};
-    escribir(f);
-    std::fclose(f);
-    std::string texto(datos, largo);
-    std::free(datos);
-    return texto;
-}
-
 // What the calculation reads of the options: the building's rotation and perimeter
 // insulation, whether it stops on failed requirements and the thermal bridges. The rest
 // leaves the results as they are: the work plane, 3D aids, defaults of new elements,
@@ -166,13 +152,13 @@ std::string opcionesDelCalculo(Proyecto& proyecto) {
     unsigned char aislamiento = 0;
     edificio().dameBooleano("Aislamiento", aislamiento);
     texto += std::to_string(aislamiento) + '\n';
-    return texto + registro([&proyecto](std::FILE* f) { proyecto.damePuentes().escribir(f); });
+    return texto + textoEscrito([&proyecto](std::FILE* f) { proyecto.damePuentes().escribir(f); });
 }
 
 // Every option the dialog stores, as the project file holds it.
 std::string opcionesGuardadas(Proyecto& proyecto) {
-    return opcionesDelCalculo(proyecto) + registro([](std::FILE* f) { defectos().escribir(f); }) +
-           registro([&proyecto](std::FILE* f) { proyecto.dameEspacioTrabajo().escribir(f); });
+    return opcionesDelCalculo(proyecto) + textoEscrito([](std::FILE* f) { defectos().escribir(f); }) +
+           textoEscrito([&proyecto](std::FILE* f) { proyecto.dameEspacioTrabajo().escribir(f); });
 }
 
 QString formatear(float valor, const char* formato) {

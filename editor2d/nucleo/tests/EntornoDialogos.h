@@ -28,6 +28,7 @@
 #include "model/Edificio.h"
 #include "model/RegistroModelo.h"
 #include "platform/ContextoProceso.h"
+#include "platform/FicheroTexto.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"
 #include "results/Resultados.h"
@@ -112,16 +113,7 @@ public:
 
 // What a writer writes for the object, as text.
 template <class Escritor>
-std::string capturar(Escritor escribir) {
-    char* datos = nullptr;
-    std::size_t largo = 0;
-    FILE* f = open_memstream(&datos, &largo);
-    escribir(f);
-    std::fclose(f);
-    std::string texto(datos, largo);
-    std::free(datos);
-    return texto;
-}
+std::string capturar(Escritor escribir) { return textoEscrito(escribir); }
 // An element's record with its openings' (WINDOW) records, as the project file has them.
 inline std::string registro(ObjetoBase& o) {
     return capturar([&](FILE* f) {
