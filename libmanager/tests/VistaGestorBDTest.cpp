@@ -21,14 +21,7 @@ const std::string cerramientos = "Cerramientos y particiones interiores";
 
 // The library section the document writes.
 std::string seccion(GestorBD& g) {
-    char* datos = nullptr;
-    std::size_t n = 0;
-    FILE* f = open_memstream(&datos, &n);
-    g.escribir(f);
-    std::fclose(f);
-    std::string s(datos, n);
-    std::free(datos);
-    return s;
+    return textoEscrito([&g](FILE* f) { g.escribir(f); });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Performance curves: numbers stored as "%g" texts, the project and systems-simulation
 // elements, the loader, copies into the project and reference lists, use and report.
+#include "platform/FicheroTexto.h"
 #include "hvac/tests/EntornoHVAC.h"
 
 #include "hvac/factores/Curva.h"
@@ -290,15 +291,12 @@ TEST_F(CurvaPrueba, RegistroDePalabrasClave) {
     Curva fuente("f");
     fuente.marcarLibreria();
     c.copiar(&fuente);
-    char* texto = nullptr;
-    std::size_t largo = 0;
-    FILE* f = open_memstream(&texto, &largo);
-    c.escribir(f);
-    c.escribirVastron(f);
-    std::fclose(f);
+    const std::string texto = textoEscrito([&c](FILE* f) {
+        c.escribir(f);
+        c.escribirVastron(f);
+    });
     // A curve never sets its full name: the record names it empty.
-    EXPECT_EQ(std::string(texto, largo), "\"\" = CURVE\n     LIBRARY       =  YES\n    ..\n\"\" = CURVE\n    ..\n");
-    std::free(texto);
+    EXPECT_EQ(texto, "\"\" = CURVE\n     LIBRARY       =  YES\n    ..\n\"\" = CURVE\n    ..\n");
     ListaTextos filas;
     c.dameFilasInforme(filas);
     EXPECT_EQ(filas, (ListaTextos{"", "--"}));

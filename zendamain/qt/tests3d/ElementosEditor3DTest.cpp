@@ -1,6 +1,7 @@
 // The singular-element and slab tools of the 3D editor in the main window on a real
 // display (Xvfb), driven by real clicks on the vertex spheres and the spaces of the
 // example.
+#include "platform/FicheroTexto.h"
 #include "zendamain/qt/TforVentanaPrincipal.h"
 #include "editor2d/TforVentanaSombra.h"
 #include "editor3d/TforVentanaArbol.h"
@@ -42,14 +43,7 @@ using namespace prueba;
 
 // The element's record as the project file has it.
 std::string registroDe(ObjetoBase& o) {
-    char* datos = nullptr;
-    std::size_t largo = 0;
-    FILE* f = open_memstream(&datos, &largo);
-    o.escribir(f);
-    std::fclose(f);
-    std::string texto(datos, largo);
-    std::free(datos);
-    return texto;
+    return textoEscrito([&o](FILE* f) { o.escribir(f); });
 }
 
 class ElementosEnElEditor : public VentanaConEditor {
