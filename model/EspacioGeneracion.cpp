@@ -156,6 +156,21 @@ float areaPoligonoEspacio(Espacio& e) {
     return a;
 }
 
+// The space's plan under or over the spaces of the floor named (empty without that floor);
+// null when the Boolean step failed.
+std::unique_ptr<AreaBooleana> frenteA(Espacio& e, const std::string& otraPlanta) {
+    Planta* otra = U::buscarPlanta(U::edificioDe(e), otraPlanta);
+    const AreaBooleana* propia = areaDe(e);
+    if (!otra || !propia) return std::make_unique<AreaBooleana>();
+    auto juntos = std::make_unique<AreaBooleana>();
+    for (int i = 0; i < otra->dameNumeroHijos() && juntos; ++i) {
+        auto* s = dynamic_cast<Espacio*>(otra->dameHijo(i));
+        const AreaBooleana* a = s ? areaDe(*s) : nullptr;
+        if (a) juntos = AreaBooleana::operar(*juntos, *a, AreaBooleana::Operacion::unir);
+    }
+    return juntos ? AreaBooleana::operar(*propia, *juntos, AreaBooleana::Operacion::intersectar) : nullptr;
+}
+
 }  // namespace
 
 void Espacio::generarMuros() { generarMurosYParticiones(false); }
@@ -296,21 +311,26 @@ void Espacio::regenerarSuelos(const std::string& plantaInferior) {
     }
 }
 
-void Espacio::regenerarTechos(const std::string& plantaSuperior) {
+bool Espacio::regenerarTechos(const std::string& plantaSuperior,
+                              const std::vector<std::pair<float, float>>& franjasOcupadas) {
     Planta* arriba = U::buscarPlanta(U::edificioDe(*this), plantaSuperior);
-    if (!arriba) return;
+    if (!arriba) return true;
     const AreaBooleana* propia = areaDe(*this);
-    if (!propia) return;
+    if (!propia) return true;
     auto resto = std::make_unique<AreaBooleana>(*propia);
     for (int i = 0; i < arriba->dameNumeroHijos() && resto; ++i) {
         auto* s = dynamic_cast<Espacio*>(arriba->dameHijo(i));
         const AreaBooleana* otra = s ? areaDe(*s) : nullptr;
         if (otra) resto = AreaBooleana::operar(*resto, *otra, AreaBooleana::Operacion::restar);
     }
+    std::vector<TrozosRegion::Franja> evitar;
+    for (const auto& [desde, hasta] : franjasOcupadas)
+        evitar.emplace_back(static_cast<int32_t>(std::floor(desde * 1000.0)),
+                            static_cast<int32_t>(std::ceil(hasta * 1000.0)));
     std::vector<AreaBooleana::Contorno> trozos;
-    if (!resto || !TrozosRegion::trocear(*resto, Muro::kMaxVertices3D, trozos)) {
+    if (!resto || !TrozosRegion::trocear(*resto, Muro::kMaxVertices3D, trozos, evitar)) {
         U::avisarFalloBooleano(nombre);
-        return;
+        return false;
     }
     ListaTextos nombres;
     listarNombres(nombres);
@@ -326,6 +346,39 @@ void Espacio::regenerarTechos(const std::string& plantaSuperior) {
         ObjetoBase* parte = crearParte(*this, 3, "_FE", construccion, trozo, false, z);
         if (parte) ajustarParte(*this, parte, areaEspacio, 0.0001, "TECHO", true);
     }
+    return true;
+}
+
+void Espacio::cubrirConAdiabaticos(const std::string& otraPlanta, bool techo, const std::string& construccion) {
+    const AreaBooleana* propia = areaDe(*this);
+    auto libre = propia ? frenteA(*this, otraPlanta) : nullptr;
+    if (!libre) return;
+    // What the space already holds on that side is not covered again.
+    for (int i = 0; i < dameNumeroHijos() && libre; ++i) {
+        Muro* m = U::comoMuro(dameHijo(i));
+        if (!m || !U::esHorizontal(*m) || !(techo ? m->estaEnTecho() : m->estaEnSuelo())) continue;
+        if (auto planta = U::plantaDePuntos(m->dameCoordenadas().damePuntos()))
+            libre = AreaBooleana::operar(*libre, *planta, AreaBooleana::Operacion::restar);
+    }
+    std::vector<AreaBooleana::Contorno> trozos;
+    if (!libre || !TrozosRegion::trocear(*libre, Muro::kMaxVertices3D, trozos)) {
+        U::avisarFalloBooleano(nombre);
+        return;
+    }
+    const float z = (contorno_.dameNumeroPuntos() > 0 ? contorno_.dameZ(0) : 0.0f) + (techo ? altura_ : 0.0f);
+    const float areaEspacio = areaPoligonoEspacio(*this);
+    for (const auto& trozo : trozos) {
+        ObjetoBase* parte = crearParte(*this, 5, "_FI", construccion, trozo, false, z);
+        if (!parte) continue;
+        parte->ponTexto("TipoParamento", "ADIABATICO");
+        parte->ponTexto("Vecino", nombre);
+        ajustarParte(*this, parte, areaEspacio, 0.0002, techo ? "TECHO" : "SUELO", true);
+    }
+}
+
+double Espacio::dameAreaFrenteA(const std::string& otraPlanta) {
+    const auto frente = frenteA(*this, otraPlanta);
+    return frente ? frente->dameArea() / 1e6 : 0.0;
 }
 
 void Espacio::eliminarVertice(float x, float y, float tolerancia) {

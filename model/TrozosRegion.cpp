@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 namespace {
 
@@ -13,8 +14,29 @@ std::unique_ptr<AreaBooleana> rectangulo(int64_t x0, int64_t y0, int64_t x1, int
     return AreaBooleana::desdeContorno(c);
 }
 
+// The cut nearest `ideal` strictly between `desde` and `hasta` that crosses no range to
+// avoid; `ideal` itself when there is none.
+int64_t corteLibre(int64_t ideal, int64_t desde, int64_t hasta, const std::vector<TrozosRegion::Franja>& evitar) {
+    const auto libre = [&](int64_t x) {
+        if (x <= desde || x >= hasta) return false;
+        for (const auto& [a, b] : evitar)
+            if (x > a && x < b) return false;
+        return true;
+    };
+    if (libre(ideal)) return ideal;
+    int64_t mejor = ideal;
+    bool hay = false;
+    for (const auto& [a, b] : evitar)
+        for (int64_t x : {int64_t(a), int64_t(b)})
+            if (libre(x) && (!hay || std::llabs(x - ideal) < std::llabs(mejor - ideal))) {
+                mejor = x;
+                hay = true;
+            }
+    return mejor;
+}
+
 bool trocearRegion(const AreaBooleana::Region& r, int maximo, std::vector<AreaBooleana::Contorno>& trozos,
-                   int profundidad) {
+                   int profundidad, const std::vector<TrozosRegion::Franja>& evitar) {
     const bool grande = static_cast<int>(r.exterior.size()) > maximo;
     if (r.huecos.empty() && !grande) {
         trozos.push_back(r.exterior);
@@ -37,13 +59,14 @@ bool trocearRegion(const AreaBooleana::Region& r, int maximo, std::vector<AreaBo
             hmin = std::min(hmin, p.x);
             hmax = std::max(hmax, p.x);
         }
-        corte = (static_cast<int64_t>(hmin) + hmax) / 2;
+        corte = corteLibre((static_cast<int64_t>(hmin) + hmax) / 2, hmin, hmax, evitar);
     } else {
         std::vector<int32_t> xs;
         for (const auto& p : r.exterior) xs.push_back(p.x);
         std::nth_element(xs.begin(), xs.begin() + xs.size() / 2, xs.end());
         corte = xs[xs.size() / 2];
         if (corte <= xmin || corte >= xmax) corte = (static_cast<int64_t>(xmin) + xmax) / 2;
+        corte = corteLibre(corte, xmin, xmax, evitar);
     }
     if (corte <= xmin || corte >= xmax) return false;
     auto propia = AreaBooleana::desdeContorno(r.exterior);
@@ -63,7 +86,7 @@ bool trocearRegion(const AreaBooleana::Region& r, int maximo, std::vector<AreaBo
         auto parte = AreaBooleana::operar(*actual, *lado, AreaBooleana::Operacion::intersectar);
         if (!parte) return false;
         for (const auto& sub : parte->dameRegiones())
-            if (!trocearRegion(sub, maximo, trozos, profundidad + 1)) return false;
+            if (!trocearRegion(sub, maximo, trozos, profundidad + 1, evitar)) return false;
     }
     return true;
 }
@@ -71,9 +94,9 @@ bool trocearRegion(const AreaBooleana::Region& r, int maximo, std::vector<AreaBo
 }  // namespace
 
 bool TrozosRegion::trocear(const AreaBooleana& area, int maximoVertices,
-                           std::vector<AreaBooleana::Contorno>& trozos) {
+                           std::vector<AreaBooleana::Contorno>& trozos, const std::vector<Franja>& evitar) {
     bool bien = true;
     for (const auto& r : area.dameRegiones())
-        if (!trocearRegion(r, std::max(maximoVertices, 4), trozos, 0)) bien = false;
+        if (!trocearRegion(r, std::max(maximoVertices, 4), trozos, 0, evitar)) bien = false;
     return bien;
 }

@@ -43,6 +43,28 @@ bool UtilSuperficies::esVertical(ObjetoBase* s) {
     return o != "SUELO" && o != "TECHO";
 }
 
+bool UtilSuperficies::esHorizontal(Muro& s) {
+    const Vector3* n = s.dameCoordenadas().calcularNormal();
+    return n && std::fabs(n->z) > 0.7f;
+}
+
+std::unique_ptr<AreaBooleana> UtilSuperficies::plantaDePuntos(const std::vector<Point3>& puntos) {
+    AreaBooleana::Contorno c;
+    for (const Point3& p : puntos) {
+        AreaBooleana::PuntoEntero q;
+        if (!AreaBooleana::aRejilla(p.x, q.x) || !AreaBooleana::aRejilla(p.y, q.y)) return nullptr;
+        c.push_back(q);
+    }
+    return AreaBooleana::desdeContorno(c);
+}
+
+double UtilSuperficies::areaComunEnPlanta(const std::vector<Point3>& a, const std::vector<Point3>& b) {
+    const auto pa = plantaDePuntos(a), pb = plantaDePuntos(b);
+    if (!pa || !pb) return 0;
+    const auto comun = AreaBooleana::operar(*pa, *pb, AreaBooleana::Operacion::intersectar);
+    return comun ? comun->dameArea() / 1e6 : 0;
+}
+
 std::string UtilSuperficies::texto(ObjetoBase* o, const std::string& p) {
     std::string v;
     if (o) o->dameTexto(p, v);

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "common/AreaBooleana.h"
 #include "common/ObjetoBase.h"
+#include "common/Point3.h"
 
 class Espacio;
 class Muro;
@@ -21,6 +25,12 @@ public:
     static int numeroFinal(const std::string& texto);
     // A surface stands on an edge when its placement is neither "SUELO" nor "TECHO".
     static bool esVertical(ObjetoBase* superficie);
+    // A floor or ceiling by its shape: its normal nearer the vertical than the horizontal.
+    static bool esHorizontal(Muro& superficie);
+    // The plan of points in the building's frame on the Boolean grid; null beyond it.
+    static std::unique_ptr<AreaBooleana> plantaDePuntos(const std::vector<Point3>& puntos);
+    // Plan area (m2) two outlines of points share.
+    static double areaComunEnPlanta(const std::vector<Point3>& a, const std::vector<Point3>& b);
 
     static std::string texto(ObjetoBase* o, const std::string& propiedad);
     static float real(ObjetoBase* o, const std::string& propiedad, float defecto = 0);

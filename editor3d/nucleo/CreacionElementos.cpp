@@ -9,10 +9,12 @@
 #include "model/ContornoPlano.h"
 #include "model/Poligono.h"
 #include "model/Ventana.h"
+#include "model/UtilSuperficies.h"
 #include "model/bdPoligonos.h"
 #include "platform/PuertoUI.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -153,20 +155,12 @@ void crearMuros(Planta& planta, std::string& espacioActual) {
 
 namespace {
 
+using U = UtilSuperficies;
+
 int multiplicador(ObjetoBase& planta) {
     int m = 1;
     planta.dameEntero("Multiplicador", m);
     return m;
-}
-
-// An adiabatic interior slab of the kind ("SueloInterior", "TechoInterior") in the space.
-void crearForjadoAdiabatico(Espacio& espacio, const char* clase) {
-    auto* forjado = dynamic_cast<Muro*>(espacio.crearSuperficie(clase, 5));
-    if (!forjado) return;
-    forjado->ponTexto("Construcci\xF3n", Defectos::dameInstancia()->PEConstruccionH);
-    forjado->ponTexto("TipoParamento", "ADIABATICO");
-    forjado->ponTexto("Inclinaci\xF3n", "0");
-    forjado->calcularCoordenadas();
 }
 
 // Without a floor below: the space's floor of the kind the level asks for, replacing one
@@ -180,64 +174,66 @@ void ponerSueloSinPlantaInferior(Espacio& espacio, bool sobreRasante) {
         nuevo->calcularCoordenadas();
 }
 
-}  // namespace
-
-void crearForjadosAutomaticos(Planta& planta) {
-    Edificio* edificio = Edificio::dameInstanciaExistente();
-    auto* inferior = edificio ? dynamic_cast<Planta*>(edificio->buscarPorNombre(texto(planta, "PlantaAnterior"))) : nullptr;
-    if (!inferior) {
-        for (Espacio* e : espaciosDe(planta))
-            if (!multiplicado(*e)) ponerSueloSinPlantaInferior(*e, planta.dameZ() > 0);
-        return;
-    }
-    const bool adiabaticos = multiplicador(planta) > 1 || multiplicador(*inferior) > 1;
-    for (Espacio* e : espaciosDe(planta)) {
-        if (multiplicado(*e)) continue;
-        if (adiabaticos) crearForjadoAdiabatico(*e, "SueloInterior");
-        else if (!e->dameSuelo()) e->regenerarSuelos(inferior->dameNombre());
-        if (texto(*e, "TipoEspacio") == "No habitable") {
-            e->actualizarVecinos();
-            e->crearParticionesEnVecinos();
-        }
-    }
-    for (Espacio* e : espaciosDe(*inferior)) {
-        if (multiplicado(*e)) continue;
-        if (adiabaticos) crearForjadoAdiabatico(*e, "TechoInterior");
-        else e->regenerarTechos(planta.dameNombre());
-        if (texto(*e, "TipoEspacio") == "No habitable") e->crearParticionesEnVecinos();
-    }
+// A floor (techo false) or ceiling of the space: a horizontal surface on that side.
+bool enCara(ObjetoBase& pieza, bool techo) {
+    auto* m = dynamic_cast<Muro*>(&pieza);
+    return m && U::esHorizontal(*m) && (techo ? m->estaEnTecho() : m->estaEnSuelo());
 }
 
-namespace {
+// The space's surfaces on that side, interior slabs only or every kind.
+std::vector<ObjetoBase*> piezasEnCara(Espacio& espacio, bool techo, bool soloInteriores) {
+    std::vector<ObjetoBase*> piezas;
+    for (int i = 0; i < espacio.dameNumeroHijos(); ++i) {
+        ObjetoBase* s = espacio.dameHijo(i);
+        if (s->dameTipo() != 5 && (soloInteriores || s->dameTipo() != 3)) continue;
+        if (enCara(*s, techo)) piezas.push_back(s);
+    }
+    return piezas;
+}
+
+// An adiabatic slab that stands for a multiplied floor: it names its own space.
+bool esSustituto(Espacio& espacio, ObjetoBase& pieza) {
+    return pieza.dameTipo() == 5 && texto(pieza, "TipoParamento") == "ADIABATICO" &&
+           texto(pieza, "Vecino") == espacio.dameNombre();
+}
+
+double areaDe(ObjetoBase& pieza) {
+    auto* m = dynamic_cast<Muro*>(&pieza);
+    return m ? m->dameCoordenadas().calcularArea() : 0.0;
+}
+
+std::vector<Espacio*> espaciosPropios(Planta& planta) {
+    std::vector<Espacio*> v;
+    for (Espacio* e : espaciosDe(planta))
+        if (!multiplicado(*e)) v.push_back(e);
+    return v;
+}
+
+// The slab between `arriba` and the floor below it, `abajo`, for a multiplied floor: each
+// space holds on that side adiabatic slabs of its own. Those it held already become
+// adiabatic where they are, keeping their neighbour and construction, so that they are
+// what they were when the multiplier goes back to 1; the rest of the side facing the other
+// floor is covered with new ones. Roofs and exterior floors, which face no other floor,
+// stay as they are.
+void hacerAdiabaticos(Planta& arriba, Planta& abajo) {
+    const std::string construccion = Defectos::dameInstancia()->PEConstruccionH;
+    for (bool techo : {false, true}) {
+        Planta& propia = techo ? abajo : arriba;
+        Planta& otra = techo ? arriba : abajo;
+        for (Espacio* e : espaciosPropios(propia)) {
+            for (ObjetoBase* s : piezasEnCara(*e, techo, true)) s->ponTexto("TipoParamento", "ADIABATICO");
+            e->cubrirConAdiabaticos(otra.dameNombre(), techo, construccion);
+        }
+    }
+}
 
 // The part a slab piece plays in its space.
 enum class Papel { sueloInterior, sueloExterior, techoInterior, cubierta };
 
 Papel papelDe(ObjetoBase& pieza) {
     const bool interior = pieza.dameTipo() == 5;
-    if (texto(pieza, "Origen") == "SUELO") return interior ? Papel::sueloInterior : Papel::sueloExterior;
+    if (enCara(pieza, false)) return interior ? Papel::sueloInterior : Papel::sueloExterior;
     return interior ? Papel::techoInterior : Papel::cubierta;
-}
-
-// The pieces of the space's slab towards the next floor that are made again: on its floor
-// side ("SUELO") the interior and exterior floors; on its ceiling side ("TECHO") the
-// adiabatic interior ceilings and, when `cubiertas`, the exposed roofs (regenerarTechos
-// makes these again itself).
-std::vector<ObjetoBase*> piezasARehacer(Espacio& espacio, const char* origen, bool cubiertas) {
-    const bool suelo = std::string(origen) == "SUELO";
-    std::vector<ObjetoBase*> piezas;
-    for (int i = 0; i < espacio.dameNumeroHijos(); ++i) {
-        ObjetoBase* s = espacio.dameHijo(i);
-        const bool interior = s->dameTipo() == 5;
-        if (suelo) {
-            if (texto(*s, "Origen") == origen && (interior || s->dameTipo() == 3)) piezas.push_back(s);
-        } else if (interior) {
-            if (texto(*s, "Origen") == origen && texto(*s, "TipoParamento") == "ADIABATICO") piezas.push_back(s);
-        } else if (auto* m = dynamic_cast<Muro*>(s); cubiertas && m && m->dameTipo() == 3 && m->estaEnTecho()) {
-            piezas.push_back(s);
-        }
-    }
-    return piezas;
 }
 
 std::string construccionDe(ObjetoBase& pieza) { return texto(pieza, "Construcci\xF3n"); }
@@ -250,16 +246,24 @@ bool esConstruccionPorDefecto(Papel papel, const std::string& construccion) {
            construccion == (interior ? "LAY_referencia_Forjado" : "LAY_referencia_Cubierta");
 }
 
+const std::vector<Point3>& puntosDe(ObjetoBase& pieza) {
+    static const std::vector<Point3> ninguno;
+    auto* m = dynamic_cast<Muro*>(&pieza);
+    return m ? m->dameCoordenadas().damePuntos() : ninguno;
+}
+
 // The slab pieces of two floors made again, and what the user had put on them: each
 // remade piece takes the construction of the piece it stands for (the same two spaces, or
-// the same space and part), and the openings go to the remade piece they lie on. What
-// finds no place is told to the user.
+// the same space and part, the one it overlaps most when they differ), and the openings go
+// to the remade piece they lie on. What finds no place is told to the user.
 class Rehechura {
 public:
-    // The piece is about to go: its construction noted, its openings taken off it.
+    // The piece is about to go: its construction and outline noted, its openings taken
+    // off it.
     void apuntar(Espacio& espacio, ObjetoBase& pieza) {
         const Parte parte{espacio.dameNombre(), texto(pieza, "Vecino"), papelDe(pieza)};
-        anteriores_.push_back({parte, pieza.dameNombre(), construccionDe(pieza), false});
+        anteriores_.push_back({parte, pieza.dameNombre(), construccionDe(pieza), puntosDe(pieza),
+                               esSustituto(espacio, pieza), false});
         std::vector<ObjetoBase*> ventanas;
         for (int i = 0; i < pieza.dameNumeroHijos(); ++i)
             if (pieza.dameHijo(i)->dameTipo() == Ventana::codigo) ventanas.push_back(pieza.dameHijo(i));
@@ -273,11 +277,45 @@ public:
         }
     }
 
+    // A piece that stays, back as it was: what it carries is kept.
+    void quedar(Espacio& espacio, ObjetoBase& pieza) {
+        nuevas_.push_back({{espacio.dameNombre(), texto(pieza, "Vecino"), papelDe(pieza)}, construccionDe(pieza)});
+    }
+
+    // The x ranges (m) of the openings taken off the space's roofs: no cut of the new
+    // roof may go through them.
+    std::vector<std::pair<float, float>> franjasDeLucernarios(Espacio& espacio) const {
+        std::vector<std::pair<float, float>> franjas;
+        for (const Suelta& s : sueltas_) {
+            if (!s.ventana || s.espacio != espacio.dameNombre() || s.papel != Papel::cubierta || s.esquinas.empty())
+                continue;
+            const auto [menor, mayor] = std::minmax_element(
+                s.esquinas.begin(), s.esquinas.end(), [](const Point3& a, const Point3& b) { return a.x < b.x; });
+            franjas.emplace_back(menor->x, mayor->x);
+        }
+        return franjas;
+    }
+
+    // The space's roofs could not be made again and stay: their openings go back on them
+    // and what they carry is kept.
+    void devolver(Espacio& espacio) {
+        for (Suelta& s : sueltas_) {
+            if (!s.ventana || s.espacio != espacio.dameNombre()) continue;
+            ObjetoBase* pieza = espacio.buscarPorNombre(s.pieza);
+            if (!pieza || pieza->damePadre() != &espacio) continue;
+            auto* ventana = dynamic_cast<Ventana*>(s.ventana.get());
+            pieza->anadirHijo(std::move(s.ventana));
+            if (ventana) ventana->calcularCoordenadas();
+        }
+        for (Anterior& a : anteriores_)
+            if (a.parte.espacio == espacio.dameNombre() && espacio.buscarPorNombre(a.nombre)) a.heredada = true;
+    }
+
     // The remade pieces of the space: constructions and openings put back where they fit.
     void repartir(Espacio& espacio, const std::vector<ObjetoBase*>& nuevas) {
         for (ObjetoBase* n : nuevas) {
             const Parte parte{espacio.dameNombre(), texto(*n, "Vecino"), papelDe(*n)};
-            const std::string construccion = construccionHeredada(parte);
+            const std::string construccion = construccionHeredada(parte, puntosDe(*n));
             if (!construccion.empty()) n->ponTexto("Construcci\xF3n", construccion);
             nuevas_.push_back({parte, construccionDe(*n)});
         }
@@ -325,6 +363,8 @@ private:
     struct Anterior {
         Parte parte;
         std::string nombre, construccion;
+        std::vector<Point3> puntos;
+        bool sustituto;   // stood for a multiplied floor
         bool heredada;
     };
     struct Nueva {
@@ -341,11 +381,11 @@ private:
     std::vector<Nueva> nuevas_;
     std::vector<Suelta> sueltas_;
 
-    // The same slab seen from its other side: a space's adiabatic ceiling and the floor of
+    // The same slab seen from its other side: a space's interior ceiling and the floor of
     // the space above shared with it.
     static bool otroLado(const Parte& techo, const Parte& suelo) {
         return techo.papel == Papel::techoInterior && suelo.papel == Papel::sueloInterior &&
-               suelo.vecino == techo.espacio;
+               (suelo.vecino == techo.espacio || techo.vecino == suelo.espacio);
     }
     static bool mismaParteDelEspacio(const Parte& a, const Parte& b) {
         return a.espacio == b.espacio && a.papel == b.papel;
@@ -371,64 +411,169 @@ private:
 
     // The construction of the old pieces that stood for the remade piece, from the closest
     // match down: the same part between the same two spaces, the same part of the space,
-    // the same slab seen from its other side. Empty when none did or when they disagree.
-    std::string construccionHeredada(const Parte& nueva) {
-        const std::function<bool(const Parte&)> niveles[] = {
-            [&](const Parte& a) { return mismaParteDelEspacio(a, nueva) && a.vecino == nueva.vecino; },
-            [&](const Parte& a) { return mismaParteDelEspacio(a, nueva); },
-            [&](const Parte& a) { return otroLado(nueva, a) || otroLado(a, nueva); },
+    // the same slab seen from its other side, and last what only stood for a multiplied
+    // floor. Where they differ, that of the one whose outline the remade piece overlaps
+    // most; empty when none did, or when they differ and none overlaps it.
+    std::string construccionHeredada(const Parte& nueva, const std::vector<Point3>& puntos) {
+        const std::function<bool(const Anterior&)> niveles[] = {
+            [&](const Anterior& a) {
+                return !a.sustituto && mismaParteDelEspacio(a.parte, nueva) && a.parte.vecino == nueva.vecino;
+            },
+            [&](const Anterior& a) { return !a.sustituto && mismaParteDelEspacio(a.parte, nueva); },
+            [&](const Anterior& a) { return otroLado(nueva, a.parte) || otroLado(a.parte, nueva); },
+            [&](const Anterior& a) { return a.sustituto && mismaParteDelEspacio(a.parte, nueva); },
         };
         for (const auto& coincide : niveles) {
             std::vector<Anterior*> candidatas;
             for (Anterior& a : anteriores_)
-                if (coincide(a.parte)) candidatas.push_back(&a);
+                if (coincide(a)) candidatas.push_back(&a);
             if (candidatas.empty()) continue;
-            for (const Anterior* a : candidatas)
-                if (a->construccion != candidatas[0]->construccion) return {};
-            for (Anterior* a : candidatas) a->heredada = true;
-            return candidatas[0]->construccion;
+            Anterior* elegida = candidatas[0];
+            const bool iguales = std::all_of(candidatas.begin(), candidatas.end(), [&](const Anterior* a) {
+                return a->construccion == elegida->construccion;
+            });
+            if (iguales) {
+                for (Anterior* a : candidatas) a->heredada = true;
+                return elegida->construccion;
+            }
+            double comun = 0;
+            for (Anterior* a : candidatas)
+                if (const double c = U::areaComunEnPlanta(a->puntos, puntos); c > comun) {
+                    comun = c;
+                    elegida = a;
+                }
+            if (comun <= 0) return {};
+            elegida->heredada = true;
+            return elegida->construccion;
         }
         return {};
     }
 };
 
-// The slab between `arriba` and the floor below it, `abajo`, made again.
+// What holds the space's side: its interior slabs with those of the spaces across that
+// name it, and its roofs or exterior floors (m2); what only stands for a multiplied
+// floor is left out.
+struct Sostenido {
+    double interior = 0, exterior = 0;
+};
+Sostenido areaSostenida(Espacio& espacio, bool techo, Planta& otra) {
+    Sostenido a;
+    for (ObjetoBase* s : piezasEnCara(espacio, techo, false)) {
+        if (s->dameTipo() != 5) a.exterior += areaDe(*s);
+        else if (!esSustituto(espacio, *s)) a.interior += areaDe(*s);
+    }
+    for (Espacio* e : espaciosDe(otra))
+        for (ObjetoBase* s : piezasEnCara(*e, !techo, true))
+            if (texto(*s, "Vecino") == espacio.dameNombre()) a.interior += areaDe(*s);
+    return a;
+}
+
+// The slab between `arriba` and `abajo` back to one between single floors where nothing
+// changed while a floor was multiplied: the adiabatic pieces held before go back to what
+// they were and those that only stood for the multiplied floor go. False, touching
+// nothing, when the spaces no longer meet the pieces there are (a space was drawn, moved
+// or removed meanwhile).
+bool deshacerAdiabaticos(Planta& arriba, Planta& abajo, Rehechura& rehechura) {
+    for (bool techo : {false, true}) {
+        Planta& propia = techo ? abajo : arriba;
+        Planta& otra = techo ? arriba : abajo;
+        for (Espacio* e : espaciosPropios(propia)) {
+            const double area = e->dameArea();
+            const double frente = e->dameAreaFrenteA(otra.dameNombre());
+            const double tolerancia = 0.05 + 1e-3 * area;   // m2: outlines on a millimetre grid
+            const Sostenido sostenido = areaSostenida(*e, techo, otra);
+            if (std::fabs(sostenido.interior - frente) > tolerancia ||
+                std::fabs(sostenido.exterior - (area - frente)) > tolerancia)
+                return false;
+        }
+    }
+    for (bool techo : {false, true})
+        for (Espacio* e : espaciosPropios(techo ? abajo : arriba))
+            for (ObjetoBase* s : piezasEnCara(*e, techo, true)) {
+                if (esSustituto(*e, *s)) {
+                    rehechura.apuntar(*e, *s);
+                    eliminarMuro(*s);
+                } else {
+                    s->ponTexto("TipoParamento", "ESTANDAR");
+                    rehechura.quedar(*e, *s);
+                }
+            }
+    return true;
+}
+
+// The slab between `arriba` and the floor below it, `abajo`, made again between single
+// floors as "Crear Forjados Autom\xE1ticos" makes it. A roof goes only once the new ones
+// exist: when they cannot be made it stays with what it carries.
 void rehacerForjados(Planta& arriba, Planta& abajo, Rehechura& rehechura) {
-    const bool adiabaticos = multiplicador(arriba) > 1 || multiplicador(abajo) > 1;
-    for (Espacio* e : espaciosDe(arriba)) {
-        if (multiplicado(*e)) continue;
-        for (ObjetoBase* s : piezasARehacer(*e, "SUELO", false)) {
+    for (Espacio* e : espaciosPropios(abajo)) {
+        for (ObjetoBase* s : piezasEnCara(*e, true, true)) {
             rehechura.apuntar(*e, *s);
             eliminarMuro(*s);
         }
-        if (adiabaticos) crearForjadoAdiabatico(*e, "SueloInterior");
-        else e->regenerarSuelos(abajo.dameNombre());
-        rehechura.repartir(*e, piezasARehacer(*e, "SUELO", false));
+        for (ObjetoBase* s : piezasEnCara(*e, true, false)) rehechura.apuntar(*e, *s);
+        if (e->regenerarTechos(arriba.dameNombre(), rehechura.franjasDeLucernarios(*e)))
+            rehechura.repartir(*e, piezasEnCara(*e, true, false));
+        else
+            rehechura.devolver(*e);
     }
-    for (Espacio* e : espaciosDe(abajo)) {
-        if (multiplicado(*e)) continue;
-        for (ObjetoBase* s : piezasARehacer(*e, "TECHO", !adiabaticos)) {
+    for (Espacio* e : espaciosPropios(arriba)) {
+        for (ObjetoBase* s : piezasEnCara(*e, false, false)) {
             rehechura.apuntar(*e, *s);
             eliminarMuro(*s);
         }
-        if (adiabaticos) crearForjadoAdiabatico(*e, "TechoInterior");
-        else e->regenerarTechos(arriba.dameNombre());
-        rehechura.repartir(*e, piezasARehacer(*e, "TECHO", !adiabaticos));
+        e->regenerarSuelos(abajo.dameNombre());
+        rehechura.repartir(*e, piezasEnCara(*e, false, false));
+        if (texto(*e, "TipoEspacio") == "No habitable") {
+            e->actualizarVecinos();
+            e->crearParticionesEnVecinos();
+        }
     }
+    for (Espacio* e : espaciosPropios(abajo))
+        if (texto(*e, "TipoEspacio") == "No habitable") e->crearParticionesEnVecinos();
+}
+
+void seguirPar(Planta& arriba, Planta& abajo, Rehechura& rehechura) {
+    if (multiplicador(arriba) > 1 || multiplicador(abajo) > 1)
+        hacerAdiabaticos(arriba, abajo);
+    else if (!deshacerAdiabaticos(arriba, abajo, rehechura))
+        rehacerForjados(arriba, abajo, rehechura);
 }
 
 }  // namespace
+
+void crearForjadosAutomaticos(Planta& planta) {
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    auto* inferior = edificio ? dynamic_cast<Planta*>(edificio->buscarPorNombre(texto(planta, "PlantaAnterior"))) : nullptr;
+    if (!inferior) {
+        for (Espacio* e : espaciosDe(planta))
+            if (!multiplicado(*e)) ponerSueloSinPlantaInferior(*e, planta.dameZ() > 0);
+        return;
+    }
+    const bool adiabaticos = multiplicador(planta) > 1 || multiplicador(*inferior) > 1;
+    if (adiabaticos) hacerAdiabaticos(planta, *inferior);
+    for (Espacio* e : espaciosPropios(planta)) {
+        if (!adiabaticos && !e->dameSuelo()) e->regenerarSuelos(inferior->dameNombre());
+        if (texto(*e, "TipoEspacio") == "No habitable") {
+            e->actualizarVecinos();
+            e->crearParticionesEnVecinos();
+        }
+    }
+    for (Espacio* e : espaciosPropios(*inferior)) {
+        if (!adiabaticos) e->regenerarTechos(planta.dameNombre());
+        if (texto(*e, "TipoEspacio") == "No habitable") e->crearParticionesEnVecinos();
+    }
+}
 
 void seguirMultiplicador(Planta& planta, int anterior) {
     Edificio* edificio = Edificio::dameInstanciaExistente();
     if (!edificio || (anterior > 1) == (multiplicador(planta) > 1)) return;
     Rehechura rehechura;
     if (auto* inferior = dynamic_cast<Planta*>(edificio->buscarPorNombre(texto(planta, "PlantaAnterior"))))
-        rehacerForjados(planta, *inferior, rehechura);
+        seguirPar(planta, *inferior, rehechura);
     for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
         auto* superior = dynamic_cast<Planta*>(edificio->dameHijo(i));
         if (superior && superior != &planta && texto(*superior, "PlantaAnterior") == planta.dameNombre())
-            rehacerForjados(*superior, planta, rehechura);
+            seguirPar(*superior, planta, rehechura);
     }
     rehechura.terminar(planta.dameNombre());
 }

@@ -47,17 +47,23 @@ bool anadirVerticeElemento(ObjetoBase& elemento, PuntoPlano p);
 // non-habitable spaces made in their neighbours.
 void crearMuros(Planta& planta, std::string& espacioActual);
 
-// "Crear Forjados Automáticos": the floors of the floor's spaces and the ceilings of the
-// spaces of the floor below. With a floor below: adiabatic interior slabs when either
-// floor stands for several ("Multiplicador" above 1), otherwise the overlap with the floor
-// below. Without one: a floor against the ground at level 0 or below, an exterior floor
-// above. Multiplied spaces are left alone.
+// "Crear Forjados Autom\xE1ticos": the floors of the floor's spaces and the ceilings of the
+// spaces of the floor below. With a floor below: when either floor stands for several
+// ("Multiplicador" above 1), adiabatic interior slabs over the part of each space that
+// faces the other floor (what a space already holds there becomes adiabatic, nothing is
+// held twice); otherwise the overlap with the floor below. Without one: a floor against
+// the ground at level 0 or below, an exterior floor above. Multiplied spaces are left
+// alone.
 void crearForjadosAutomaticos(Planta& planta);
 
 // After the floor's "Multiplicador" changed from `anterior`: when it crossed 1 (one floor
 // standing for several, or no longer), the slabs between it and the floors below and above
-// are made again as "Crear Forjados Autom\xE1ticos" makes them for the multipliers there are
-// now, so slabs made adiabatic for a multiplier do not outlive it. Multiplied spaces are
+// follow. Going multiplied, the pieces between the floors become adiabatic where they are
+// and each space gets adiabatic pieces where it held none; roofs and exterior floors stay.
+// Going back, when the spaces still meet those pieces, each goes back to what it was and
+// those that only stood for the multiplied floor go: the building is as it was. Otherwise
+// the slabs are made again as "Crear Forjados Autom\xE1ticos" makes them, keeping what the
+// user put on them where it still fits, and telling what does not. Multiplied spaces are
 // left alone.
 void seguirMultiplicador(Planta& planta, int anterior);
 
