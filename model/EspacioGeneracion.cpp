@@ -378,7 +378,7 @@ void Espacio::cubrirConAdiabaticos(const std::string& otraPlanta, bool techo, co
 
 double Espacio::dameAreaFrenteA(const std::string& otraPlanta) {
     const auto frente = frenteA(*this, otraPlanta);
-    return frente ? frente->dameArea() / 1e6 : 0.0;
+    return frente ? frente->dameArea() : 0.0;
 }
 
 void Espacio::eliminarVertice(float x, float y, float tolerancia) {

@@ -62,7 +62,7 @@ double UtilSuperficies::areaComunEnPlanta(const std::vector<Point3>& a, const st
     const auto pa = plantaDePuntos(a), pb = plantaDePuntos(b);
     if (!pa || !pb) return 0;
     const auto comun = AreaBooleana::operar(*pa, *pb, AreaBooleana::Operacion::intersectar);
-    return comun ? comun->dameArea() / 1e6 : 0;
+    return comun ? comun->dameArea() : 0;
 }
 
 std::string UtilSuperficies::texto(ObjetoBase* o, const std::string& p) {

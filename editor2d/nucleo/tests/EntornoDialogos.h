@@ -38,10 +38,10 @@ namespace prueba {
 
 namespace fs = std::filesystem;
 
-// The example read in a context of its own; destroyed with the test.
+// The example (or another project) read in a context of its own; destroyed with the test.
 class EjemploDialogos {
 public:
-    EjemploDialogos() {
+    explicit EjemploDialogos(const std::string& origen = ZENDA_EJEMPLO) {
         base_ = std::string(ZENDA_TEST_TMP) + "/arbol";
         fs::remove_all(base_);
         for (const char* c : {"Datos", "Resultados", "Temporal", "Meteo", "Programas"})
@@ -58,8 +58,8 @@ public:
         dameFicheroLog()->inicializar();
         ponPuertoEscena(&escena_);
         proyecto = std::make_unique<Proyecto>();
-        const std::string copia = base_ + "/Datos/Ejemplo.CTE";
-        fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);
+        const std::string copia = base_ + "/Datos/" + fs::path(origen).filename().string();
+        fs::copy_file(origen, copia, fs::copy_options::overwrite_existing);
         LectorProyecto lector(*proyecto, *dameDirectorios());
         leido = lector.leerProyecto(copia);
         guion.vaciar();
@@ -88,6 +88,12 @@ public:
         const std::string ruta = base_ + "/Datos/Escrito.CTE";
         EscritorProyecto(*proyecto, *dameDirectorios()).escribirProyecto(ruta, 0);
         return leerBytesFichero(ruta);
+    }
+    // The project saved as the program saves it, under that name in its data folder; the path.
+    std::string guardar(const std::string& nombre) {
+        const std::string ruta = base_ + "/Datos/" + nombre;
+        EXPECT_TRUE(EscritorProyecto(*proyecto, *dameDirectorios()).guardarProyecto(ruta));
+        return ruta;
     }
     std::string entradaCalculo() {
         const std::string ruta = dameDirectorios()->dameRutaDAT("NewBDL.inp");
