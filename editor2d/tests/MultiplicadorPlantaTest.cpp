@@ -20,11 +20,13 @@ using namespace prueba;
 
 namespace {
 
-// The floor's "Multiplicador" typed in its properties dialog, then "Aceptar".
-void cambiarMultiplicador(Planta& planta, const char* valor) {
+// The floor's "Multiplicador" typed in its properties dialog, then "Aceptar"; the dialog's
+// picture saved under `captura` when one is named.
+void cambiarMultiplicador(Planta& planta, const char* valor, const std::string& captura = {}) {
     TforVentanaEditarPlanta forma(nullptr, planta);
     forma.show();
     teclear(forma, "edMultiFlor", QString::fromLatin1(valor));
+    if (!captura.empty()) guardarCaptura(forma, captura);
     pulsar(forma, "btnAceptar");
     EXPECT_FALSE(forma.isVisible()) << valor;
 }
@@ -75,7 +77,7 @@ TEST(MultiplicadorPlanta, CasaIdaYVueltaQuedaComoEstaba) {
     const std::string antes = casa.ficheroProyecto();
     const std::string guardadoAntes = casa.guardar("Antes.CTE");
 
-    cambiarMultiplicador(*primera, "2");
+    cambiarMultiplicador(*primera, "2", "planta_multiplicador_2");
     EXPECT_EQ(casa.guion.numeroMensajes(), 0u) << (casa.guion.numeroMensajes() ? casa.guion.ultimoMensaje().texto : "");
     casa.guardar("Dos.CTE");
     struct Cara {
