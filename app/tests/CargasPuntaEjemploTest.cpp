@@ -483,3 +483,44 @@ TEST_F(CargasPuntaEjemplo, BalanceDelDiaDePuntaConFactoresEstandar) {
     comprobarBalanceDelDia(0.07);
 }
 
+// The peaks come from design days that no longer carry the month before: at every space's
+// yearly peak (room and coil, heating and cooling, variable and constant temperature) the
+// day's conduction through walls and roofs held at the set point, which remembers only the
+// weather, is within 1 % of the same design week's last day. September's first cooling day
+// still carried August's heat in its walls.
+TEST_F(CargasPuntaEjemplo, PuntasDeDiasAsentados) {
+    calcularPuntas();
+    FicheroCargas constante;
+    ASSERT_TRUE(constante.abrir(ruta("Temporal", "Cargas1.TC")));
+    auto envolvente = [&](int espacio, int registro) {
+        RegistroDia dia;
+        EXPECT_TRUE(constante.leerRegistro(espacio, registro, dia));
+        double suma = 0;
+        for (int h = 0; h < 24; ++h) suma += dia(2, h) + dia(3, h);
+        return suma;
+    };
+    for (int espacio = 0; espacio < 2; ++espacio) {
+        ResEspacio sala("sala");
+        sala.ponIndiceEspacio(espacio);
+        sala.ponFicheros(&cargas, &constante);
+        MaxMin maxMin;
+        sala.calcularPuntasVariable(maxMin);
+        sala.calcularPuntasConstante(maxMin);
+        for (Temperatura t : {Temperatura::variable, Temperatura::constante})
+            for (Estacion e : {Estacion::calefaccion, Estacion::refrigeracion})
+                for (Criterio c : {Criterio::local, Criterio::bateria}) {
+                    const PicoCarga& pico = sala.damePico(t, e, c);
+                    const int registro = pico.diaPuntaAnual;
+                    SCOPED_TRACE(testing::Message() << "espacio " << espacio << ", constante " << int(t) << ", "
+                                                    << int(e) << int(c) << ", registro " << registro);
+                    ASSERT_GE(registro, 0);
+                    const int mes = (registro % kRegistrosCalefaccion) / kDiasSemanaProyecto;
+                    const int ultimo =
+                        registroDiaProyecto(e == Estacion::calefaccion, mes, kDiasSemanaProyecto - 1);
+                    const double asentada = envolvente(espacio, ultimo);
+                    // Some kWh a day through a 30 m2 room's walls and roof.
+                    EXPECT_GT(std::fabs(asentada), 1000.0);
+                    EXPECT_NEAR(envolvente(espacio, registro), asentada, 0.01 * std::fabs(asentada));
+                }
+    }
+}
