@@ -153,6 +153,16 @@ protected:
         return {};
     }
 
+    // The peaks of space `espacio` (from 0) searched in the hourly files, `constante` the
+    // constant-temperature one.
+    void buscarPuntas(ResEspacio& sala, int espacio, FicheroCargas& constante) {
+        sala.ponIndiceEspacio(espacio);
+        sala.ponFicheros(&cargas, &constante);
+        MaxMin maxMin;
+        sala.calcularPuntasVariable(maxMin);
+        sala.calcularPuntasConstante(maxMin);
+    }
+
     // Columns 4 to 13 of the design-day file's row of the run's hour `hora`.
     std::array<double, 14> filaClima(int hora) { return filasClima().at(size_t(hora)); }
     // Those of every row.
@@ -188,10 +198,7 @@ protected:
             const std::vector<LineaZona> lineas = lineasZona(espacio + 1, area);
             ASSERT_EQ(lineas.size(), 4032u);
             ResEspacio sala("sala");
-            sala.ponIndiceEspacio(espacio);
-            sala.ponFicheros(&cargas, &constante);
-            MaxMin maxMin;
-            sala.calcularPuntasVariable(maxMin);
+            buscarPuntas(sala, espacio, constante);
             for (Estacion e : {Estacion::calefaccion, Estacion::refrigeracion}) {
                 const PicoCarga& pico = sala.damePico(Temperatura::variable, e, Criterio::local);
                 const int registro = pico.diaPuntaAnual;
@@ -346,10 +353,7 @@ TEST_F(CargasPuntaEjemplo, LocalEsLaCargaDelSistema) {
     FicheroCargas constante;
     ASSERT_TRUE(constante.abrir(ruta("Temporal", "Cargas1.TC")));
     ResEspacio sala("P01_E01");
-    sala.ponIndiceEspacio(0);
-    sala.ponFicheros(&cargas, &constante);
-    MaxMin maxMin;
-    sala.calcularPuntasVariable(maxMin);
+    buscarPuntas(sala, 0, constante);
     for (Estacion e : {Estacion::calefaccion, Estacion::refrigeracion}) {
         const PicoCarga& pico = sala.damePico(Temperatura::variable, e, Criterio::local);
         SCOPED_TRACE(testing::Message() << (e == Estacion::calefaccion ? "calefaccion" : "refrigeracion")
@@ -386,11 +390,7 @@ TEST_F(CargasPuntaEjemplo, PuntasDeCalefaccionEnMesesQueCalientan) {
     ASSERT_TRUE(constante.abrir(ruta("Temporal", "Cargas1.TC")));
     for (int espacio = 0; espacio < 2; ++espacio) {
         ResEspacio sala("sala");
-        sala.ponIndiceEspacio(espacio);
-        sala.ponFicheros(&cargas, &constante);
-        MaxMin maxMin;
-        sala.calcularPuntasVariable(maxMin);
-        sala.calcularPuntasConstante(maxMin);
+        buscarPuntas(sala, espacio, constante);
         for (Temperatura t : {Temperatura::variable, Temperatura::constante})
             for (Criterio c : {Criterio::local, Criterio::bateria}) {
                 const PicoCarga& pico = sala.damePico(t, Estacion::calefaccion, c);
@@ -421,10 +421,7 @@ TEST_F(CargasPuntaEjemplo, AlmacenamientoEsElDelMobiliario) {
     constexpr double kMobiliario = 20.0 * 1200.0 / 3600.0;   // W/K per m2 of floor
     for (int espacio = 0; espacio < 2; ++espacio) {
         ResEspacio sala("sala");
-        sala.ponIndiceEspacio(espacio);
-        sala.ponFicheros(&cargas, &constante);
-        MaxMin maxMin;
-        sala.calcularPuntasVariable(maxMin);
+        buscarPuntas(sala, espacio, constante);
         for (Estacion e : {Estacion::calefaccion, Estacion::refrigeracion})
             for (const FicheroCargas* fichero : {&cargas, &constante}) {
                 const bool variable = fichero == &cargas;
@@ -501,11 +498,7 @@ TEST_F(CargasPuntaEjemplo, PuntasDeDiasAsentados) {
     };
     for (int espacio = 0; espacio < 2; ++espacio) {
         ResEspacio sala("sala");
-        sala.ponIndiceEspacio(espacio);
-        sala.ponFicheros(&cargas, &constante);
-        MaxMin maxMin;
-        sala.calcularPuntasVariable(maxMin);
-        sala.calcularPuntasConstante(maxMin);
+        buscarPuntas(sala, espacio, constante);
         for (Temperatura t : {Temperatura::variable, Temperatura::constante})
             for (Estacion e : {Estacion::calefaccion, Estacion::refrigeracion})
                 for (Criterio c : {Criterio::local, Criterio::bateria}) {
