@@ -153,6 +153,17 @@ protected:
         return {};
     }
 
+    // The sensible rows of a design day's hour the tables show, the outdoor air at the coil
+    // ("Ventilaci\xF3n", row 9) aside: what adds up to "Local".
+    static double filasDelLocal(const RegistroDia& dia, int h) {
+        TablaPunta t;
+        llenarTablaPunta(dia, h, t);
+        double filas = 0;
+        for (const FilaDesglose& f : filasDesglose())
+            if (f.fila != 9) filas += t[size_t(f.fila)][0];
+        return filas;
+    }
+
     // The peaks of space `espacio` (from 0) searched in the hourly files, `constante` the
     // constant-temperature one.
     void buscarPuntas(ResEspacio& sala, int espacio, FicheroCargas& constante) {
@@ -216,12 +227,7 @@ protected:
                     const double local = cargaLocal(dia, h);
                     const double sistema = horaZona(z, area).cargaSistema;
                     EXPECT_NEAR(local, sistema, 0.01 * std::fabs(sistema) + 0.5);
-                    TablaPunta t;
-                    llenarTablaPunta(dia, h, t);
-                    double filas = 0;
-                    for (const FilaDesglose& f : filasDesglose())
-                        if (f.fila != 9) filas += t[size_t(f.fila)][0];   // 9: the outdoor air at the coil
-                    EXPECT_NEAR(filas, local, 0.01 * std::fabs(local) + 0.5);
+                    EXPECT_NEAR(filasDelLocal(dia, h), local, 0.01 * std::fabs(local) + 0.5);
                     const double salto = (h > 0 ? dia(16, h - 1) : anterior(16, 23)) - dia(16, h);
                     resto += z[11] * area - kMobiliario * area * salto;
                     carga += std::fabs(local);
@@ -436,12 +442,7 @@ TEST_F(CargasPuntaEjemplo, AlmacenamientoEsElDelMobiliario) {
                 for (int h = 0; h < 24; ++h) {
                     SCOPED_TRACE(testing::Message() << "hora " << h);
                     const double local = cargaLocal(dia, h);
-                    TablaPunta t;
-                    llenarTablaPunta(dia, h, t);
-                    double filas = 0;
-                    for (const FilaDesglose& f : filasDesglose())
-                        if (f.fila != 9) filas += t[size_t(f.fila)][0];   // 9: the outdoor air at the coil
-                    EXPECT_NEAR(filas, local, 0.01 * std::fabs(local) + 0.5);
+                    EXPECT_NEAR(filasDelLocal(dia, h), local, 0.01 * std::fabs(local) + 0.5);
                     const double almacen = dia(RegistroDia::serieAlmacenamiento, h);
                     double area = 0;
                     const HoraZona z = horaZona(espacio + 1, registro * 24 + h, area);
