@@ -24,6 +24,19 @@ struct RegistroDia {
 // (7 a month, month after month), cooling design days 84..167.
 inline constexpr int kRegistrosPorEspacio = 168;
 inline constexpr int kRegistrosCalefaccion = 84;
+// A month's design week: its design day, as the run repeats it.
+inline constexpr int kDiasSemanaProyecto = 7;
+// The days of a design week the peaks are taken from. The first days still carry the
+// month before: walls take days to forget a design day of another month (the example's
+// walls, held at their set point, are 8 % off their settled load on a week's second day,
+// 1 % on its fourth, within 0.5 % from its fifth on).
+inline constexpr int kPrimerDiaAsentado = 4;
+
+// Record (within a space) of day `dia` (0..6) of the heating or cooling design week of
+// month `mes` (0..11).
+constexpr int registroDiaProyecto(bool calefaccion, int mes, int dia) {
+    return (calefaccion ? 0 : kRegistrosCalefaccion) + kDiasSemanaProyecto * mes + dia;
+}
 
 // An hourly load file (Cargas<n>.TV or .TC) open for reading, shared by every space of
 // its calculation case. Values are little-endian 32-bit floats.

@@ -65,25 +65,33 @@ protected:
                         const std::string& zona = "") {
         if (localidad.empty()) {
             abrirEjemplo();
-        } else {
-            std::string texto = leer(ZENDA_EJEMPLO);
-            const std::pair<std::string, std::string> cambios[] = {
-                {"COMMUNITY      = \"Madrid\"", "COMMUNITY      = \"" + comunidad + "\""},
-                {"LOCALITY       = \"Madrid\"", "LOCALITY       = \"" + localidad + "\""},
-                {"COMON-LOCALITY = \"Madrid\"", "COMON-LOCALITY = \"" + localidad + "\""},
-                {"LOCALIDAD = \"Madrid\"", "LOCALIDAD = \"" + localidad + "\""},
-                {"ZONE      = \"D3\"", "ZONE      = \"" + zona + "\""},
-            };
-            for (const auto& [antes, despues] : cambios) {
-                const size_t p = texto.find(antes);
-                ASSERT_NE(p, std::string::npos) << antes;
-                texto.replace(p, antes.size(), despues);
-            }
-            const std::string copia = ruta("Datos", "Ejemplo.CTE");
-            escribir(copia, texto);
-            ASSERT_TRUE(LectorProyecto(*proyecto, *carpetas).leerProyecto(copia)) << textosMensajes();
-            guion.vaciar();
+            guardarYCalcular();
+            return;
         }
+        calcularPuntasCon({
+            {"COMMUNITY      = \"Madrid\"", "COMMUNITY      = \"" + comunidad + "\""},
+            {"LOCALITY       = \"Madrid\"", "LOCALITY       = \"" + localidad + "\""},
+            {"COMON-LOCALITY = \"Madrid\"", "COMON-LOCALITY = \"" + localidad + "\""},
+            {"LOCALIDAD = \"Madrid\"", "LOCALIDAD = \"" + localidad + "\""},
+            {"ZONE      = \"D3\"", "ZONE      = \"" + zona + "\""},
+        });
+    }
+    // The same on the example with every occurrence of each text replaced (Windows-1252).
+    void calcularPuntasCon(const std::vector<std::pair<std::string, std::string>>& cambios) {
+        std::string texto = leer(ZENDA_EJEMPLO);
+        for (const auto& [antes, despues] : cambios) {
+            size_t p = texto.find(antes);
+            ASSERT_NE(p, std::string::npos) << antes;
+            for (; p != std::string::npos; p = texto.find(antes, p + despues.size()))
+                texto.replace(p, antes.size(), despues);
+        }
+        const std::string copia = ruta("Datos", "Ejemplo.CTE");
+        escribir(copia, texto);
+        ASSERT_TRUE(LectorProyecto(*proyecto, *carpetas).leerProyecto(copia)) << textosMensajes();
+        guion.vaciar();
+        guardarYCalcular();
+    }
+    void guardarYCalcular() {
         const std::string guardado = ruta("Datos", "Casa.CTE");
         ASSERT_TRUE(EscritorProyecto(*proyecto, *carpetas).escribirProyecto(guardado, 0));
         dameVersion().ponCodigoVersion(1);
@@ -109,8 +117,10 @@ protected:
                                               7, 7));
     }
 
-    // Line `hora` (from 0) of the zone hour file of space `n` (from 1); its floor area.
-    HoraZona horaZona(int n, int hora, double& area) {
+    // The hour lines of the zone hour file of space `n` (from 1), each its 16 fields: hour,
+    // fan, system on, c1 ... c10 (W/m2), rho cp (J/m3 K), V0 / A (m3/s m2), f; its floor area.
+    using LineaZona = std::array<double, 16>;
+    std::vector<LineaZona> lineasZona(int n, double& area) {
         char nombre[16];
         std::snprintf(nombre, sizeof nombre, "E%03d.txt", n);
         const std::string texto = leer(ruta("Temporal", nombre));
@@ -120,30 +130,120 @@ protected:
         std::istringstream lineas(texto);
         std::string l;
         std::getline(lineas, l);   // the head
-        for (int i = 0; std::getline(lineas, l); ++i) {
-            if (i != hora) continue;
+        std::vector<LineaZona> horas;
+        while (std::getline(lineas, l)) {
             std::istringstream campos(l);
-            double v[16] = {};
+            LineaZona v{};
             for (double& x : v) campos >> x;
-            EXPECT_EQ(int(v[0]), hora);
-            double suma = 0;
-            for (int k = 3; k <= 12; ++k) suma += v[k];
-            return {v[14], (suma - v[10] * (1.0 - v[15])) * area};
+            EXPECT_EQ(int(v[0]), int(horas.size())) << nombre;
+            horas.push_back(v);
         }
-        ADD_FAILURE() << "no hour " << hora << " in " << nombre;
+        return horas;
+    }
+    static HoraZona horaZona(const LineaZona& v, double area) {
+        double suma = 0;
+        for (int k = 3; k <= 12; ++k) suma += v[size_t(k)];
+        return {v[14], (suma - v[10] * (1.0 - v[15])) * area};
+    }
+    // Line `hora` (from 0) of the zone hour file of space `n` (from 1); its floor area.
+    HoraZona horaZona(int n, int hora, double& area) {
+        const std::vector<LineaZona> lineas = lineasZona(n, area);
+        if (size_t(hora) < lineas.size()) return horaZona(lineas[size_t(hora)], area);
+        ADD_FAILURE() << "no hour " << hora << " in space " << n;
         return {};
     }
 
+    // The sensible rows of a design day's hour the tables show, the outdoor air at the coil
+    // ("Ventilaci\xF3n", row 9) aside: what adds up to "Local".
+    static double filasDelLocal(const RegistroDia& dia, int h) {
+        TablaPunta t;
+        llenarTablaPunta(dia, h, t);
+        double filas = 0;
+        for (const FilaDesglose& f : filasDesglose())
+            if (f.fila != 9) filas += t[size_t(f.fila)][0];
+        return filas;
+    }
+
+    // The peaks of space `espacio` (from 0) searched in the hourly files, `constante` the
+    // constant-temperature one.
+    void buscarPuntas(ResEspacio& sala, int espacio, FicheroCargas& constante) {
+        sala.ponIndiceEspacio(espacio);
+        sala.ponFicheros(&cargas, &constante);
+        MaxMin maxMin;
+        sala.calcularPuntasVariable(maxMin);
+        sala.calcularPuntasConstante(maxMin);
+    }
+
     // Columns 4 to 13 of the design-day file's row of the run's hour `hora`.
-    std::array<double, 14> filaClima(int hora) {
+    std::array<double, 14> filaClima(int hora) { return filasClima().at(size_t(hora)); }
+    // Those of every row.
+    std::vector<std::array<double, 14>> filasClima() {
         std::istringstream texto(leer(ruta("Meteo", "Extremo.ext")));
         std::string l;
-        for (int i = 0; i < 2 + hora; ++i) std::getline(texto, l);
         std::getline(texto, l);
-        std::istringstream campos(l);
-        std::array<double, 14> v{};
-        for (double& x : v) campos >> x;
-        return v;
+        std::getline(texto, l);
+        std::vector<std::array<double, 14>> filas;
+        while (std::getline(texto, l)) {
+            std::istringstream campos(l);
+            std::array<double, 14> v{};
+            for (double& x : v) campos >> x;
+            filas.push_back(v);
+        }
+        return filas;
+    }
+
+    // Over each space's heating and cooling peak day (variable temperature, "Local"), hour by
+    // hour: the rows add up to "Local" and "Local" is the zone hour file's system load, both
+    // within 1 %; the outdoor air is booked once, the room's share and the coil's adding up to
+    // rho cp V0 (T_out - T_room) within 1 %, none at the coil with the system off; and the
+    // system load less the zone's rows before they are reconciled (its hour file's storage
+    // less the furniture's pick-up) sums over the day to at most `resto` of the day's load.
+    void comprobarBalanceDelDia(double restoAdmitido) {
+        FicheroCargas constante;
+        ASSERT_TRUE(constante.abrir(ruta("Temporal", "Cargas1.TC")));
+        constexpr double kMobiliario = 20.0 * 1200.0 / 3600.0;   // W/K per m2 of floor
+        const std::vector<std::array<double, 14>> clima = filasClima();
+        ASSERT_EQ(clima.size(), 4032u);
+        for (int espacio = 0; espacio < 2; ++espacio) {
+            double area = 0;
+            const std::vector<LineaZona> lineas = lineasZona(espacio + 1, area);
+            ASSERT_EQ(lineas.size(), 4032u);
+            ResEspacio sala("sala");
+            buscarPuntas(sala, espacio, constante);
+            for (Estacion e : {Estacion::calefaccion, Estacion::refrigeracion}) {
+                const PicoCarga& pico = sala.damePico(Temperatura::variable, e, Criterio::local);
+                const int registro = pico.diaPuntaAnual;
+                SCOPED_TRACE(testing::Message() << "espacio " << espacio << ", registro " << registro);
+                ASSERT_GT(registro, 0);
+                RegistroDia dia, anterior;
+                ASSERT_TRUE(cargas.leerRegistro(espacio, registro, dia));
+                ASSERT_TRUE(cargas.leerRegistro(espacio, registro - 1, anterior));
+                double resto = 0, carga = 0;
+                int enServicio = 0;
+                for (int h = 0; h < 24; ++h) {
+                    SCOPED_TRACE(testing::Message() << "hora " << h);
+                    const int hora = registro * 24 + h;
+                    const LineaZona& z = lineas[size_t(hora)];
+                    const double local = cargaLocal(dia, h);
+                    const double sistema = horaZona(z, area).cargaSistema;
+                    EXPECT_NEAR(local, sistema, 0.01 * std::fabs(sistema) + 0.5);
+                    EXPECT_NEAR(filasDelLocal(dia, h), local, 0.01 * std::fabs(local) + 0.5);
+                    const double salto = (h > 0 ? dia(16, h - 1) : anterior(16, 23)) - dia(16, h);
+                    resto += z[11] * area - kMobiliario * area * salto;
+                    carga += std::fabs(local);
+                    if (dia(RegistroDia::serieFueraDeServicio, h) != 0) continue;
+                    ++enServicio;
+                    const double aire = z[13] * z[14] * area * (clima[size_t(hora)][3] - dia(16, h));
+                    EXPECT_NEAR(dia(12, h) + dia(14, h), aire, 0.01 * std::fabs(aire) + 0.5);
+                    if (z[2] == 0) {
+                        EXPECT_EQ(dia(14, h), 0.0f) << "the coil with the system off";
+                    }
+                }
+                EXPECT_GT(enServicio, 0);
+                EXPECT_GT(carga, 5000.0);
+                EXPECT_LT(std::fabs(resto), restoAdmitido * carga) << resto << " Wh of " << carga;
+            }
+        }
     }
 
     FicheroCargas cargas;
@@ -259,10 +359,7 @@ TEST_F(CargasPuntaEjemplo, LocalEsLaCargaDelSistema) {
     FicheroCargas constante;
     ASSERT_TRUE(constante.abrir(ruta("Temporal", "Cargas1.TC")));
     ResEspacio sala("P01_E01");
-    sala.ponIndiceEspacio(0);
-    sala.ponFicheros(&cargas, &constante);
-    MaxMin maxMin;
-    sala.calcularPuntasVariable(maxMin);
+    buscarPuntas(sala, 0, constante);
     for (Estacion e : {Estacion::calefaccion, Estacion::refrigeracion}) {
         const PicoCarga& pico = sala.damePico(Temperatura::variable, e, Criterio::local);
         SCOPED_TRACE(testing::Message() << (e == Estacion::calefaccion ? "calefaccion" : "refrigeracion")
@@ -299,11 +396,7 @@ TEST_F(CargasPuntaEjemplo, PuntasDeCalefaccionEnMesesQueCalientan) {
     ASSERT_TRUE(constante.abrir(ruta("Temporal", "Cargas1.TC")));
     for (int espacio = 0; espacio < 2; ++espacio) {
         ResEspacio sala("sala");
-        sala.ponIndiceEspacio(espacio);
-        sala.ponFicheros(&cargas, &constante);
-        MaxMin maxMin;
-        sala.calcularPuntasVariable(maxMin);
-        sala.calcularPuntasConstante(maxMin);
+        buscarPuntas(sala, espacio, constante);
         for (Temperatura t : {Temperatura::variable, Temperatura::constante})
             for (Criterio c : {Criterio::local, Criterio::bateria}) {
                 const PicoCarga& pico = sala.damePico(t, Estacion::calefaccion, c);
@@ -334,10 +427,7 @@ TEST_F(CargasPuntaEjemplo, AlmacenamientoEsElDelMobiliario) {
     constexpr double kMobiliario = 20.0 * 1200.0 / 3600.0;   // W/K per m2 of floor
     for (int espacio = 0; espacio < 2; ++espacio) {
         ResEspacio sala("sala");
-        sala.ponIndiceEspacio(espacio);
-        sala.ponFicheros(&cargas, &constante);
-        MaxMin maxMin;
-        sala.calcularPuntasVariable(maxMin);
+        buscarPuntas(sala, espacio, constante);
         for (Estacion e : {Estacion::calefaccion, Estacion::refrigeracion})
             for (const FicheroCargas* fichero : {&cargas, &constante}) {
                 const bool variable = fichero == &cargas;
@@ -352,12 +442,7 @@ TEST_F(CargasPuntaEjemplo, AlmacenamientoEsElDelMobiliario) {
                 for (int h = 0; h < 24; ++h) {
                     SCOPED_TRACE(testing::Message() << "hora " << h);
                     const double local = cargaLocal(dia, h);
-                    TablaPunta t;
-                    llenarTablaPunta(dia, h, t);
-                    double filas = 0;
-                    for (const FilaDesglose& f : filasDesglose())
-                        if (f.fila != 9) filas += t[size_t(f.fila)][0];   // 9: the outdoor air at the coil
-                    EXPECT_NEAR(filas, local, 0.01 * std::fabs(local) + 0.5);
+                    EXPECT_NEAR(filasDelLocal(dia, h), local, 0.01 * std::fabs(local) + 0.5);
                     const double almacen = dia(RegistroDia::serieAlmacenamiento, h);
                     double area = 0;
                     const HoraZona z = horaZona(espacio + 1, registro * 24 + h, area);
@@ -376,5 +461,60 @@ TEST_F(CargasPuntaEjemplo, AlmacenamientoEsElDelMobiliario) {
                 EXPECT_GT(carga, 5000.0);
                 EXPECT_LT(std::fabs(almacenado), 0.03 * carga);
             }
+    }
+}
+
+// The example as it is: its spaces' own weighting factors (no floor weight). What is left
+// is the envelope's: 2-4 % on the heating days, 6 % on a July day whose room floats 13
+// hours up to 30 C and runs its system 8 (a ventilation air the rows missed left 13-37 %).
+TEST_F(CargasPuntaEjemplo, BalanceDelDiaDePunta) {
+    calcularPuntas();
+    comprobarBalanceDelDia(0.06);
+}
+
+// The same spaces read with a floor weight of 300 kg/m2: the standard weighting factors.
+// Their room holds no furniture of its own: the furniture's pick-up is the rows' and not
+// the room's, hour by hour, and nets out over the day; the generic room's response to its
+// swing leaves up to 6.5 % of the day.
+TEST_F(CargasPuntaEjemplo, BalanceDelDiaDePuntaConFactoresEstandar) {
+    calcularPuntasCon({{"FLOOR-WEIGHT      =              0", "FLOOR-WEIGHT      =            300"}});
+    comprobarBalanceDelDia(0.07);
+}
+
+// The peaks come from design days that no longer carry the month before: at every space's
+// yearly peak (room and coil, heating and cooling, variable and constant temperature) the
+// day's conduction through walls and roofs held at the set point, which remembers only the
+// weather, is within 1 % of the same design week's last day. September's first cooling day
+// still carried August's heat in its walls.
+TEST_F(CargasPuntaEjemplo, PuntasDeDiasAsentados) {
+    calcularPuntas();
+    FicheroCargas constante;
+    ASSERT_TRUE(constante.abrir(ruta("Temporal", "Cargas1.TC")));
+    auto envolvente = [&](int espacio, int registro) {
+        RegistroDia dia;
+        EXPECT_TRUE(constante.leerRegistro(espacio, registro, dia));
+        double suma = 0;
+        for (int h = 0; h < 24; ++h) suma += dia(2, h) + dia(3, h);
+        return suma;
+    };
+    for (int espacio = 0; espacio < 2; ++espacio) {
+        ResEspacio sala("sala");
+        buscarPuntas(sala, espacio, constante);
+        for (Temperatura t : {Temperatura::variable, Temperatura::constante})
+            for (Estacion e : {Estacion::calefaccion, Estacion::refrigeracion})
+                for (Criterio c : {Criterio::local, Criterio::bateria}) {
+                    const PicoCarga& pico = sala.damePico(t, e, c);
+                    const int registro = pico.diaPuntaAnual;
+                    SCOPED_TRACE(testing::Message() << "espacio " << espacio << ", constante " << int(t) << ", "
+                                                    << int(e) << int(c) << ", registro " << registro);
+                    ASSERT_GE(registro, 0);
+                    const int mes = (registro % kRegistrosCalefaccion) / kDiasSemanaProyecto;
+                    const int ultimo =
+                        registroDiaProyecto(e == Estacion::calefaccion, mes, kDiasSemanaProyecto - 1);
+                    const double asentada = envolvente(espacio, ultimo);
+                    // Some kWh a day through a 30 m2 room's walls and roof.
+                    EXPECT_GT(std::fabs(asentada), 1000.0);
+                    EXPECT_NEAR(envolvente(espacio, registro), asentada, 0.01 * std::fabs(asentada));
+                }
     }
 }

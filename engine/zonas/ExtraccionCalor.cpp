@@ -40,7 +40,8 @@ bool ExtraccionCalor::mismoAcople(const Acople& acople, const std::vector<float>
 void ExtraccionCalor::acoplarAireEstandar(int t, float tRef, float tPrima, float roCp, float caudal) {
     Hora& h = horas_[size_t(t)];
     h.q = h.qc + roCp * caudal * (tPrima - tRef);
-    respuestas_[size_t(t)].aire = roCp * caudal;
+    h.aire = roCp * caudal;
+    respuestas_[size_t(t)].aire = h.aire;
     // With the present hour's air on every past deviation, a flow that changes by the hour
     // carries heat no air brings.
     aireEstandar_.resize(size_t(std::max(factores_.nW, 1)));
@@ -53,6 +54,27 @@ void ExtraccionCalor::acoplarAirePropio(int t, float ganancias, const std::vecto
     Hora& h = horas_[size_t(t)];
     h.q = h.qc + ganancias;
     acoplar(1.0f, conductancias, k);
+}
+
+void ExtraccionCalor::ponAireEnServicio(int t, float dq, float dc) {
+    Hora& h = horas_[size_t(t)];
+    h.dq = dq;
+    h.dc = dc;
+}
+
+float ExtraccionCalor::g0EnServicio(const Hora& h) const {
+    const float w0 = factores_.nW > 0 ? factores_.w[0] : 1.0f;
+    const float g0 = gTrabajo_[0] + w0 * h.dc;
+    return g0 != 0.0f ? g0 : gTrabajo_[0];
+}
+
+void ExtraccionCalor::temperaturaEnServicio(int t) {
+    if (gTrabajo_[0] == 0.0f) {
+        reponerFactoresLigeros();
+        return;
+    }
+    const float a = acumular<false, &Respuesta::n>(0.0f, factores_.w, anilloN_, t, 0, terminos(factores_.nW));
+    respuestas_[size_t(t)].d = (a - desviacionesPasadas(t)) / g0EnServicio(horas_[size_t(t)]);
 }
 
 void ExtraccionCalor::acoplar(float tipo, const std::vector<float>& conductancias, float k) {
@@ -124,11 +146,27 @@ void ExtraccionCalor::calcularExtraccion(int t, float consigna, float capacidad,
     Respuesta& r = respuestas_[size_t(t)];
     r.d = consigna - tRef;
     extraccionDesdeTemperatura(t);
-    if (std::fabs(r.n - h.q) > std::fabs(capacidad)) {
-        r.n = capacidad + h.q;
-        temperaturaDesdeExtraccion(t);
-        if (capacidad == 0.0f) h.encendido = false;
+    if (!conServicio(h)) {
+        if (std::fabs(r.n - h.q) > std::fabs(capacidad)) {
+            r.n = capacidad + h.q;
+            temperaturaDesdeExtraccion(t);
+            if (capacidad == 0.0f) h.encendido = false;
+        }
+        return;
     }
+    // Running, the system takes in the air it brings to the room's temperature.
+    r.n += (g0EnServicio(h) - gTrabajo_[0]) * r.d;
+    const float q = cargaEnServicio(h);
+    if (std::fabs(r.n - q) <= std::fabs(capacidad)) return;
+    if (capacidad == 0.0f) {
+        // No system after all: the air comes in as it is.
+        h.encendido = false;
+        r.n = h.q;
+        temperaturaDesdeExtraccion(t);
+        return;
+    }
+    r.n = capacidad + q;
+    temperaturaEnServicio(t);
 }
 
 void ExtraccionCalor::aplicarTermostato(int t, float tRef, const Termostato& termostato) {
@@ -152,7 +190,10 @@ void ExtraccionCalor::calcularHora(int t, float tRef, const Termostato& termosta
     Hora& h = horas_[size_t(t)];
     const Respuesta& r = respuestas_[size_t(t)];
     temperatura_[size_t(t)] = tRef + r.d;
-    h.e = h.q - r.n;
+    const bool servicio = h.encendido && conServicio(h);
+    h.e = (servicio ? cargaEnServicio(h) : h.q) - r.n;
+    // The hours after this one couple with the air the room took in.
+    if (h.aire != 0.0f) respuestas_[size_t(t)].aire = servicio ? h.aire + h.dc : h.aire;
 }
 
 void ExtraccionCalor::iniciarHistoria(float relajacion) {

@@ -45,6 +45,10 @@ public:
     // both pass through the whole room-transfer denominator. The load adds the coupling
     // gains.
     void acoplarAirePropio(int t, float ganancias, const std::vector<float>& conductancias, float k);
+    // Outdoor air the system brings to the room's temperature while it runs at hour t, given
+    // after the hour's coupling: the coupling's load changes by dq (W) and its conductance
+    // to that air by dc (W/K, <= 0). With the system off the air comes in as coupled.
+    void ponAireEnServicio(int t, float dq, float dc);
 
     void calcularHora(int t, float tRef, const Termostato& termostato);
     void aplicarTermostato(int t, float tRef, const Termostato& termostato);
@@ -85,6 +89,8 @@ private:
     struct Hora {
         float q = 0, qc = 0;   // load at the reference temperature, and as first set
         float e = 0;           // system load
+        float dq = 0, dc = 0;  // ponAireEnServicio
+        float aire = 0;        // the standard coupling's outdoor-air conductance (W/K)
         float flotante = 0;    // the air's temperature without the system
         bool encendido = true;
     };
@@ -129,6 +135,12 @@ private:
     // rounds of hour t run.
     float desviacionesPasadas(int t);
     void reponerFactoresLigeros();
+    // Whether the system's run changes the hour's coupling (ponAireEnServicio).
+    static bool conServicio(const Hora& h) { return h.dq != 0.0f || h.dc != 0.0f; }
+    float cargaEnServicio(const Hora& h) const { return conServicio(h) ? h.q + h.dq : h.q; }
+    float g0EnServicio(const Hora& h) const;
+    // D of the hour from its N, with G0 as the system's run leaves it.
+    void temperaturaEnServicio(int t);
 
     struct HorasCerradas {
         std::vector<float> e, flotante;

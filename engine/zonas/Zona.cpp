@@ -942,8 +942,9 @@ void Zona::acoplarAire(int hora, const CaudalesZona& caudales, std::vector<float
     // Every coupling round of the hour asks again with the same inputs.
     const float tPrima = temperaturaAireExteriorRecordada(hora, tExterior, tRef, v0);
     const Global2& g = entorno_.global;
+    const float roCp = g.dameRoCp(tPrima);
     if (pesoSuelo_ != 0.0f) {
-        extraccion_->acoplarAireEstandar(hora, tRef, tPrima, g.dameRoCp(tPrima), v0);
+        extraccion_->acoplarAireEstandar(hora, tRef, tPrima, roCp, v0);
     } else {
         const float hi = entorno_.defectos.hcInt + entorno_.defectos.hrInt;
         float p = 0.0f, u = 0.0f;
@@ -955,9 +956,7 @@ void Zona::acoplarAire(int hora, const CaudalesZona& caudales, std::vector<float
         const float roCpExterior = g.dameRoCp(tExterior);
         for (const auto& o : caudales.origenes())
             p += roCpExterior * o.second[i] * (desviaciones[size_t(o.first)] - desviaciones[size_t(propia)]);
-        const float f = esModoPunta(g) ? fraccionVentilacion(hora, caudales) : 1.0f;
-        const float roCp = g.dameRoCp(tPrima);
-        const float ganancias = p + roCp * f * v0 * (tPrima - tRef);
+        const float ganancias = p + roCp * v0 * (tPrima - tRef);
         // Hours before 0 are the history's: the end of the first day, as the warm-up restarts it.
         const bool conHistoria = g.dameNumHoras() > 24;
         const size_t n = size_t(std::max(factores_.nW, 1));
@@ -980,7 +979,8 @@ void Zona::acoplarAire(int hora, const CaudalesZona& caudales, std::vector<float
             }
             // The hour's own is conductanciaAireExterior's, from the heat capacity found above.
             if (j == 0) aireExterior_[0] = roCp * caudales.total(hora);
-            else if (!guardadas && !siguiente) aireExterior_[j] = conductanciaAireExterior(previa, caudales);
+            else if ((!guardadas && !siguiente) || (siguiente && j == 1 && esModoPunta(g)))
+                aireExterior_[j] = conductanciaAireExterior(previa, caudales);
             conductancias_[j] = u + aireExterior_[j];
         }
         horaAireExterior_ = hora;
@@ -989,7 +989,17 @@ void Zona::acoplarAire(int hora, const CaudalesZona& caudales, std::vector<float
         const float k = condiciones_.pesoMobiliario * d.furnCp / d.deltaT * area_;
         extraccion_->acoplarAirePropio(hora, ganancias, conductancias_, k);
     }
+    // Coupled as above, all the outdoor air comes into the room as it is, as it does with the
+    // system off; running, the system takes the share 1 - f and brings it to the room's
+    // temperature, and bills it from outdoors to the room.
+    const float aparte = aireEnServicio(hora, caudales);
+    extraccion_->ponAireEnServicio(hora, -roCp * aparte * (tPrima - tRef), -roCp * aparte);
     desviaciones[size_t(propia)] = guardada;
+}
+
+float Zona::aireEnServicio(int hora, const CaudalesZona& caudales) const {
+    if (!esModoPunta(entorno_.global)) return 0.0f;
+    return (1.0f - fraccionVentilacion(hora, caudales)) * caudales.exterior()[size_t(hora)];
 }
 
 // The outdoor air's conductance of an hour (W/K), at the heat capacity its gain took that
@@ -998,7 +1008,9 @@ float Zona::conductanciaAireExterior(int hora, const CaudalesZona& caudales) con
     const auto i = size_t(hora);
     const float v0 = caudales.exterior()[i];
     const float tPrima = temperaturaAireExterior(hora, (*entorno_.tSeca)[i], condiciones_.temperatura[i], v0);
-    return entorno_.global.dameRoCp(tPrima) * caudales.total(hora);
+    const float roCp = entorno_.global.dameRoCp(tPrima);
+    const float aparte = encendido(hora) ? aireEnServicio(hora, caudales) : 0.0f;
+    return aparte != 0.0f ? roCp * caudales.total(hora) - roCp * aparte : roCp * caudales.total(hora);
 }
 
 void Zona::calcularHora(int hora) {
@@ -1248,22 +1260,33 @@ float repartir(DesgloseCarga& d, float resto, const int (&filas)[N]) {
 
 DesgloseCarga Zona::ajustarDesglose(int hora) const { return ajustarDesglose(hora, elementosDesglose()); }
 
-// What the system load differs from the components' flows is not heat stored: the room's
-// air coupling answers the air's departure from its reference temperature more than the
-// envelope's flows do. Booked as storage it kept one sign all day, a sixth of a winter
-// day's load; the peak tables give it back to the envelope's rows (to the sun's when those
-// cannot take it all), and storage keeps the furniture's pick-up.
 DesgloseCarga Zona::ajustarDesglose(int hora, const std::vector<ElementoDesglose>& elementos) const {
     DesgloseCarga d = desglosarCarga(hora, elementos);
-    float m = d.suma();
     const bool punta = esModoPunta(entorno_.global);
+    // With the system off no outdoor air passes its coil: the room takes all of it.
+    if (punta && !encendido(hora)) d.f = 1.0f;
+    float m = d.suma();
     if (punta) m += d.c[7] * d.f - d.c[7];
     float resto = dameCargaSistema(hora) - m * area_;
     if (area_ > 0.0f) resto /= area_;
-    if (punta) resto = repartir(d, repartir(d, resto, filasEnvolvente), filasSol);
     d.c[8] += resto;
+    d.resto = resto;
     return d;
 }
+
+// What the system load differs from the components' flows is not heat stored: the room's
+// transfer function answers the air's departure from its reference temperature a little
+// otherwise than the envelope's flows do. The peak tables give it back to the envelope's
+// rows (to the sun's when those cannot take it all), and storage keeps the furniture's
+// pick-up.
+namespace {
+DesgloseCarga repartirResto(DesgloseCarga d) {
+    d.c[8] -= d.resto;
+    d.c[8] += repartir(d, repartir(d, d.resto, filasEnvolvente), filasSol);
+    d.resto = 0.0f;
+    return d;
+}
+}  // namespace
 
 void Zona::escribirFicheroZona(bool conFichero) {
     Global2& g = entorno_.global;
@@ -1289,6 +1312,7 @@ void Zona::escribirFicheroZona(bool conFichero) {
     std::string& lineas = lineasFicheroZona();
     for (int h = 0; h < n; ++h) {
         const auto i = size_t(h);
+        // The file keeps the balance as the zone finds it, what the rows leave in storage.
         const DesgloseCarga d = ajustarDesglose(h, elementos);
         const auto& c = d.c;
         const float ta = extraccion_->dameTemperatura(h);
@@ -1309,9 +1333,10 @@ void Zona::escribirFicheroZona(bool conFichero) {
             const float A = area_;
             // Storage is the furniture's pick-up: with the rows it adds up to the system's
             // load.
-            const float v[17] = {c[0] * A, c[1] * A, c[2] * A, c[3] * A, c[4] * A, c[5] * A, c[9] * A,
+            const auto& t = repartirResto(d).c;
+            const float v[17] = {t[0] * A, t[1] * A, t[2] * A, t[3] * A, t[4] * A, t[5] * A, t[9] * A,
                                  cargaOcupantes_[i] * A, lp, cargaIluminacion_[i] * A, cargaEquipos_[i] * A, le,
-                                 s1, l1, s2, l2, c[8] * A};
+                                 s1, l1, s2, l2, t[8] * A};
             g.ponCargasTV(h, damePosicion(), v);
         }
         const auto componentes = std::span(c).first<10>();

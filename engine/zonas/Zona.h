@@ -85,6 +85,7 @@ struct EntornoZona {
 struct DesgloseCarga {
     std::array<float, 12> c{};
     float f = 0;
+    float resto = 0;   // W/m2 of the system load the rows leave, held in c9 (ajustarDesglose)
 
     // c1 ... c10: what the system load must equal once reconciled.
     float suma() const;
@@ -285,6 +286,8 @@ private:
     void marcarFueraDeServicio();
     void acoplarAire(int hora, const CaudalesZona& caudales, std::vector<float>& desviaciones);
     float conductanciaAireExterior(int hora, const CaudalesZona& caudales) const;
+    // Outdoor air (m3/s) the system brings to the room's temperature while it runs.
+    float aireEnServicio(int hora, const CaudalesZona& caudales) const;
     void calcularHora(int hora);
     void iterarTrombe(int hora);
     void prepararRejillasTrombe(bool primera, int hora, CaudalesZona& caudales);

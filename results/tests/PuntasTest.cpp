@@ -15,8 +15,8 @@
 namespace {
 
 constexpr int kDiaCalLocal = 7 * 3 + 4;        // April, day 4
-constexpr int kDiaCalBateria = 7 * 8 + 2;      // September, day 2
-constexpr int kDiaCalEmpate = 7 * 10 + 1;      // November: the same load later
+constexpr int kDiaCalBateria = 7 * 8 + 5;      // September, day 5
+constexpr int kDiaCalEmpate = 7 * 10 + 4;      // November: the same load later
 constexpr int kDiaRef = 84 + 7 * 6 + 5;        // July, day 5
 
 // Space 1 of the file carries the planted extremes; space 0 a deeper heating load that
@@ -99,7 +99,7 @@ TEST_F(PuntasTest, PuntasDeUnEspacioEnDiasDeProyecto) {
     const Caso casos[] = {
         {"calefacción local (el empate posterior no cuenta)", Estacion::calefaccion, Criterio::local,
          kDiaCalLocal, 3, 4, 17, -5000},
-        {"calefacción batería", Estacion::calefaccion, Criterio::bateria, kDiaCalBateria, 8, 2, 6, -7000},
+        {"calefacción batería", Estacion::calefaccion, Criterio::bateria, kDiaCalBateria, 8, 5, 6, -7000},
         {"refrigeración local", Estacion::refrigeracion, Criterio::local, kDiaRef, 6, 5, 14, 3130},
         {"refrigeración batería", Estacion::refrigeracion, Criterio::bateria, kDiaRef, 6, 5, 14, 3130},
     };
@@ -125,15 +125,15 @@ TEST_F(PuntasTest, PuntasDeUnEspacioEnDiasDeProyecto) {
         for (int c = 0; c < 3; ++c) EXPECT_FLOAT_EQ(t[f][c], esperada[f][c]);
         EXPECT_FLOAT_EQ(t[f][0] + t[f][1], t[f][2]);
     }
-    // Month peaks: equal loads keep the first day; a month whose loads never beat the
+    // Month peaks: equal loads keep the first settled day; a month whose loads never beat the
     // start value has no peak day; from February on a heating day at +100000 or above is
     // never chosen.
     const PicoCarga& ref = e.damePico(Temperatura::variable, Estacion::refrigeracion, Criterio::local);
-    EXPECT_EQ(ref.diaPuntaMes[5], 84 + 35);
+    EXPECT_EQ(ref.diaPuntaMes[5], registroDiaProyecto(false, 5, kPrimerDiaAsentado));
     EXPECT_EQ(ref.diaPuntaMes[1], -1);
     EXPECT_EQ(ref.diaPuntaMes[6], kDiaRef);
     const PicoCarga& cal = e.damePico(Temperatura::variable, Estacion::calefaccion, Criterio::local);
-    EXPECT_EQ(cal.diaPuntaMes[0], 0);
+    EXPECT_EQ(cal.diaPuntaMes[0], kPrimerDiaAsentado);
     EXPECT_EQ(cal.diaPuntaMes[10], kDiaCalEmpate);
     // Chart ranges of all spaces.
     EXPECT_FLOAT_EQ(maxMin.dameRango("EspHInv").minimo, -7000);
@@ -240,8 +240,8 @@ TEST_F(PuntasTest, FicheroDeOtroTamanoSeRechaza) {
 // deepest and highest of the hours it runs. A group's system is off only when every
 // member's is.
 TEST_F(PuntasTest, HorasFueraDeServicioNoDanPuntas) {
-    constexpr int kSeptiembre = 7 * 8 + 3, kEnero = 2, kJulio = 84 + 7 * 6;
-    // Space 0 is off on September's day 3 at 7 h (-9000 W) and on July's first day at
+    constexpr int kSeptiembre = 7 * 8 + 5, kEnero = 4, kJulio = 84 + 7 * 6 + 4;
+    // Space 0 is off on September's day 5 at 7 h (-9000 W) and on July's day 4 at
     // 12 h (+9000 W); space 1 runs always, at -10 / +10 W.
     escribirCargas(raiz + "tmp/c.TV", 2, [](int e, int r, int s, int h) {
         const bool marcada = e == 0 && ((r == kSeptiembre && h == 7) || (r == kJulio && h == 12));
@@ -291,12 +291,12 @@ TEST_F(PuntasTest, HorasFueraDeServicioNoDanPuntas) {
 }
 
 TEST_F(PuntasTest, AgrupacionSumaDeMaximosYMaximoDeLaSuma) {
-    // Member A peaks at -1000 W on record 10 hour 5, member B at -800 W on record 20
+    // Member A peaks at -1000 W on record 11 hour 5, member B at -800 W on record 20
     // hour 9, both -100 W elsewhere; cooling +100 W with B at +900 W on record 90 hour 12.
     escribirCargas(raiz + "tmp/c.TV", 2, [](int e, int r, int s, int h) {
         if (s != 0) return 0.0f;
         if (r < 84) {
-            if (e == 0 && r == 10 && h == 5) return -1000.0f;
+            if (e == 0 && r == 11 && h == 5) return -1000.0f;
             if (e == 1 && r == 20 && h == 9) return -800.0f;
             return -100.0f;
         }
@@ -316,7 +316,7 @@ TEST_F(PuntasTest, AgrupacionSumaDeMaximosYMaximoDeLaSuma) {
     grupo.ponTipoUnion(1);
     grupo.calcularPuntasDiasTipo();
     const PicoCarga& suma = grupo.damePico(Temperatura::variable, Estacion::calefaccion, Criterio::local);
-    EXPECT_EQ(suma.diaPuntaAnual, 10);
+    EXPECT_EQ(suma.diaPuntaAnual, 11);
     EXPECT_EQ(suma.horaPunta, 5);
     EXPECT_FLOAT_EQ(suma.cargasPunta[0][2], -1100);
     const PicoCarga& sumaRef = grupo.damePico(Temperatura::variable, Estacion::refrigeracion, Criterio::local);
@@ -336,17 +336,17 @@ TEST_F(PuntasTest, AgrupacionSumaDeMaximosYMaximoDeLaSuma) {
     EXPECT_GE(std::fabs(sumaMaximos), 1100);
     EXPECT_FLOAT_EQ(grupo.damePico(Temperatura::variable, Estacion::refrigeracion, Criterio::local)
                         .cargasPunta[0][2], 1000);
-    // Each member's own February day (A: record 10 hour 5; B: its first February day).
+    // Each member's own February day (A: record 11 hour 5; B: its first settled February day).
     EXPECT_DOUBLE_EQ(d.calefaccion[indiceSerie(2, 0)][5], -1000 + -100);
     // The group's peak months are the last member's.
     EXPECT_EQ(grupo.damePico(Temperatura::variable, Estacion::calefaccion, Criterio::local).mesPuntaAnual, 2);
 }
 
 TEST_F(PuntasTest, BusquedaAnualATemperaturaConstante) {
-    // Total coil load s0 + s14 + s15: lowest on record 30 hour 2, highest on record 100 hour 20.
+    // Total coil load s0 + s14 + s15: lowest on record 32 hour 2, highest on record 102 hour 20.
     escribirCargas(raiz + "tmp/c.TC", 1, [](int, int r, int s, int h) {
-        if (r == 30 && h == 2) return s == 0 ? -300.0f : s == 14 ? -200.0f : s == 15 ? -10.0f : 0.0f;
-        if (r == 100 && h == 20) return s == 0 ? 400.0f : s == 15 ? 40.0f : 0.0f;
+        if (r == 32 && h == 2) return s == 0 ? -300.0f : s == 14 ? -200.0f : s == 15 ? -10.0f : 0.0f;
+        if (r == 102 && h == 20) return s == 0 ? 400.0f : s == 15 ? 40.0f : 0.0f;
         return 0.0f;
     });
     FicheroCargas tc;
@@ -360,15 +360,15 @@ TEST_F(PuntasTest, BusquedaAnualATemperaturaConstante) {
     grupo.calcularPuntasAnuales(maxMin);
     const PicoCarga& cal = grupo.damePico(Temperatura::constante, Estacion::calefaccion, Criterio::local);
     const PicoCarga& ref = grupo.damePico(Temperatura::constante, Estacion::refrigeracion, Criterio::local);
-    EXPECT_EQ(cal.diaPuntaAnual, 30);
+    EXPECT_EQ(cal.diaPuntaAnual, 32);
     EXPECT_EQ(cal.mesPuntaAnual, 4);
     EXPECT_EQ(cal.horaPunta, 2);
     EXPECT_FLOAT_EQ(cal.cargasPunta[2][2], -510);
-    EXPECT_EQ(ref.diaPuntaAnual, 100);
+    EXPECT_EQ(ref.diaPuntaAnual, 102);
     EXPECT_FLOAT_EQ(ref.cargasPunta[2][2], 440);
-    // Every other day is all zeros: each month's first day keeps the zero peak.
-    EXPECT_EQ(cal.diaPuntaMes[0], 0);
-    EXPECT_EQ(ref.diaPuntaMes[0], 84);
+    // Every other day is all zeros: each month's first settled day keeps the zero peak.
+    EXPECT_EQ(cal.diaPuntaMes[0], kPrimerDiaAsentado);
+    EXPECT_EQ(ref.diaPuntaMes[0], 84 + kPrimerDiaAsentado);
     EXPECT_FLOAT_EQ(maxMin.dameRango("EspHVer").maximo, 100);
     EXPECT_FLOAT_EQ(maxMin.dameRango("EspHVer").minimo, 0);
     EXPECT_FLOAT_EQ(maxMin.dameRango("EspMInv").minimo, -7);
@@ -566,12 +566,12 @@ TEST_F(PuntasTest, BateriaDeUnaAgrupacionATemperaturaConstante) {
     // Member A: room heating peak (-3000 W) on record 20 at 4 h with little outdoor air;
     // coil heating peak on record 40 at 9 h (-1000 W room, -2600 W outdoor air). Member B
     // adds -100 W of room load and -50 W of outdoor air at every hour. Cooling: the coil
-    // total peaks on record 120 at 16 h.
+    // total peaks on record 123 at 16 h.
     escribirCargas(raiz + "tmp/c.TC", 2, [](int e, int r, int s, int h) {
         if (e == 1) return s == 0 ? (r < 84 ? -100.0f : 100.0f) : s == 14 ? (r < 84 ? -50.0f : 50.0f) : 0.0f;
         if (r == 20 && h == 4) return s == 0 ? -3000.0f : s == 14 ? -100.0f : 0.0f;
         if (r == 40 && h == 9) return s == 0 ? -1000.0f : s == 1 ? 40.0f : s == 14 ? -2600.0f : 0.0f;
-        if (r == 120 && h == 16) return s == 0 ? 900.0f : s == 1 ? 200.0f : s == 14 ? 300.0f : s == 15 ? 400.0f : 0.0f;
+        if (r == 123 && h == 16) return s == 0 ? 900.0f : s == 1 ? 200.0f : s == 14 ? 300.0f : s == 15 ? 400.0f : 0.0f;
         return 0.0f;
     });
     FicheroCargas tc;
@@ -596,7 +596,7 @@ TEST_F(PuntasTest, BateriaDeUnaAgrupacionATemperaturaConstante) {
     };
     const Caso casos[] = {
         {"calefacci\xF3n", Estacion::calefaccion, 40, 9, cargaBateriaCalefaccion, (-1000 - 40 - 2600) + (-100 - 50)},
-        {"refrigeraci\xF3n", Estacion::refrigeracion, 120, 16, cargaBateriaTotal, (900 + 300 + 400) + (100 + 50)},
+        {"refrigeraci\xF3n", Estacion::refrigeracion, 123, 16, cargaBateriaTotal, (900 + 300 + 400) + (100 + 50)},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -653,6 +653,8 @@ TEST_F(PuntasTest, FicherosDelEscritorDelMotor) {
     RegistroDia dia;
     ASSERT_TRUE(e.leerDiaPunta(Temperatura::variable, Estacion::refrigeracion, Criterio::local, 6, dia));
     EXPECT_FLOAT_EQ(dia(16, 3), 21);
-    // The constant-temperature file of this zone is all zero: the first day keeps the peak.
-    EXPECT_EQ(e.damePico(Temperatura::constante, Estacion::calefaccion, Criterio::local).diaPuntaAnual, 0);
+    // The constant-temperature file of this zone is all zero: the first settled day keeps
+    // the peak.
+    EXPECT_EQ(e.damePico(Temperatura::constante, Estacion::calefaccion, Criterio::local).diaPuntaAnual,
+              kPrimerDiaAsentado);
 }

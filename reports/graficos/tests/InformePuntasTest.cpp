@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kDiaCalefaccion = 5;          // a January design day
-constexpr int kDiaRefrigeracion = 84 + 10;  // a cooling design day
+constexpr int kDiaRefrigeracion = 84 + 11;  // a settled cooling design day
 
 class InformePuntas : public EntornoResultados {};
 

@@ -44,8 +44,8 @@ private:
     double area_;
 };
 
-constexpr int mesPuntaCal = 2;   // March: day 3, 8 h
-constexpr int mesPuntaRef = 6;   // July: day 2, 15 h
+constexpr int mesPuntaCal = 2;   // March: day 5, 8 h
+constexpr int mesPuntaRef = 6;   // July: day 4, 15 h
 
 // Room loads (series 0) of every space: a heating peak of -5000 W in March and a cooling
 // peak of 4000 W in July, 100 W of heating and 50 W of cooling otherwise; room at 21 °C.
@@ -55,8 +55,8 @@ float carga(int, int r, int s, int h) {
     if (s != 0)
         return 0;
     if (r < kRegistrosCalefaccion)
-        return r == 7 * mesPuntaCal + 3 && h == 8 ? -5000.0f : -100.0f;
-    return r == kRegistrosCalefaccion + 7 * mesPuntaRef + 2 && h == 15 ? 4000.0f : 50.0f;
+        return r == 7 * mesPuntaCal + 5 && h == 8 ? -5000.0f : -100.0f;
+    return r == kRegistrosCalefaccion + 7 * mesPuntaRef + 4 && h == 15 ? 4000.0f : 50.0f;
 }
 
 class FormularioEspacio : public EntornoResultados {
