@@ -832,6 +832,10 @@ TEST_F(EntornoUso, AceptarSinTocarNadaNoCambiaNada) {
         v.tvGeometria->setCurrentItem(nullptr);
         v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QString::fromLatin1(k.nodo)));
         EXPECT_EQ(k.caja->text(), QString::fromLatin1(k.mostrado));
+        if (k.caja->text() == QStringLiteral("11.67") && !k.restoEnKW) {
+            QApplication::processEvents();
+            EXPECT_TRUE(v.grab().save(QString(ZENDA_TEST_TMP) + "/condiciones_sin_tocar.png"));
+        }
         const std::string antes = escritos(fueInt);
         dameCambios().ponBooleano("Cambios", 0);
         dameCambios().ponBooleano("Calculado", 1);
@@ -892,26 +896,39 @@ TEST_F(EntornoUso, DesgloseCerradoSinGuardarNoEscribeNada) {
             for (const auto& [nombreCierre, cierre] : cierres) {
                 SCOPED_TRACE(std::string(boton == v.btnDescripcionO ? "ocupaci\xF3n, " : "equipos, ") +
                              (guardadoAntes ? "tras un Guardar, " : "Definido por usuario, ") + nombreCierre);
-                v.tvGeometria->setCurrentItem(nullptr);
-                v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QStringLiteral("Oficina")));
-                combo->setCurrentIndex(combo->findText(QStringLiteral("Definido por usuario")));
+                // The description is saved on "Oficina"; the breakdown closed is on "Vivienda",
+                // with that description or a new one, after a box was typed into.
+                QString descripcion = QStringLiteral("Definido por usuario");
                 if (guardadoAntes) {
+                    v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QStringLiteral("Oficina")));
+                    combo->setCurrentIndex(combo->findText(descripcion));
                     guardar("20");
                     QTest::mouseClick(boton, Qt::LeftButton);
-                    ASSERT_NE(combo->currentText(), QStringLiteral("Definido por usuario"));
+                    descripcion = combo->currentText();
+                    ASSERT_NE(descripcion, QStringLiteral("Definido por usuario"));
                 }
+                v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QStringLiteral("Vivienda")));
+                combo->setCurrentIndex(combo->findText(descripcion));
+                ASSERT_EQ(combo->currentText(), descripcion);
+                v.edAreaPersonas->clear();
+                QTest::keyClicks(v.edAreaPersonas, QStringLiteral("40"));
                 const std::string antes = escritos(fueInt);
                 const QString latente = v.edPotOcu->text();
                 bool abierto = false;
+                const bool captura = guardadoAntes && boton == v.btnDescripcionO;
                 alAbrir<TforDescripcionCondicion>([&, c = cierre](TforDescripcionCondicion& d) {
                     abierto = true;
                     d.edLatente->setText(QStringLiteral("5"));
+                    if (captura) {
+                        EXPECT_TRUE(d.grab().save(QString(ZENDA_TEST_TMP) + "/desglose_antes_de_cancelar.png"));
+                    }
                     c(d);
                 });
                 QTest::mouseClick(boton, Qt::LeftButton);
                 EXPECT_TRUE(abierto);
                 EXPECT_EQ(escritos(fueInt), antes);
                 EXPECT_EQ(v.edPotOcu->text(), latente);
+                EXPECT_EQ(v.edAreaPersonas->text(), QStringLiteral("40"));
             }
         }
     }
