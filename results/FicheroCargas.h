@@ -20,10 +20,25 @@ struct RegistroDia {
     float& operator()(int serie, int hora) { return valores[serie * 24 + hora]; }
 };
 
-// Records of one space in an hourly file of the peak-load run: heating design days 0..83
-// (7 a month, month after month), cooling design days 84..167.
-inline constexpr int kRegistrosPorEspacio = 168;
-inline constexpr int kRegistrosCalefaccion = 84;
+// The days of the peak-load run, as its design-day weather file lays them out: the heating
+// design days of the twelve months, 7 a month (the same day repeated, so that the building
+// settles), then the cooling design days the same way. Each is one record of a space in an
+// hourly load file: heating records 0..83, cooling records 84..167. Hour h of record r is
+// hour 24 r + h of the run, the row of every hourly file the engine writes for the run.
+inline constexpr int kDiasPorMes = 7;
+inline constexpr int kRegistrosCalefaccion = 12 * kDiasPorMes;
+inline constexpr int kRegistrosPorEspacio = 2 * kRegistrosCalefaccion;
+
+// Record of design day `dia` (0..6) of month `mes` (0..11) of the heating or cooling days.
+constexpr int registroDiaDiseno(bool calefaccion, int mes, int dia) {
+    return (calefaccion ? 0 : kRegistrosCalefaccion) + kDiasPorMes * mes + dia;
+}
+// Hour of the run of hour `hora` of a record (hour 24 is the next record's hour 0).
+constexpr int horaDeLaCorrida(int registro, int hora) { return 24 * registro + hora; }
+// The months (0..11) of the locality's annual design days, heating and cooling, whose
+// frequencies set the percentiles of every month's design days.
+inline constexpr int kMesDisenoCalefaccion = 0;     // January
+inline constexpr int kMesDisenoRefrigeracion = 6;   // July
 
 // An hourly load file (Cargas<n>.TV or .TC) open for reading, shared by every space of
 // its calculation case. Values are little-endian 32-bit floats.

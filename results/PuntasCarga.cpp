@@ -59,7 +59,6 @@ void buscarPuntas(const std::function<bool(int, RegistroDia&)>& leerDia, Estacio
                   const std::vector<Rastreo>& rastreos,
                   const std::function<void(const RegistroDia&)>& alLeer) {
     const bool calefaccion = estacion == Estacion::calefaccion;
-    const int base = calefaccion ? 0 : kRegistrosCalefaccion;
     auto mejora = [calefaccion](float v, float marca) { return calefaccion ? v < marca : v > marca; };
 
     std::vector<Estado> estados;
@@ -71,8 +70,8 @@ void buscarPuntas(const std::function<bool(int, RegistroDia&)>& leerDia, Estacio
     for (int m = 0; m < 12; ++m) {
         for (std::size_t k = 0; k < rastreos.size(); ++k)
             estados[k].mes = m == 0 ? rastreos[k].inicioEnero : rastreos[k].inicioMes;
-        for (int d = 0; d < 7; ++d) {
-            const int registro = base + 7 * m + d;
+        for (int d = 0; d < kDiasPorMes; ++d) {
+            const int registro = registroDiaDiseno(calefaccion, m, d);
             if (!leerDia(registro, dia)) continue;
             if (alLeer) alLeer(dia);
             for (int h = 0; h < 24; ++h) {
