@@ -15,6 +15,7 @@
 #include "common/FicheroLog.h"
 #include "model/Edificio.h"
 #include "platform/Rutas.h"
+#include "results/FicheroCargas.h"
 #include "results/MaxMin.h"
 #include "results/ResEdificio.h"
 #include "results/Resultados.h"
@@ -122,7 +123,7 @@ bool CalculoCargas::calcularCargasPunta() {
     std::vector<int> casos;
     if (!casosDePunta(casos)) return false;
     EscritorProyecto escritor(proyecto_, carpetas_);
-    if (!escritor.escribirEntradaCargas(4032)) return false;
+    if (!escritor.escribirEntradaCargas(horaDeLaCorrida(kRegistrosPorEspacio, 0))) return false;
     casos_ = casos;
 
     std::string localidad;

@@ -9,6 +9,7 @@
 #include "platform/MotivoFichero.h"
 #include "platform/FicheroTexto.h"
 #include "platform/Texto1252.h"
+#include "results/FicheroCargas.h"
 
 #include <cmath>
 #include <cstdio>
@@ -58,7 +59,9 @@ bool DiaExtremo::escribirDiaExtremo(const std::string& localidad, float nivel1, 
     DiasExtremos anual;
     const int calefaccion[12] = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
     const int refrigeracion[12] = {0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0};
-    if (!anual.generarDiasExtremos(estacion, nivel1, nivel2, calefaccion, refrigeracion, 1, 7)) return false;
+    if (!anual.generarDiasExtremos(estacion, nivel1, nivel2, calefaccion, refrigeracion, kMesDisenoCalefaccion + 1,
+                                   kMesDisenoRefrigeracion + 1))
+        return false;
     const float p1 = (1 - anual.dameFrecuenciaCalefaccion()) * 100;
     const float p2 = (1 - anual.dameFrecuenciaRefrigeracion()) * 100;
 
@@ -79,7 +82,7 @@ bool DiaExtremo::escribirDiaExtremo(const std::string& localidad, float nivel1, 
                 sol.alturaAzimutSol(latitud, m, 15, solar.horaSolar(15, m, i - 0.5f), acimut[i - 1], altura, ignorado);
                 cenit[i - 1] = 90 - altura;
             }
-            for (int d = 1; d <= 7; ++d) {
+            for (int d = 1; d <= kDiasSemanaProyecto; ++d) {
                 for (int h = 1; h <= 24; ++h) {
                     float s = solar.horaSolar(15, m, h - 0.5f);
                     if (s < 0) s += 24;

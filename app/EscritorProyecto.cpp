@@ -29,6 +29,7 @@
 #include "results/UnionResEspacio.h"
 #include "usage/bdCondicionOperacion.h"
 #include "usage/bdDescripcionCondicion.h"
+#include "results/FicheroCargas.h"
 #include "usage/bdHorariosAnuales.h"
 #include "writer/ConstantesCodigo.h"
 
@@ -411,8 +412,9 @@ void EscritorProyecto::escribirCuerpoCargas(std::FILE* f, int horas) {
         bdCondicionOperacion::dameInstancia(0)->escribirProyecto(f, 0);
         bloqueHorariosFijo(f, false);
     } else if (edicion == 1) {
-        bdCondicionOperacion::dameInstancia(3)->escribirCondiciones(f, horas == 4032 ? 1 : 0, condiciones_);
-        bloqueHorariosFijo(f, horas == 4032);
+        const bool punta = horas == horaDeLaCorrida(kRegistrosPorEspacio, 0);
+        bdCondicionOperacion::dameInstancia(3)->escribirCondiciones(f, punta ? 1 : 0, condiciones_);
+        bloqueHorariosFijo(f, punta);
     }
     escribirFinal(f);
 }

@@ -20,12 +20,14 @@ struct RegistroDia {
     float& operator()(int serie, int hora) { return valores[serie * 24 + hora]; }
 };
 
-// Records of one space in an hourly file of the peak-load run: heating design days 0..83
-// (7 a month, month after month), cooling design days 84..167.
-inline constexpr int kRegistrosPorEspacio = 168;
-inline constexpr int kRegistrosCalefaccion = 84;
-// A month's design week: its design day, as the run repeats it.
+// The days of the peak-load run, as its design-day weather file lays them out: the heating
+// design days of the twelve months, a week of each (the same day repeated, so that the
+// building settles), then the cooling design days the same way. Each is one record of a
+// space in an hourly load file: heating records 0..83, cooling records 84..167. Hour h of
+// record r is hour 24 r + h of the run, the row of every hourly file the engine writes for it.
 inline constexpr int kDiasSemanaProyecto = 7;
+inline constexpr int kRegistrosCalefaccion = 12 * kDiasSemanaProyecto;
+inline constexpr int kRegistrosPorEspacio = 2 * kRegistrosCalefaccion;
 // The days of a design week the peaks are taken from. The first days still carry the
 // month before: walls take days to forget a design day of another month (the example's
 // walls, held at their set point, are 8 % off their settled load on a week's second day,
@@ -37,6 +39,12 @@ inline constexpr int kPrimerDiaAsentado = 4;
 constexpr int registroDiaProyecto(bool calefaccion, int mes, int dia) {
     return (calefaccion ? 0 : kRegistrosCalefaccion) + kDiasSemanaProyecto * mes + dia;
 }
+// Hour of the run of hour `hora` of a record (hour 24 is the next record's hour 0).
+constexpr int horaDeLaCorrida(int registro, int hora) { return 24 * registro + hora; }
+// The months (0..11) of the locality's annual design days, heating and cooling, whose
+// frequencies set the percentiles of every month's design days.
+inline constexpr int kMesDisenoCalefaccion = 0;     // January
+inline constexpr int kMesDisenoRefrigeracion = 6;   // July
 
 // An hourly load file (Cargas<n>.TV or .TC) open for reading, shared by every space of
 // its calculation case. Values are little-endian 32-bit floats.

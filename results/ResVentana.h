@@ -5,20 +5,33 @@
 #include <string>
 
 #include "common/Contenedor.h"
+#include "results/FicheroCargas.h"
 
 // The results of one window on the winter and summer design days: the solar radiation
 // at each step of the shading chain, the gains of glass and frame (W/m²) and the glass
-// and outdoor temperatures (°C), hour by hour, from the engine's window file.
+// and outdoor temperatures (°C), hour by hour, from the engine's window file of the
+// peak-load run. The winter day is the heating design day of the month of the annual
+// heating design day (January), the summer day the cooling design day of the month of
+// the annual cooling one (July), each from 0 to 24 h.
 class ResVentana : public Contenedor {
 public:
-    static constexpr int horas = 25;   // data rows of each day
+    static constexpr int horas = 25;   // points of each day, 0 to 24 h
     static constexpr int series = 16;
+    // The day of a month's design days shown: the building has settled by then, and its
+    // hour 24 is the first hour of the month's last day, the same design day.
+    static constexpr int diaMostrado = kDiasSemanaProyecto - 2;
 
     explicit ResVentana(const std::string& nombre);
 
-    // Reads a window file; answers its area (m²). Throws ErrorResultados when the file
-    // ends before its rows.
+    // Reads a window file, a heading and one row per hour of the run; answers its area
+    // (m²). Throws ErrorResultados when the file does not hold every design day, or a row
+    // is not the hour its place says.
     float leerFicheroVentana(std::FILE* f);
+    // Hour of the run of the 0 h of the winter and of the summer day shown.
+    static constexpr int primeraHoraInvierno =
+        horaDeLaCorrida(registroDiaProyecto(true, kMesDisenoCalefaccion, diaMostrado), 0);
+    static constexpr int primeraHoraVerano =
+        horaDeLaCorrida(registroDiaProyecto(false, kMesDisenoRefrigeracion, diaMostrado), 0);
 
     void ponTipoHueco(const std::string& tipo) { tipoHueco_ = tipo; }
     const std::string& dameTipoHueco() const { return tipoHueco_; }
@@ -33,8 +46,8 @@ public:
     double dameValorSerie(int serie, int hora) const;
 
 private:
-    using Dia = std::array<std::array<float, 14>, horas>;
-    void leerDia(std::FILE* f, Dia& dia);
+    using Fila = std::array<float, 14>;
+    using Dia = std::array<Fila, horas>;
 
     std::string tipoHueco_;
     std::string nombreMotor_;

@@ -349,6 +349,10 @@ void CondicionOperacion::leerCondicionesSistema(LeerBDL* lector) {
 
 void CondicionOperacion::escribirProyecto(FILE* f, unsigned char opcion) {
     comprobar();
+    escribirRegistros(f, opcion);
+}
+
+void CondicionOperacion::escribirRegistros(FILE* f, unsigned char opcion) const {
     escribirCondicionesEspacio(f);
     escribirCondicionesSistema(f, opcion);
 }

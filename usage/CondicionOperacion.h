@@ -39,6 +39,8 @@ public:
     // Validates, then writes the SPACE-CONDITIONS and SYSTEM-CONDITIONS records; the
     // ponderations only with `opcion` set (the peak-load input).
     void escribirProyecto(FILE* f, unsigned char opcion = 0) override;
+    // Both records as escribirProyecto writes them, without the validation.
+    void escribirRegistros(FILE* f, unsigned char opcion) const;
     void copiar(ObjetoBase* origen) override;
 
     // "Ocupación" or "Equipo": the block's power becomes latent + convective + radiant.

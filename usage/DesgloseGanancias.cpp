@@ -61,4 +61,38 @@ bool aplicar(CondicionOperacion& condicion, DescripcionCondicion& descripcion, c
     return true;
 }
 
+struct CopiaDescripciones::Entrada {
+    DescripcionCondicion* original;
+    std::string nombre;
+    std::unique_ptr<DescripcionCondicion> copia;
+    unsigned char modificado;
+};
+
+CopiaDescripciones::CopiaDescripciones(bdDescripcionCondicion& biblioteca) : biblioteca_(biblioteca) {
+    for (int i = 0; i < biblioteca.dameNumeroHijos(); ++i) {
+        auto* d = dynamic_cast<DescripcionCondicion*>(biblioteca.dameHijo(i));
+        if (!d) continue;
+        Entrada e{d, d->dameNombre(), std::make_unique<DescripcionCondicion>(d->dameNombre()), 0};
+        e.copia->copiar(d);
+        d->dameBooleano("Modificado", e.modificado);
+        entradas_.push_back(std::move(e));
+    }
+}
+
+CopiaDescripciones::~CopiaDescripciones() = default;
+
+void CopiaDescripciones::restaurar() {
+    for (int i = biblioteca_.dameNumeroHijos() - 1; i >= 0; --i) {
+        ObjetoBase* h = biblioteca_.dameHijo(i);
+        bool estaba = false;
+        for (const Entrada& e : entradas_) estaba = estaba || e.original == h;
+        if (!estaba) biblioteca_.eliminarHijo(h);
+    }
+    for (Entrada& e : entradas_) {
+        if (e.original->dameNombre() != e.nombre) e.original->ponNombre(e.nombre);
+        e.original->copiar(e.copia.get());
+        e.original->ponBooleano("Modificado", e.modificado);
+    }
+}
+
 }  // namespace DesgloseGanancias

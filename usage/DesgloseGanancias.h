@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 class CondicionOperacion;
 class DescripcionCondicion;
+class bdDescripcionCondicion;
 
 // The breakdown of a condition's occupancy ("Ocupación") or equipment ("Equipo") gain
 // into latent, convective and radiant parts through a gain description of the library.
@@ -20,5 +23,20 @@ DescripcionCondicion* preparar(CondicionOperacion& condicion, const std::string&
 // the condition takes its name, its three parts and their sum as the kind's total.
 // False when nothing was modified.
 bool aplicar(CondicionOperacion& condicion, DescripcionCondicion& descripcion, const std::string& tipo);
+
+// The description library as it stood before a breakdown, put back when the breakdown is
+// cancelled: the description made for "Definido por usuario", the parts copied into a
+// named one and whatever the dialog stored or renamed before "Cancelar" leave no trace.
+class CopiaDescripciones {
+public:
+    explicit CopiaDescripciones(bdDescripcionCondicion& biblioteca);
+    ~CopiaDescripciones();
+    void restaurar();
+
+private:
+    struct Entrada;
+    bdDescripcionCondicion& biblioteca_;
+    std::vector<Entrada> entradas_;
+};
 
 }  // namespace DesgloseGanancias

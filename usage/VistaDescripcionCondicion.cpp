@@ -45,6 +45,7 @@ bool VistaDescripcionCondicion::seleccionarPorNombre(const std::string& nombre) 
 }
 
 bool VistaDescripcionCondicion::aceptar(const std::string& nombre, const std::array<std::string, 3>& fracciones) {
+    guardado_ = false;
     if (!descripcion_) return crearDescripcion(nombre, fracciones);
     if (descripcion_->dameNombre() != nombre) {
         const auto r = damePuertoUI().preguntarConCancelar(
@@ -83,5 +84,7 @@ bool VistaDescripcionCondicion::aplicarFormulario(const std::string& nombre, con
     descripcion_->ponNombre(nombre);
     descripcion_->ponBooleano("Modificado", 1);
     for (size_t i = 0; i < fracciones.size(); ++i) descripcion_->ponTexto(propiedades[i], fracciones[i]);
-    return sobrepasa || descripcion_->dameErrorEntrada();
+    const bool abierto = sobrepasa || descripcion_->dameErrorEntrada();
+    guardado_ = !abierto;
+    return abierto;
 }

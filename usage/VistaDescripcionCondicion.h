@@ -29,6 +29,9 @@ public:
     // stays open (a rejected value, equipment parts over 100 %, a box that is no number
     // in equipment units); false when it closes, stored or cancelled.
     bool aceptar(const std::string& nombre, const std::array<std::string, 3>& fracciones);
+    // Whether the last "Guardar" that closed the dialog stored the boxes (not when the
+    // question about the new name was cancelled).
+    bool dameGuardado() const { return guardado_; }
 
 private:
     bool crearDescripcion(const std::string& nombre, const std::array<std::string, 3>& fracciones);
@@ -36,4 +39,5 @@ private:
 
     DescripcionCondicion* descripcion_;   // none while the typed name names none
     bool ocupacion_;
+    bool guardado_ = false;
 };

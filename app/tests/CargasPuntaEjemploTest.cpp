@@ -18,7 +18,10 @@
 #include "results/MaxMin.h"
 #include "results/PuntasCarga.h"
 #include "results/ResEspacio.h"
+#include "results/ResVentana.h"
+#include "results/LecturaResultados.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace prueba;
@@ -28,7 +31,7 @@ namespace {
 constexpr double kPatm = 101325.0;   // Pa
 constexpr double kHfg = 2.501e6;     // J/kg, water at 0 degC
 constexpr double kCv = 1805.0;       // J/kg K, water vapour
-constexpr int kRegistroJulio = kRegistrosCalefaccion + 6 * 7;   // first July cooling day
+constexpr int kRegistroJulio = registroDiaProyecto(false, 6, 0);   // first July cooling day
 constexpr int kHora = 15;                                       // 15-16 h
 
 // Hand psychrometrics (Magnus saturation over water, ideal gases).
@@ -288,6 +291,38 @@ TEST_F(CargasPuntaEjemplo, ElMotorLeeElAireDelDiaDeProyecto) {
     EXPECT_GT(difusa, 100.0);
     EXPECT_LT(difusa, 300.0);
     EXPECT_NEAR(clima.radDifusaHor[size_t(hora)], difusa, 0.01 * difusa);
+}
+
+// The window results of the run show January's heating day and July's cooling day of
+// Madrid, 0 to 24 h: their outdoor temperatures are the design-day air the engine read at
+// those hours, above 30 C on the July afternoon and cold all the January day, and hour 24
+// closes each day where hour 0 opened it (the building has settled on the repeated day).
+TEST_F(CargasPuntaEjemplo, VentanasConLosDiasDeEneroYJulio) {
+    calcularPuntas();
+    holva::Excitacion motor(ruta("Meteo", "Extremo.ext"));
+    holva::Excitacion::PeriodoClima periodo;
+    periodo.primeraHora = 0;
+    periodo.ultimaHora = horaDeLaCorrida(kRegistrosPorEspacio, 0) - 1;
+    periodo.programa = "PUNTA";
+    motor.leerClima(periodo);
+    const holva::SeriesClima& clima = motor.dameClima();
+    for (const char* nombre : {"V001.txt", "V002.txt"}) {
+        SCOPED_TRACE(nombre);
+        FicheroResultados fichero;
+        ASSERT_TRUE(fichero.abrir(ruta("Temporal", nombre)));
+        ResVentana v("V");
+        v.leerFicheroVentana(fichero.dameFichero());
+        double maximoVerano = -100, maximoInvierno = -100;
+        for (int h = 0; h < ResVentana::horas; ++h) {
+            EXPECT_NEAR(v.dameValorSerie(7, h), clima.tSeca[size_t(ResVentana::primeraHoraVerano + h)], 1e-3) << h;
+            EXPECT_NEAR(v.dameValorSerie(15, h), clima.tSeca[size_t(ResVentana::primeraHoraInvierno + h)], 1e-3) << h;
+            maximoVerano = std::max(maximoVerano, v.dameValorSerie(7, h));
+            maximoInvierno = std::max(maximoInvierno, v.dameValorSerie(15, h));
+        }
+        EXPECT_GT(maximoVerano, 30.0);
+        EXPECT_LT(maximoInvierno, 10.0);
+        for (int serie : {6, 7, 14, 15}) EXPECT_NEAR(v.dameValorSerie(serie, 24), v.dameValorSerie(serie, 0), 0.05) << serie;
+    }
 }
 
 // The outdoor air of P01_E01 (72 m3, 1 air change an hour) on the July cooling day at

@@ -7,6 +7,7 @@
 #include "results/ResEdificio.h"
 #include "results/ResEspacio.h"
 #include "results/ResVentana.h"
+#include "results/tests/FicheroVentanaPrueba.h"
 #include "results/LecturaResultados.h"
 #include "common/Version.h"
 
@@ -42,22 +43,9 @@ void anadirVentanas(Contenedor& superficie, const std::vector<std::string>& nomb
     for (const auto& n : nombres) superficie.anadirHijo(std::make_unique<VentanaModelo>(n));
 }
 
-// A window file: heading, then two days of 96 rows; row i of day d holds 100 d + i in
-// every column.
+// A window file of the run: hour i holds i + c / 1000 in column c.
 std::string ficheroVentana(const std::string& nombre, double area) {
-    char linea[400];
-    std::snprintf(linea, sizeof linea, "%s Area: %f m2\n", nombre.c_str(), area);
-    std::string t = linea;
-    for (int d = 0; d < 2; ++d)
-        for (int i = 0; i < 96; ++i) {
-            std::string fila = std::to_string(i % 24);
-            for (int c = 0; c < 14; ++c) {
-                std::snprintf(linea, sizeof linea, " %f", 100.0 * d + i + c * 0.001);
-                fila += linea;
-            }
-            t += fila + " \n";
-        }
-    return t;
+    return ficheroVentanaPunta(nombre, area, [](int i, int c) { return i + c * 0.001; });
 }
 
 }  // namespace
@@ -254,10 +242,13 @@ TEST_F(ResultadosTest, RecorridoHorarioConVentanasYPlantasAusentes) {
     EXPECT_EQ(v3->dameNombreMotor(), "V 3 con blancos");
     EXPECT_NEAR(v3->dameArea(), 2.25, 1e-6);
     EXPECT_EQ(v3->dameTipoHueco(), "Hueco V 3");
-    // Winter rows 71..95, summer rows 167..191 (columns 1 + 2 for the first series).
-    EXPECT_NEAR(v3->dameValorSerie(8, 0), 2 * 71 + 0.001, 1e-4);
-    EXPECT_NEAR(v3->dameValorSerie(0, 24), 2 * (100 + 95) + 0.001, 1e-4);
-    EXPECT_NEAR(v3->dameValorSerie(7, 0), 100 + 71 + 0.013, 1e-4);
+    // January's heating day and July's cooling day (columns 1 + 2 for the first series).
+    const int invierno = ResVentana::primeraHoraInvierno, verano = ResVentana::primeraHoraVerano;
+    EXPECT_NEAR(v3->dameValorSerie(8, 0), 2 * invierno + 0.003, 1e-3);
+    EXPECT_NEAR(v3->dameValorSerie(0, 24), 2 * (verano + 24) + 0.003, 1e-3);
+    EXPECT_NEAR(v3->dameValorSerie(6, 0), verano + 0.013, 1e-3);
+    EXPECT_NEAR(v3->dameValorSerie(7, 12), verano + 12 + 0.014, 1e-3);
+    EXPECT_NEAR(v3->dameValorSerie(15, 12), invierno + 12 + 0.014, 1e-3);
     auto* v4 = dynamic_cast<ResVentana*>(r.buscarObjetoNodo(plantas[0]->hijos[1]->hijos[0].get()));
     ASSERT_NE(v4, nullptr);
     EXPECT_NEAR(v4->dameArea(), 4, 1e-6);
@@ -438,5 +429,57 @@ TEST_F(ResultadosTest, BloqueDelEdificio) {
         float total = 0;
         e.dameReal("CalTotal", total);
         EXPECT_FLOAT_EQ(total, -100);
+    }
+}
+
+// The two days a window's results show are January's heating design day and July's
+// cooling design day, read from the rows of the run at their place (the month's sixth
+// design day, as the design-day file lays them out), 0 to 24 h: hour 24 is the first hour
+// of the month's last design day.
+TEST(ResVentanaPunta, DiasDeDisenoDeEneroYJulio) {
+    EXPECT_EQ(ResVentana::primeraHoraInvierno, 24 * 5);
+    EXPECT_EQ(ResVentana::primeraHoraVerano, 24 * (84 + 6 * 7 + 5));
+    // Column c of hour i: i in column 1, i / 1000 in the others, the hour of the day in column 14.
+    const auto valor = [](int i, int c) { return c == 1 ? i : c == 14 ? i % 24 : i * 0.001; };
+    FicheroResultados f;
+    ASSERT_TRUE(f.abrirTexto(ficheroVentanaPunta("V", 2, valor)));
+    ResVentana v("V");
+    EXPECT_FLOAT_EQ(v.leerFicheroVentana(f.dameFichero()), 2);
+    for (const auto& [serie, primera] : {std::pair{8, ResVentana::primeraHoraInvierno}, std::pair{0, ResVentana::primeraHoraVerano}}) {
+        SCOPED_TRACE(serie == 8 ? "invierno" : "verano");
+        for (int h = 0; h < ResVentana::horas; ++h) {
+            EXPECT_NEAR(v.dameValorSerie(serie, h), valor(primera + h, 1) + valor(primera + h, 2), 1e-3) << h;
+            EXPECT_NEAR(v.dameValorSerie(serie + 6, h), valor(primera + h, 13), 1e-4) << h;
+            EXPECT_NEAR(v.dameValorSerie(serie + 7, h), h % 24, 1e-4) << h;
+        }
+    }
+}
+
+// A window file that does not hold the whole run, or whose rows are not the hours of the
+// run in order (the two-day layout of old included), is refused as incomplete.
+TEST(ResVentanaPunta, FicheroQueNoEsElDeLaCorridaSeRechaza) {
+    const int horas = horaDeLaCorrida(kRegistrosPorEspacio, 0);
+    const auto uno = [](int, int) { return 1.0; };
+    std::string desordenado = ficheroVentanaPunta("V", 1, uno);
+    const std::size_t p = desordenado.find("\n100 ");
+    desordenado.replace(p, 5, "\n101 ");
+    std::string dosDias = ficheroVentanaPunta("V", 1, uno, 0);
+    const std::string dia = ficheroVentanaPunta("V", 1, uno, 25);
+    for (int d = 0; d < 2; ++d) {
+        for (int i = 0; i < 71; ++i) dosDias += "cabecera\n";
+        dosDias += dia.substr(dia.find('\n') + 1);
+    }
+    const std::pair<const char*, std::string> casos[] = {
+        {"una hora de menos", ficheroVentanaPunta("V", 1, uno, horas - 1)},
+        {"una hora fuera de su sitio", desordenado},
+        {"dos d\xED" "as de 96 l\xED" "neas", dosDias},
+        {"una fila corta", ficheroVentanaPunta("V", 1, uno) + "4032 1 2\n"},
+    };
+    for (const auto& [que, texto] : casos) {
+        SCOPED_TRACE(que);
+        FicheroResultados f;
+        ASSERT_TRUE(f.abrirTexto(texto));
+        ResVentana v("V");
+        EXPECT_THROW(v.leerFicheroVentana(f.dameFichero()), ErrorResultados);
     }
 }

@@ -48,12 +48,12 @@ TforDescripcionCondicion::TforDescripcionCondicion(DescripcionCondicion* descrip
     actualizarFormulario();
 }
 
-bool TforDescripcionCondicion::editar(QWidget* padre, DescripcionCondicion& descripcion, bool ocupacion) {
+DescripcionCondicion* TforDescripcionCondicion::editar(QWidget* padre, DescripcionCondicion& descripcion, bool ocupacion) {
     TforDescripcionCondicion dialogo(&descripcion, ocupacion, padre);
-    dialogo.exec();
-    unsigned char modificado = 0;
-    descripcion.dameBooleano("Modificado", modificado);
-    return modificado != 0;
+    // The description's "Modificado" stays set from any earlier "Guardar": only the
+    // dialog's own answer tells a save from a cancel.
+    if (dialogo.exec() != QDialog::Accepted) return nullptr;
+    return dialogo.vista_.dameDescripcion();
 }
 
 void TforDescripcionCondicion::actualizarFormulario() {
@@ -86,5 +86,7 @@ void TforDescripcionCondicion::btnAceptarClick() {
         actualizarFormulario();
         return;
     }
-    accept();
+    // The question about the new name cancelled: nothing was stored.
+    if (vista_.dameGuardado()) accept();
+    else reject();
 }

@@ -17,8 +17,9 @@ class TforDescripcionCondicion : public QDialog {
 public:
     TforDescripcionCondicion(DescripcionCondicion* descripcion, bool ocupacion, QWidget* padre = nullptr);
 
-    // Opens the dialog modally on the description; true when the description was modified.
-    static bool editar(QWidget* padre, DescripcionCondicion& descripcion, bool ocupacion);
+    // Opens the dialog modally on the description: the description "Guardar" stored, null
+    // when the dialog was cancelled or closed.
+    static DescripcionCondicion* editar(QWidget* padre, DescripcionCondicion& descripcion, bool ocupacion);
 
     void actualizarFormulario();
     VistaDescripcionCondicion& dameVista() { return vista_; }

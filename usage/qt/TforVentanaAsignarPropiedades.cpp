@@ -17,16 +17,22 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
 #include "common/Cambios.h"
 #include "common/qt/CajasNumero.h"
 #include "common/qt/ControlesEstado.h"
 #include "model/AsignacionCondiciones.h"
 #include "model/Edificio.h"
+#include "platform/FicheroTexto.h"
 #include "platform/PuertoUI.h"
 #include "platform/qt/TextoQt.h"
 #include "usage/CondicionOperacion.h"
 #include "usage/DescripcionCondicion.h"
 #include "usage/DesgloseGanancias.h"
+#include "usage/FormatoUso.h"
 #include "usage/ModoCargaPunta.h"
 #include "usage/qt/TforDescripcionCondicion.h"
 #include "usage/bdCondicionOperacion.h"
@@ -42,6 +48,30 @@ QStringList textos(const ListaTextos& l) {
     QStringList r;
     for (const std::string& t : l) r << aUnicode(t);
     return r;
+}
+
+// What a calculation reads of the conditions: the records of every project condition and
+// the condition and space type of the building, its floors and its spaces.
+std::string firmaCondiciones() {
+    return textoEscrito([](std::FILE* f) {
+        bdCondicionOperacion* lista = proyecto();
+        for (int i = 0; i < lista->dameNumeroHijos(); ++i)
+            if (auto* c = dynamic_cast<CondicionOperacion*>(lista->dameHijo(i))) c->escribirRegistros(f, 1);
+        const auto linea = [f](ObjetoBase& o, const char* propiedad) {
+            std::string v;
+            o.dameTexto(propiedad, v);
+            std::fprintf(f, "%s.%s = %s\n", o.dameNombre().c_str(), propiedad, v.c_str());
+        };
+        Edificio* edificio = Edificio::dameInstancia();
+        linea(*edificio, "SpaceCondition");
+        for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
+            ObjetoBase* planta = edificio->dameHijo(i);
+            linea(*planta, "Condici\xF3n operaci\xF3n");
+            for (int j = 0; j < planta->dameNumeroHijos(); ++j)
+                for (const char* p : {"CondicionesOperacionales", "SistemaCondiciones", "TipoEspacio"})
+                    linea(*planta->dameHijo(j), p);
+        }
+    });
 }
 
 int nivel(QTreeWidgetItem* n) {
@@ -405,11 +435,8 @@ void TforVentanaAsignarPropiedades::rellenarNombres(bool conEstandar) {
 
 void TforVentanaAsignarPropiedades::mostrarCondicion(CondicionOperacion& c) {
     condicionMostrada_ = &c;
-    for (const Edicion& e : ediciones_) {
-        std::string v;
-        c.dameTexto(e.propiedad, v);
-        e.control->setText(aUnicode(v));
-    }
+    mostrados_.clear();
+    for (const Edicion& e : ediciones_) mostrarValor(e.control, c, e.propiedad);
     for (const Lista& l : listas_) {
         std::string v;
         c.dameTexto(l.propiedad, v);
@@ -418,10 +445,8 @@ void TforVentanaAsignarPropiedades::mostrarCondicion(CondicionOperacion& c) {
     for (const ParRadio& par : pares_) {
         unsigned char primero = 1;
         c.dameBooleano(par.bandera, primero);
-        std::string v;
-        c.dameTexto(par.valor, v);
         (primero ? par.primero : par.segundo)->setChecked(true);
-        (primero ? par.edPrimero : par.edSegundo)->setText(aUnicode(v));
+        mostrarValor(primero ? par.edPrimero : par.edSegundo, c, par.valor);
         (primero ? par.edSegundo : par.edPrimero)->clear();
         actualizarPar(par);
     }
@@ -435,17 +460,39 @@ void TforVentanaAsignarPropiedades::mostrarCondicion(CondicionOperacion& c) {
 void TforVentanaAsignarPropiedades::leerCondicion(CondicionOperacion& c) {
     // The equipment total is never typed, yet it goes with the condition it is accepted into.
     for (const Edicion& e : ediciones_)
-        if (e.control->isEnabled() || e.control == edPotEqu) c.ponTexto(e.propiedad, desdeUnicode(e.control->text()));
+        if (e.control->isEnabled() || e.control == edPotEqu) c.ponTexto(e.propiedad, textoCaja(e.control));
     for (const Lista& l : listas_)
         if (l.control->currentIndex() >= 0 && l.control->currentText() != QStringLiteral("Definido por usuario"))
             c.ponTexto(l.propiedad, desdeUnicode(l.control->currentText()));
     for (const ParRadio& par : pares_) {
         const bool primero = par.primero->isChecked();
         c.ponBooleano(par.bandera, primero ? 1 : 0);
-        c.ponTextoVentana(par.valor, primero, desdeUnicode((primero ? par.edPrimero : par.edSegundo)->text()));
+        c.ponTextoVentana(par.valor, primero, textoCaja(primero ? par.edPrimero : par.edSegundo));
     }
     c.ponInfiltracionPorCaudal(rbCaudal->isChecked());
     leerCargaPunta(c);
+}
+
+void TforVentanaAsignarPropiedades::mostrarValor(QLineEdit* caja, CondicionOperacion& c, const char* propiedad) {
+    float v = std::numeric_limits<float>::quiet_NaN();
+    c.dameReal(propiedad, v);
+    if (std::isnan(v)) {
+        std::string texto;
+        c.dameTexto(propiedad, texto);
+        caja->setText(aUnicode(texto));
+        mostrados_.erase(caja);
+        return;
+    }
+    caja->setText(aUnicode(FormatoUso::fijo(v, 2)));
+    char guardado[32];
+    std::snprintf(guardado, sizeof guardado, "%.9g", static_cast<double>(v));   // a float to the last digit
+    mostrados_[caja] = {caja->text(), guardado};
+}
+
+std::string TforVentanaAsignarPropiedades::textoCaja(const QLineEdit* caja) const {
+    const auto m = mostrados_.find(caja);
+    if (m != mostrados_.end() && caja->text() == m->second.texto) return m->second.guardado;
+    return desdeUnicode(caja->text());
 }
 
 CondicionOperacion* TforVentanaAsignarPropiedades::condicionDelNodo(QTreeWidgetItem* nodo) {
@@ -525,6 +572,7 @@ void TforVentanaAsignarPropiedades::btnAceptarClick() {
     // A box out of its range would be stored as the default, one that is no number silently.
     if (!comprobarCajasNumero(cajasNumero())) return;
     const std::string nombre = desdeUnicode(cbNombre->currentText());
+    const std::string antes = firmaCondiciones();
     CondicionOperacion* destino = proyecto()->buscarCondicion(nombre);
     if (destino && formularioModificado_) {
         const auto r = damePuertoUI().preguntarConCancelar(
@@ -560,7 +608,8 @@ void TforVentanaAsignarPropiedades::btnAceptarClick() {
     if (asignarCondicion(*Edificio::dameInstancia(), destino->dameNombre(), tipoEspacio, elementos) !=
         static_cast<int>(elementos.size()))
         completa = false;
-    dameCambios().ponBooleano("Cambios", 1);
+    // Accepting what is already stored keeps the results.
+    if (firmaCondiciones() != antes) dameCambios().ponBooleano("Cambios", 1);
     actualizarImagenes();
     mostrarCondicion(*destino);
     if (completa) formularioModificado_ = false;
@@ -571,14 +620,25 @@ void TforVentanaAsignarPropiedades::desglose(const char* tipo, QComboBox* combo)
     // The boxes are written into the shown condition with the breakdown: a bad one would
     // replace its value by the default.
     if (!comprobarCajasNumero(cajasNumero())) return;
+    DesgloseGanancias::CopiaDescripciones antes(*bdDescripcionCondicion::dameInstancia());
     DescripcionCondicion* d = DesgloseGanancias::preparar(*condicionMostrada_, tipo, desdeUnicode(combo->currentText()));
     if (!d) return;
     const bool ocupacion = std::string(tipo) == "Ocupaci\xF3n";
-    // A cancelled breakdown writes nothing, and the boxes keep what was typed.
-    if (!(editor_ ? editor_(*d) : TforDescripcionCondicion::editar(this, *d, ocupacion))) return;
+    // The description saved may be another than the one opened: the dialog can pick one by
+    // name or make one under a new name.
+    d = editor_ ? editor_(*d) : TforDescripcionCondicion::editar(this, *d, ocupacion);
+    // A cancelled breakdown writes nothing, in the condition or the library, and the boxes
+    // keep what was typed.
+    if (!d) {
+        antes.restaurar();
+        return;
+    }
     d->ponBooleano("Modificado", 1);
+    const std::string firma = firmaCondiciones();
     leerCondicion(*condicionMostrada_);
     DesgloseGanancias::aplicar(*condicionMostrada_, *d, tipo);
+    // The shown condition may be one of the project's: the results no longer hold.
+    if (firmaCondiciones() != firma) dameCambios().ponBooleano("Cambios", 1);
     rellenarListas();
     mostrarCondicion(*condicionMostrada_);
     formularioModificado_ = true;
@@ -690,11 +750,8 @@ void TforVentanaAsignarPropiedades::mostrarCargaPunta(CondicionOperacion& c) {
         if (m.acondicionado) modos[m.modo - 1]->setChecked(true);
     }
     if (m.temperaturasImpuestas()) {
-        for (auto [e, propiedad] : {std::pair{edTemVer, "Temperatura verano"}, std::pair{edTemInv, "Temperatura invierno"}}) {
-            std::string v;
-            c.dameTexto(propiedad, v);
-            e->setText(aUnicode(v));
-        }
+        mostrarValor(edTemVer, c, "Temperatura verano");
+        mostrarValor(edTemInv, c, "Temperatura invierno");
     }
     int nivel = 1;
     c.dameEntero("Nivel", nivel);
@@ -708,8 +765,8 @@ void TforVentanaAsignarPropiedades::leerCargaPunta(CondicionOperacion& c) {
     const std::string texto = m.dameTexto();
     if (!texto.empty()) c.ponTexto("Carga punta", texto);
     if (m.temperaturasImpuestas()) {
-        c.ponTexto("Temperatura verano", desdeUnicode(edTemVer->text()));
-        c.ponTexto("Temperatura invierno", desdeUnicode(edTemInv->text()));
+        c.ponTexto("Temperatura verano", textoCaja(edTemVer));
+        c.ponTexto("Temperatura invierno", textoCaja(edTemInv));
     }
     if (niveles_->checkedId() >= 0) c.ponEntero("Nivel", niveles_->checkedId() + 1);
 }

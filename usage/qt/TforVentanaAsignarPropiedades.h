@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,9 +83,10 @@ public:
     QLineEdit* edTemInv = nullptr;
     QGroupBox* rgNiveles = nullptr;
 
-    // The description dialog of a breakdown (by default TforDescripcionCondicion); true
-    // when the user changed the description.
-    void ponEditorDescripcion(std::function<bool(DescripcionCondicion&)> editor) { editor_ = std::move(editor); }
+    // The description dialog of a breakdown (by default TforDescripcionCondicion): the
+    // description the user saved, null when the breakdown was cancelled.
+    using EditorDescripcion = std::function<DescripcionCondicion*(DescripcionCondicion&)>;
+    void ponEditorDescripcion(EditorDescripcion editor) { editor_ = std::move(editor); }
 
 signals:
     // A "..." button: the schedule editor is shown.
@@ -138,6 +140,11 @@ private:
     QComboBox* comboHorario(const char* propiedad, const char* grupo) { return lista(propiedad, grupo); }
     void mostrarCondicion(CondicionOperacion& c);
     void leerCondicion(CondicionOperacion& c);
+    // A real of the condition shown in a box with two decimals; while the box keeps that
+    // text, textoCaja gives the stored value to the last digit, so that accepting an
+    // untouched box stores the value unrounded.
+    void mostrarValor(QLineEdit* caja, CondicionOperacion& c, const char* propiedad);
+    std::string textoCaja(const QLineEdit* caja) const;
     // The number boxes "Aceptar" and "Desglose" write that hold a text, each with its caption
     // and the range the condition takes from this window (a pair's by the unit checked); a
     // typed value out of it would be replaced by the default.
@@ -145,6 +152,11 @@ private:
     void desglose(const char* tipo, QComboBox* combo);
     CondicionOperacion* condicionDelNodo(QTreeWidgetItem* nodo);
 
+    struct ValorMostrado {
+        QString texto;         // as the box showed it
+        std::string guardado;  // the stored value, every digit of it
+    };
+    std::map<const QLineEdit*, ValorMostrado> mostrados_;
     std::vector<Edicion> ediciones_;
     std::vector<Lista> listas_;
     std::vector<ParRadio> pares_;
@@ -154,7 +166,7 @@ private:
     CondicionOperacion* condicionMostrada_ = nullptr;
     CondicionOperacion* condicionTemporal_ = nullptr;   // owned while shown
     bool formularioModificado_ = false;
-    std::function<bool(DescripcionCondicion&)> editor_;
+    EditorDescripcion editor_;
     QButtonGroup* niveles_ = nullptr;
     QButtonGroup* modos_ = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "reports/DocumentoPDFZenda.h"
 #include "results/ResEdificio.h"
 #include "results/ResVentana.h"
+#include "results/tests/FicheroVentanaPrueba.h"
 #include "results/Resultados.h"
 #include "results/UnionResEspacio.h"
 #include "results/tests/Entorno.h"
@@ -233,19 +234,8 @@ TEST_F(InformeDemandaDiez, DiscoLlenoConservaElInformeAnterior) {
 // A window's design days: its heading, the summer and winter pages with their six
 // legend lines and the temperatures page.
 TEST_F(InformeDemandaDiez, SeccionDeVentana) {
-    std::string fichero = "P01_E01_V Area: 1.800000 m2\n";
-    auto dia = [&](float base) {
-        for (int i = 0; i < 71; ++i) fichero += "cabecera\n";
-        for (int h = 0; h < ResVentana::horas; ++h) {
-            fichero += std::to_string(h);
-            for (int c = 0; c < 14; ++c) fichero += " " + std::to_string(base + h + c);
-            fichero += "\n";
-        }
-    };
-    dia(0);
-    dia(100);
     const std::string ruta = this->ruta("Temporal", "V001.txt");
-    escribir(ruta, fichero);
+    escribir(ruta, ficheroVentanaPunta("P01_E01_V", 1.8, [](int i, int c) { return (i % 24) + c + (i / 24) % 3; }));
     ResVentana ventana("P01_E01_V");
     std::FILE* f = std::fopen(ruta.c_str(), "r");
     ASSERT_NE(f, nullptr);

@@ -12,6 +12,7 @@
 #include "results/ResVentana.h"
 #include "results/LecturaResultados.h"
 #include "results/tests/Entorno.h"
+#include "results/tests/FicheroVentanaPrueba.h"
 
 #include <QCheckBox>
 #include <QBarSeries>
@@ -28,6 +29,8 @@
 #include <QTest>
 #include <QValueAxis>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace {
@@ -174,6 +177,51 @@ TEST_F(FormulariosDemanda, CasillasDeLaVentana) {
     f.mostrarEnFormulario(v2);
     EXPECT_FALSE(f.casillas[3]->isChecked());
     EXPECT_EQ(f.HorarioC1Inv->dameGrafico().dameSeries().size(), 6u);
+}
+
+// A window's form shows the rows of the run's January heating day and July cooling day,
+// 0 to 24 h: each radiation series is the sum of its two columns, each temperature its
+// column, as the file holds them.
+TEST_F(FormulariosDemanda, DiasDeLaVentanaSonLosDelFichero) {
+    // Outdoor air of a design day: 10 C of swing around 2 C (heating days) or 28 C (cooling).
+    const auto valor = [](int i, int c) {
+        const bool calefaccion = i / 24 < kRegistrosCalefaccion;
+        const double onda = std::sin((i % 24 - 9) * 3.14159265 / 12);
+        if (c == 14) return (calefaccion ? 2 : 28) + 5 * onda;
+        if (c == 13) return (calefaccion ? 12 : 30) + 3 * onda;
+        return std::max(0.0, 100 * c * onda);
+    };
+    FicheroResultados fichero;
+    ASSERT_TRUE(fichero.abrirTexto(ficheroVentanaPunta("P01_E01_V", 2.88, valor)));
+    ResVentana v("P01_E01_V");
+    v.leerFicheroVentana(fichero.dameFichero());
+    TforResVentana f;
+    f.mostrarEnFormulario(v);
+    const auto& temperaturas = f.ChartTemp1->dameGrafico().dameSeries();
+    ASSERT_EQ(temperaturas.size(), 4u);
+    struct Dia {
+        const char* nombre;
+        int primera;
+        VistaGrafico* horario;
+        std::size_t vidrio, exterior;
+    };
+    const Dia dias[] = {{"invierno", ResVentana::primeraHoraInvierno, f.HorarioC1Inv, 2, 3},
+                        {"verano", ResVentana::primeraHoraVerano, f.HorarioC1Ver, 0, 1}};
+    for (const Dia& d : dias) {
+        SCOPED_TRACE(d.nombre);
+        const auto& radiacion = d.horario->dameGrafico().dameSeries();
+        ASSERT_EQ(radiacion.size(), 6u);
+        ASSERT_EQ(d.horario->dameGrafico().dameCategorias().size(), std::size_t(ResVentana::horas));
+        for (int h = 0; h < ResVentana::horas; ++h) {
+            const int i = d.primera + h;
+            for (int k = 0; k < 6; ++k)
+                EXPECT_NEAR(radiacion[std::size_t(k)].valores[std::size_t(h)], valor(i, 2 * k + 1) + valor(i, 2 * k + 2), 1e-3);
+            EXPECT_NEAR(temperaturas[d.vidrio].valores[std::size_t(h)], valor(i, 13), 1e-4) << h;
+            EXPECT_NEAR(temperaturas[d.exterior].valores[std::size_t(h)], valor(i, 14), 1e-4) << h;
+        }
+    }
+    f.paginas->setCurrentWidget(f.ChartTemp1);
+    guardarCaptura(f, "ventana_dias");
 }
 
 // A picture saved with the bitmap filter is a bitmap whatever extension was typed; the

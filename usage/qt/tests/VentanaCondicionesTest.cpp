@@ -2,6 +2,7 @@
 // a floor reaches every space of the floor; the breakdown of the occupancy gain sets the
 // condition's total to the sum of its parts.
 #include "usage/tests/EntornoUso.h"
+#include "usage/qt/tests/DialogoModal.h"
 
 #include "common/Cambios.h"
 #include "common/LeerBDL.h"
@@ -27,6 +28,7 @@
 #include <QtTest/QTest>
 
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -119,7 +121,7 @@ TEST_F(EntornoUso, DesgloseDeOcupacionSumaElTotal) {
         d.ponTexto("Fracci\xF3n latente", "35");
         d.ponTexto("Fracci\xF3n convectivo", "42.5");
         d.ponTexto("Fracci\xF3n radiante", "22");
-        return true;
+        return &d;
     });
     v.cbDescripcionO->setCurrentIndex(v.cbDescripcionO->findText(QStringLiteral("Definido por usuario")));
     QTest::mouseClick(v.btnDescripcionO, Qt::LeftButton);
@@ -158,7 +160,7 @@ TEST_F(EntornoUso, PotenciaDeEquiposPasaALaCondicionAceptada) {
             d.ponTexto("Fracci\xF3n latente", c.latente);
             d.ponTexto("Fracci\xF3n convectivo", c.convectivo);
             d.ponTexto("Fracci\xF3n radiante", c.radiante);
-            return true;
+            return &d;
         });
         v.cbDescripcionE->setCurrentIndex(v.cbDescripcionE->findText(QStringLiteral("Definido por usuario")));
         QTest::mouseClick(v.btnDescripcionE, Qt::LeftButton);
@@ -332,7 +334,7 @@ TEST_F(EntornoUso, ParesDeRadiosEligenComoSeDaElValor) {
     ASSERT_TRUE(mostrar(v));
     v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QStringLiteral("Aula")));
     EXPECT_TRUE(v.rbAreaPersonas->isChecked());
-    EXPECT_EQ(v.edAreaPersonas->text(), QStringLiteral("12"));
+    EXPECT_EQ(v.edAreaPersonas->text(), QStringLiteral("12.00"));
     EXPECT_TRUE(v.edPersonas->text().isEmpty());
     EXPECT_FALSE(v.edPersonas->isEnabled());
     EXPECT_TRUE(v.rbKWIlu->isChecked());
@@ -490,9 +492,9 @@ TEST_F(EntornoUso, DesgloseNoEscribeUnaCajaMalaNiAlCancelar) {
             v.tvGeometria->setCurrentItem(nullptr);
             v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QStringLiteral("Aula")));
             bool abierto = false;
-            v.ponEditorDescripcion([&](DescripcionCondicion&) {
+            v.ponEditorDescripcion([&](DescripcionCondicion& d) {
                 abierto = true;
-                return k.aceptaDesglose;
+                return k.aceptaDesglose ? &d : nullptr;
             });
             QLineEdit* wArea = cajaDe(v.rbWAreaIlu);
             ASSERT_TRUE(wArea->isEnabled());
@@ -765,3 +767,169 @@ TEST_F(EntornoUso, CondicionDelEdificioPorSuNombreCompleto) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the project file and the description library hold of the conditions window's work:
+// every project condition's records, the descriptions, FueInt.lib and the condition of
+// each space.
+std::string escritos(const std::string& fueInt) {
+    auto* lista = bdCondicionOperacion::dameInstancia(3);
+    ListaTextos nombres;
+    lista->listarNombres(nombres);
+    std::string texto = capturar([&](FILE* f) {
+        lista->escribirCondiciones(f, 1, nombres);
+        bdDescripcionCondicion::dameInstancia()->escribir(f);
+    });
+    for (const char* e : {"E1", "E2", "E3"}) texto += std::string(e) + ": " + efectiva(e) + "\n";
+    return texto + "FueInt.lib: " + (fs::exists(fueInt) ? leerBytes(fueInt) : std::string("(no)"));
+}
+
+// Three conditions whose numbers carry every digit, as the standard ones do; E1 has "Vivienda".
+void condicionesConDecimales() {
+    const char* registros[][2] = {
+        {"Oficina", "\"Oficina_SPC\" = SPACE-CONDITIONS NAME = \"Oficina\" AREA/PERSON = 11.66667 "
+                    "EQUIPMENT-W/AREA = 4.123456 FURN-WEIGHT = 12.345678 ..\n"},
+        {"Vivienda", "\"Vivienda_SPC\" = SPACE-CONDITIONS NAME = \"Vivienda\" AREA/PERSON = 32.55814 "
+                     "AIR-CHANGES/HR = 0.633333 PEOPLE-HG-LAT = 44.2791 ..\n"},
+        {"Aula", "\"Aula_SPC\" = SPACE-CONDITIONS NAME = \"Aula\" NUMBER-OF-PEOPLE = 2.5 "
+                 "LIGHTING-W/AREA = 7.777777 ..\n"},
+    };
+    for (const auto& [nombre, registro] : registros) {
+        LeerBDL texto = LeerBDL::desdeTexto(registro);
+        bdCondicionOperacion::dameInstancia(3)->leerCondicionProyecto(&texto, nombre);
+    }
+    Edificio::dameInstancia()->buscarPorNombre("E1")->ponTexto("Condicion", "Vivienda");
+}
+
+}  // namespace
+
+// "Aceptar" with nothing typed stores every value as it was, to the last digit: the occupancy
+// shows two decimals and is not rounded to a whole number, a space keeps its condition, and
+// results already calculated stay valid. Text left in a box of the unit not chosen is no change.
+TEST_F(EntornoUso, AceptarSinTocarNadaNoCambiaNada) {
+    asegurarAplicacionVTK();
+    edificioDePrueba();
+    condicionesConDecimales();
+    TforVentanaAsignarPropiedades v;
+    ASSERT_TRUE(mostrar(v));
+    struct Caso {
+        const char* nodo;
+        QLineEdit* caja;
+        const char* mostrado;
+        bool restoEnKW;   // "abc" typed in the kW box of the equipment, then W/Área chosen again
+    };
+    const Caso casos[] = {
+        {"Oficina", v.edAreaPersonas, "11.67", false},
+        {"Vivienda", v.edAreaPersonas, "32.56", false},
+        {"Aula", v.edPersonas, "2.50", false},
+        {"E1", v.edAreaPersonas, "32.56", false},
+        {"Oficina", v.edAreaPersonas, "11.67", true},
+    };
+    const std::string fueInt = rutaLIB("FueInt.lib");
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.nodo) + (k.restoEnKW ? " con texto en kW" : ""));
+        v.tvGeometria->setCurrentItem(nullptr);
+        v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QString::fromLatin1(k.nodo)));
+        EXPECT_EQ(k.caja->text(), QString::fromLatin1(k.mostrado));
+        if (k.caja->text() == QStringLiteral("11.67") && !k.restoEnKW) {
+            QApplication::processEvents();
+            EXPECT_TRUE(v.grab().save(QString(ZENDA_TEST_TMP) + "/condiciones_sin_tocar.png"));
+        }
+        const std::string antes = escritos(fueInt);
+        dameCambios().ponBooleano("Cambios", 0);
+        dameCambios().ponBooleano("Calculado", 1);
+        ui.vaciar();
+        if (k.restoEnKW) {
+            pulsar(v.rbKWEqu);
+            QTest::keyClicks(cajaDe(v.rbKWEqu), QStringLiteral("abc"));
+            pulsar(v.rbWAreaEqu);
+            ui.encolarRespuestaConCancelar(PuertoUI::Respuesta::si);   // modify "Oficina"
+        }
+        QTest::mouseClick(v.btnAceptar, Qt::LeftButton);
+        EXPECT_EQ(ui.respuestasPendientes(), 0u);
+        EXPECT_EQ(ui.numeroMensajes(), k.restoEnKW ? 1u : 0u);
+        EXPECT_EQ(escritos(fueInt), antes);
+        EXPECT_EQ(dameCambios().dameCambio("Cambios"), 0);
+        EXPECT_EQ(dameCambios().dameCambio("Calculado"), 1);
+    }
+    // A value typed is a change: it is stored and the results must be calculated again.
+    v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QStringLiteral("Oficina")));
+    v.edAreaPersonas->clear();
+    QTest::keyClicks(v.edAreaPersonas, QStringLiteral("11.5"));
+    ui.encolarRespuestaConCancelar(PuertoUI::Respuesta::si);
+    QTest::mouseClick(v.btnAceptar, Qt::LeftButton);
+    float valor = 0;
+    bdCondicionOperacion::dameInstancia(3)->buscarCondicion("Oficina")->dameReal("Valor Ocupaci\xF3n", valor);
+    EXPECT_FLOAT_EQ(valor, 11.5f);
+    EXPECT_EQ(dameCambios().dameCambio("Cambios"), 1);
+    EXPECT_EQ(dameCambios().dameCambio("Calculado"), 0);
+}
+
+// A breakdown closed without "Guardar" (by "Cancelar", Escape or the close box) writes nothing
+// anywhere: not after an earlier "Guardar" on the same description, and not the description
+// "Definido por usuario" would make. The real dialog is driven.
+TEST_F(EntornoUso, DesgloseCerradoSinGuardarNoEscribeNada) {
+    asegurarAplicacionVTK();
+    edificioDePrueba();
+    condicionesConDecimales();
+    TforVentanaAsignarPropiedades v;
+    ASSERT_TRUE(mostrar(v));
+    const std::string fueInt = rutaLIB("FueInt.lib");
+    using Cierre = std::function<void(TforDescripcionCondicion&)>;
+    const std::pair<const char*, Cierre> cierres[] = {
+        {"Cancelar", [](TforDescripcionCondicion& d) { QTest::mouseClick(d.btnCancelar, Qt::LeftButton); }},
+        {"Escape", [](TforDescripcionCondicion& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"cierre", [](TforDescripcionCondicion& d) { d.close(); }},
+    };
+    // Occupancy parts in W/persona, equipment parts in % (under 100 in all).
+    const auto guardar = [](const char* latente) {
+        alAbrir<TforDescripcionCondicion>([latente](TforDescripcionCondicion& d) {
+            d.edLatente->setText(QString::fromLatin1(latente));
+            d.edConvectiva->setText(QStringLiteral("30"));
+            d.edRadiante->setText(QStringLiteral("40"));
+            QTest::mouseClick(d.btnAceptar, Qt::LeftButton);
+        });
+    };
+    for (const auto& [boton, combo] : {std::pair{v.btnDescripcionO, v.cbDescripcionO}, std::pair{v.btnDescripcionE, v.cbDescripcionE}}) {
+        for (const bool guardadoAntes : {true, false}) {
+            for (const auto& [nombreCierre, cierre] : cierres) {
+                SCOPED_TRACE(std::string(boton == v.btnDescripcionO ? "ocupaci\xF3n, " : "equipos, ") +
+                             (guardadoAntes ? "tras un Guardar, " : "Definido por usuario, ") + nombreCierre);
+                // The description is saved on "Oficina"; the breakdown closed is on "Vivienda",
+                // with that description or a new one, after a box was typed into.
+                QString descripcion = QStringLiteral("Definido por usuario");
+                if (guardadoAntes) {
+                    v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QStringLiteral("Oficina")));
+                    combo->setCurrentIndex(combo->findText(descripcion));
+                    guardar("20");
+                    QTest::mouseClick(boton, Qt::LeftButton);
+                    descripcion = combo->currentText();
+                    ASSERT_NE(descripcion, QStringLiteral("Definido por usuario"));
+                }
+                v.tvGeometria->setCurrentItem(nodo(v.tvGeometria, QStringLiteral("Vivienda")));
+                combo->setCurrentIndex(combo->findText(descripcion));
+                ASSERT_EQ(combo->currentText(), descripcion);
+                v.edAreaPersonas->clear();
+                QTest::keyClicks(v.edAreaPersonas, QStringLiteral("40"));
+                const std::string antes = escritos(fueInt);
+                const QString latente = v.edPotOcu->text();
+                bool abierto = false;
+                const bool captura = guardadoAntes && boton == v.btnDescripcionO;
+                alAbrir<TforDescripcionCondicion>([&, c = cierre](TforDescripcionCondicion& d) {
+                    abierto = true;
+                    d.edLatente->setText(QStringLiteral("5"));
+                    if (captura) {
+                        EXPECT_TRUE(d.grab().save(QString(ZENDA_TEST_TMP) + "/desglose_antes_de_cancelar.png"));
+                    }
+                    c(d);
+                });
+                QTest::mouseClick(boton, Qt::LeftButton);
+                EXPECT_TRUE(abierto);
+                EXPECT_EQ(escritos(fueInt), antes);
+                EXPECT_EQ(v.edPotOcu->text(), latente);
+                EXPECT_EQ(v.edAreaPersonas->text(), QStringLiteral("40"));
+            }
+        }
+    }
+}

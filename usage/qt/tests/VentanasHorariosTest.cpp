@@ -2,6 +2,7 @@
 // values typed, a calendar range assigned and saved to the user library, the carpet's
 // cells coloured by their values.
 #include "usage/tests/EntornoUso.h"
+#include "usage/qt/tests/DialogoModal.h"
 
 #include "usage/VistaHorarios.h"
 #include "usage/HorarioDiario.h"
@@ -189,20 +190,6 @@ TEST_F(EntornoUso, AlfombraColoreaCadaCeldaPorSuValor) {
 }
 
 namespace {
-
-// Runs `hacer` on the modal dialog of type D once the event loop shows it.
-template <class D>
-void alAbrir(std::function<void(D&)> hacer) {
-    QTimer::singleShot(0, [hacer] {
-        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (!d) {
-            ADD_FAILURE() << "no dialog";
-            return;
-        }
-        hacer(*d);
-        if (d->isVisible()) d->reject();   // a failed check never leaves the test waiting
-    });
-}
 
 // The user schedule files of usage/'s own tests.
 std::string datosUso(const std::string& nombre) {
