@@ -5,6 +5,7 @@
 #include "climate/Defectos.h"
 #include "model/Espacio.h"
 #include "model/Muro.h"
+#include "model/MuroCubierta.h"
 #include "model/Planta.h"
 #include "model/ContornoPlano.h"
 #include "model/Poligono.h"
@@ -180,6 +181,9 @@ void ponerSueloSinPlantaInferior(Espacio& espacio, bool sobreRasante) {
         nuevo->calcularCoordenadas();
 }
 
+// The ceiling side of a space of the floor below made again under the floor above.
+void techarBajo(Espacio& espacio, Planta& arriba);
+
 }  // namespace
 
 void crearForjadosAutomaticos(Planta& planta) {
@@ -203,7 +207,7 @@ void crearForjadosAutomaticos(Planta& planta) {
     for (Espacio* e : espaciosDe(*inferior)) {
         if (multiplicado(*e)) continue;
         if (adiabaticos) crearForjadoAdiabatico(*e, "TechoInterior");
-        else e->regenerarTechos(planta.dameNombre());
+        else techarBajo(*e, planta);
         if (texto(*e, "TipoEspacio") == "No habitable") e->crearParticionesEnVecinos();
     }
 }
@@ -219,10 +223,15 @@ Papel papelDe(ObjetoBase& pieza) {
     return interior ? Papel::techoInterior : Papel::cubierta;
 }
 
+// An exposed slab or a roof lying flat on the space's ceiling (a pitched roof stands above it).
+bool esCubiertaEnTecho(Muro& m) {
+    return (m.dameTipo() == 3 || m.dameTipo() == MuroCubierta::codigo) && m.estaEnTecho();
+}
+
 // The pieces of the space's slab towards the next floor that are made again: on its floor
 // side ("SUELO") the interior and exterior floors; on its ceiling side ("TECHO") the
-// adiabatic interior ceilings and, when `cubiertas`, the exposed roofs (regenerarTechos
-// makes these again itself).
+// adiabatic interior ceilings and, when `cubiertas`, the exposed slabs and flat roofs
+// (regenerarTechos makes them again where nothing covers the space).
 std::vector<ObjetoBase*> piezasARehacer(Espacio& espacio, const char* origen, bool cubiertas) {
     const bool suelo = std::string(origen) == "SUELO";
     std::vector<ObjetoBase*> piezas;
@@ -233,7 +242,7 @@ std::vector<ObjetoBase*> piezasARehacer(Espacio& espacio, const char* origen, bo
             if (texto(*s, "Origen") == origen && (interior || s->dameTipo() == 3)) piezas.push_back(s);
         } else if (interior) {
             if (texto(*s, "Origen") == origen && texto(*s, "TipoParamento") == "ADIABATICO") piezas.push_back(s);
-        } else if (auto* m = dynamic_cast<Muro*>(s); cubiertas && m && m->dameTipo() == 3 && m->estaEnTecho()) {
+        } else if (auto* m = dynamic_cast<Muro*>(s); cubiertas && m && esCubiertaEnTecho(*m)) {
             piezas.push_back(s);
         }
     }
@@ -302,15 +311,17 @@ public:
 
     // What found no place, told before it goes.
     void terminar(const std::string& planta) {
+        terminarCon("Los forjados de " + planta + " se han rehecho para su nuevo multiplicador.");
+    }
+    void terminarCon(const std::string& cabecera) {
         std::string perdido;
         for (const Anterior& a : anteriores_)
             if (!conservada(a)) perdido += "\nLa construcci\xF3n " + a.construccion + " de " + a.nombre;
         for (const Suelta& s : sueltas_)
             if (s.ventana) perdido += "\nEl hueco " + s.ventana->dameNombre() + " de " + s.pieza;
         if (!perdido.empty())
-            damePuertoUI().mostrar("Los forjados de " + planta +
-                                       " se han rehecho para su nuevo multiplicador. No se conserva:" + perdido,
-                                   "Informaci\xF3n", PuertoUI::Icono::informacion);
+            damePuertoUI().mostrar(cabecera + " No se conserva:" + perdido, "Informaci\xF3n",
+                                   PuertoUI::Icono::informacion);
         for (Suelta& s : sueltas_)
             if (s.ventana) s.ventana->borrarActor3D();
         sueltas_.clear();
@@ -358,6 +369,10 @@ private:
     // remade piece that plays its part.
     bool conservada(const Anterior& a) const {
         if (a.heredada || esConstruccionPorDefecto(a.parte.papel, a.construccion)) return true;
+        // A roof now wholly covered by the floor above has no part left to keep it.
+        if (a.parte.papel == Papel::cubierta &&
+            std::none_of(nuevas_.begin(), nuevas_.end(), [&](const Nueva& n) { return mismaParteDelEspacio(n.parte, a.parte); }))
+            return true;
         return std::any_of(nuevas_.begin(), nuevas_.end(), [&](const Nueva& n) {
             return n.construccion == a.construccion && mismaParte(n.parte, a.parte);
         });
@@ -415,6 +430,25 @@ void rehacerForjados(Planta& arriba, Planta& abajo, Rehechura& rehechura) {
         else e->regenerarTechos(arriba.dameNombre());
         rehechura.repartir(*e, piezasARehacer(*e, "TECHO", !adiabaticos));
     }
+}
+
+// The roofs of the space: the exposed pieces on its ceiling.
+std::vector<ObjetoBase*> cubiertasDe(Espacio& espacio) {
+    std::vector<ObjetoBase*> cubiertas = piezasARehacer(espacio, "TECHO", true);
+    std::erase_if(cubiertas, [](ObjetoBase* s) { return papelDe(*s) != Papel::cubierta; });
+    return cubiertas;
+}
+
+void techarBajo(Espacio& espacio, Planta& arriba) {
+    Rehechura rehechura;
+    for (ObjetoBase* s : cubiertasDe(espacio)) {
+        rehechura.apuntar(espacio, *s);
+        eliminarMuro(*s);
+    }
+    espacio.regenerarTechos(arriba.dameNombre());
+    rehechura.repartir(espacio, cubiertasDe(espacio));
+    rehechura.terminarCon("El techo de " + espacio.dameNombre() + " se ha rehecho bajo la planta " +
+                          arriba.dameNombre() + ".");
 }
 
 }  // namespace
