@@ -3,6 +3,8 @@
 #include "common/Contenedor.h"
 #include "model/ContornoPlano.h"
 #include "model/ElementosSinTerminar.h"
+#include "model/Espacio.h"
+#include "model/ForjadosSolapados.h"
 #include "model/Poligono.h"
 #include "platform/FicheroTexto.h"
 
@@ -110,6 +112,9 @@ void inspectorExportacion::contornoExportable(ObjetoBase& elemento) {
 }
 
 void inspectorExportacion::comprobarEspacio(Contenedor& espacio) {
+    if (auto* e = dynamic_cast<Espacio*>(&espacio))
+        for (const ForjadoSolapado& s : forjadosSolapadosDe(*e))
+            elementos_.push_back(e->dameNombre() + ": " + textoSolape(s));
     for (int k = 0; k < espacio.dameNumeroHijos(); ++k) {
         ObjetoBase& e = *espacio.dameHijo(k);
         if (e.dameTipo() == tipoMuroInterior && texto(e, "Vecino") == "Ninguno" &&

@@ -355,3 +355,49 @@ TEST_F(CalculoTest, VentanasSolapadasDeUnFicheroNoSeCalculan) {
         EXPECT_EQ(fs::exists(ruta("Resultados", "EjemploO.res")), c.calculado);
     }
 }
+
+// A stored project whose living room (P01_E01, 6 x 5 m under the roof P01_E01_Techo) gets a
+// second piece on its ceiling or its floor: the slab held twice is named in the list of
+// ill-defined elements and no program runs. A piece that only touches it calculates.
+TEST_F(CalculoTest, ForjadosDoblesDeUnFicheroNoSeCalculan) {
+    const std::string fichero = ruta("Datos", "Ejemplo.CTE");
+    const std::string original = leer(fichero);
+    const std::string techo = "\"P01_E01_Techo\" = ROOF";
+    const std::size_t sitio = original.find(techo);
+    ASSERT_NE(sitio, std::string::npos);
+    const auto pieza = [](const char* nombre, const char* clase, const char* lugar) {
+        return std::string("\"") + nombre + "\" = " + clase + "\n      INT-WALL-TYPE = ADIABATIC\n" +
+               "      CONSTRUCTION  = \"Cubierta plana\"\n      TILT = 0\n" + lugar + "      ..\n";
+    };
+    struct Caso {
+        const char* nombre;
+        std::string pieza;
+        const char* linea;   // null: calculated
+    };
+    const Caso casos[] = {
+        {"una segunda cubierta", "\"P01_E01_Techo2\" = ROOF\n      CONSTRUCTION  = \"Cubierta plana\"\n"
+                                 "      TILT = 0\n      LOCATION      = TOP\n      ..\n",
+         "ESPACIO: P01_E01: P01_E01_Techo2 se solapa con P01_E01_Techo en 30.00 m\xB2 de su techo."},
+        {"un techo interior bajo la cubierta", pieza("P01_E01_FI", "INTERIOR-WALL", "      LOCATION = TOP\n"),
+         "ESPACIO: P01_E01: P01_E01_FI se solapa con P01_E01_Techo en 30.00 m\xB2 de su techo."},
+        {"un suelo interior sobre la solera", pieza("P01_E01_FI", "INTERIOR-WALL", "      LOCATION = BOTTOM\n"),
+         "ESPACIO: P01_E01: P01_E01_FI se solapa con P01_E01_Solera en 30.00 m\xB2 de su suelo."},
+        {"el proyecto tal cual", "", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::string texto = original;
+        texto.insert(sitio, c.pieza);
+        escribir(fichero, texto);
+        LectorProyecto lector(*proyecto, *carpetas);
+        ASSERT_TRUE(lector.leerProyecto(fichero)) << textosMensajes();
+        instalarSustitutos();
+        fs::remove(ruta("Temporal", "llamadas.txt"));
+        guion.vaciar();
+        EXPECT_EQ(calculo().calcular(),
+                  c.linea ? CalculoCumplimiento::Final::fallo : CalculoCumplimiento::Final::calculado);
+        if (c.linea) EXPECT_NE(textosMensajes().find(c.linea), std::string::npos) << textosMensajes();
+        else EXPECT_EQ(textosMensajes().find("se solapa"), std::string::npos) << textosMensajes();
+        EXPECT_EQ(llamadas().empty(), c.linea != nullptr);
+    }
+}

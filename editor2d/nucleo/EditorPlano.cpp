@@ -1,5 +1,6 @@
 #include "editor2d/nucleo/EditorPlano.h"
 #include "editor3d/nucleo/CreacionElementos.h"
+#include "editor3d/nucleo/EliminacionElementos.h"
 
 #include <cmath>
 #include <numbers>
@@ -11,6 +12,7 @@
 #include "common/PuertoLienzo.h"
 #include "editor2d/nucleo/NumerosFormulario.h"
 #include "model/Edificio.h"
+#include "model/EnvolventeHorizontal.h"
 #include "model/Espacio.h"
 #include "model/Muro.h"
 #include "model/Planta.h"
@@ -50,6 +52,34 @@ void marcarCambio() { dameCambios().ponBooleano("Cambios", 1); }
 
 void calcular(ObjetoBase* superficie) {
     if (auto* m = dynamic_cast<Muro*>(superficie)) m->calcularCoordenadas();
+}
+
+// The slab between a floor and the floor below as the automatic slabs make it: each space's
+// floor in pieces over the spaces below, naming them, and the roofs below only where
+// nothing covers them. The floors are made again, keeping their constructions; the whole
+// ceilings naming no neighbour that an earlier run left below go.
+void forjadosSobre(Planta& planta, Planta& anterior) {
+    // The pieces follow the outlines as drawn.
+    planta.recalcularGeometria();
+    const auto interiorComun = [](ObjetoBase& s) {
+        return s.dameTipo() == 5 && texto(s, "TipoParamento") != "ADIABATICO";
+    };
+    for (Espacio* e : hijosDe<Espacio>(anterior))
+        for (Muro* m : hijosDe<Muro>(*e)) {
+            const std::string vecino = texto(*m, "Vecino");
+            if (texto(*m, "Origen") == "TECHO" && interiorComun(*m) && (vecino.empty() || vecino == "Ninguno"))
+                eliminarMuro(*m);
+        }
+    std::vector<std::pair<Espacio*, EnvolventeHorizontal>> antes;
+    for (Espacio* e : hijosDe<Espacio>(planta)) {
+        if (Poligono* p = poligonoDe(*e); p && p->tieneErrores()) continue;
+        antes.emplace_back(e, EnvolventeHorizontal());
+        antes.back().second.anotar(*e);
+        for (Muro* m : hijosDe<Muro>(*e))
+            if (texto(*m, "Origen") == "SUELO" && (m->dameTipo() == 3 || interiorComun(*m))) eliminarMuro(*m);
+    }
+    crearForjadosAutomaticos(planta);
+    for (auto& [e, envolvente] : antes) envolvente.devolver(*e, false);
 }
 
 }  // namespace
@@ -208,10 +238,11 @@ void EditorPlano::aceptarEspaciosAnteriores() {
     Planta* anterior = nombreAnterior == kNinguna ? nullptr : damePlanta(nombreAnterior);
     if (!anterior) return;
     for (Espacio* origen : hijosDe<Espacio>(*anterior)) copiarEspacio(*planta, *origen);
+    forjadosSobre(*planta, *anterior);
 }
 
-// One space of the floor below onto `destino`: its outline, its walls by edge (exterior
-// ones with their openings), an interior floor, and an interior ceiling for the one below.
+// One space of the floor below onto `destino`: its outline and its walls by edge (exterior
+// ones with their openings); the slab between them is the caller's.
 void EditorPlano::copiarEspacio(Planta& destino, Espacio& origen) {
     const std::string nombre = destino.crearHijoNombreUnico(destino.dameNombre() + "_E", kEspacio);
     auto* nuevo = dynamic_cast<Espacio*>(destino.buscarPorNombre(nombre));
@@ -245,8 +276,6 @@ void EditorPlano::copiarEspacio(Planta& destino, Espacio& origen) {
             calcular(nuevo->crearSuperficie("ParedInterior", 5));
         }
     }
-    calcular(nuevo->crearSuperficie("SueloInterior", 5));
-    calcular(origen.crearSuperficie("TechoInterior", 5));
 }
 
 bool EditorPlano::esPlantaAnteriorDeOtra(const std::string& nombre) const {
@@ -358,15 +387,15 @@ void EditorPlano::crearMuros() {
     const bool habiaEspacio = !espacioActual.empty();
     ::crearMuros(*planta, espacioActual);
     if (habiaEspacio && espacioActual.empty()) mostrarPoligonoDe(planta);
+    Planta* anterior = primera ? nullptr : damePlanta(nombreAnterior);
     for (Espacio* e : hijosDe<Espacio>(*planta)) {
         // A space whose sides cross got no walls, and gets no floor either.
         if (Poligono* p = poligonoDe(*e); p && p->tieneErrores()) continue;
         if (primera && z <= 0) e->crearSuelo();
         else if (primera) e->crearSueloExterior();
-        else e->crearSueloInterior();
+        else if (!anterior) e->crearSueloInterior();
     }
-    if (Planta* anterior = primera ? nullptr : damePlanta(nombreAnterior))
-        for (Espacio* e : hijosDe<Espacio>(*anterior)) e->crearTechoInterior();
+    if (anterior) forjadosSobre(*planta, *anterior);
 }
 
 void EditorPlano::copiarDatosGenerales(ObjetoBase& datos) {

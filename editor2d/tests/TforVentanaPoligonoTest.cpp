@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <map>
 #include <filesystem>
 #include <optional>
 #include <fstream>
@@ -35,6 +36,8 @@
 #include "editor2d/TforVentanaPoligono.h"
 #include "editor2d/tests/EntornoFormularios.h"
 #include "model/Espacio.h"
+#include "model/ForjadosSolapados.h"
+#include "model/tests/AreaEnPlanta.h"
 #include "model/Muro.h"
 #include "model/Planta.h"
 #include "model/Poligono.h"
@@ -154,6 +157,8 @@ TEST_F(FormaPoligono, PlantaYEspaciosDibujadosConElRaton) {
     Defectos* d = Defectos::dameInstancia();
     d->PEConstruccionV = "Muro de ladrillo";
     d->PEConstruccionH = "Forjado sanitario con XPS 5 cm";
+    // The new floor overhangs P01 by a metre: that strip is an exposed floor.
+    d->ForjadosExteriores = "Forjado sanitario con XPS 5 cm";
     d->ParticionesInterioresConstruccion = "Tabique LH sencillo enlucido";
     d->VTipo = "Ventana doble";
     d->VY = 0.9f;
@@ -1083,6 +1088,77 @@ TEST_F(FormaPoligono, PlantaConLosEspaciosDeAbajoYMuros) {
     ASSERT_NE(editor.poligonoActual, nullptr);
     EXPECT_EQ(editor.poligonoActual->dameNumeroVertices(), 4);
     forma.grab().save(QString(ZENDA_TEST_TMP) + "/plano_espacios_de_abajo_muros.png");
+}
+
+// A floor over P01 (the example's two rooms, 6 x 5 and 4 x 5 m) and then "Muros": the slab
+// between the storeys is held once, by the floors of the rooms above, each piece naming the
+// room below it; the rooms below keep no roof and no ceiling of their own under it.
+TEST_F(FormaPoligono, MurosSobreOtraPlantaNombranSuVecino) {
+    struct Caso {
+        const char* nombre;
+        int aceptar;              // "AceptarCosas" of the floor dialog
+        bool habitacionEntera;    // one room drawn over the whole floor
+    };
+    const Caso casos[] = {
+        {"los espacios de abajo", 2, false},
+        {"una habitacion sobre las dos", 1, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EjemploDialogos ejemplo;
+        ASSERT_TRUE(ejemplo.leido);
+        TforVentanaPoligono forma;
+        forma.resize(1000, 700);
+        forma.show();
+        EditorPlano& editor = forma.dameEditor();
+        forma.ponDialogoPlanta([&c](Planta& p) {
+            p.ponTexto("PlantaAnterior", "P01");
+            p.ponTexto("Z", "3");
+            p.ponTexto("AlturaEspacios", "2.7");
+            p.ponEntero("AceptarCosas", c.aceptar);
+            return true;
+        });
+        pulsarBoton(forma, "btnCrearPlanta");
+        Planta* planta = editor.damePlanta(editor.plantaActual);
+        ASSERT_NE(planta, nullptr);
+        if (c.habitacionEntera) {
+            pulsarBoton(forma, "btnCrearEspacio");
+            pulsarBoton(forma, "btnRectangulo");
+            arrastrar(forma.dameImagen(), pixel(0, 0), pixel(10, 5));
+            pulsarBoton(forma, "btnCrearEspacio");
+        }
+        ejemplo.guion.vaciar();
+        pulsarBoton(forma, "btnCrearMuros");
+        EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u);
+        forma.grab().save(QString(ZENDA_TEST_TMP) + "/plano_muros_sobre_p01.png");
+
+        for (const ForjadoSolapado& s : forjadosSolapados(*Edificio::dameInstanciaExistente()))
+            ADD_FAILURE() << s.espacio << ": " << textoSolape(s);
+        std::map<std::string, double> nombrados;   // room below -> area of the floors naming it
+        for (int i = 0; i < planta->dameNumeroHijos(); ++i) {
+            auto* e = dynamic_cast<Espacio*>(planta->dameHijo(i));
+            for (int j = 0; e && j < e->dameNumeroHijos(); ++j) {
+                auto* m = dynamic_cast<Muro*>(e->dameHijo(j));
+                std::string origen, vecino;
+                m->dameTexto("Origen", origen);
+                if (origen != "SUELO") continue;
+                m->dameTexto("Vecino", vecino);
+                EXPECT_EQ(m->dameTipo(), 5) << m->dameNombre();
+                nombrados[vecino] += prueba::areaEnPlanta(m);
+            }
+        }
+        EXPECT_EQ(nombrados.size(), 2u);
+        EXPECT_NEAR(nombrados["P01_E01"], 30, 1e-2);
+        EXPECT_NEAR(nombrados["P01_E02"], 20, 1e-2);
+        for (const char* abajo : {"P01_E01", "P01_E02"}) {
+            auto* e = dynamic_cast<Espacio*>(Edificio::dameInstanciaExistente()->buscarPorNombre(abajo));
+            ASSERT_NE(e, nullptr);
+            for (int j = 0; j < e->dameNumeroHijos(); ++j) {
+                auto* m = dynamic_cast<Muro*>(e->dameHijo(j));
+                EXPECT_FALSE(m && m->estaEnTecho() && m->dameNumeroVertices() > 0) << abajo << ": " << m->dameNombre();
+            }
+        }
+    }
 }
 
 }  // namespace

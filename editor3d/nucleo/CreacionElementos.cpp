@@ -5,6 +5,7 @@
 #include "climate/Defectos.h"
 #include "model/Espacio.h"
 #include "model/Muro.h"
+#include "model/MuroCubierta.h"
 #include "model/Planta.h"
 #include "model/ContornoPlano.h"
 #include "model/Poligono.h"
@@ -340,15 +341,17 @@ public:
 
     // What found no place, told before it goes.
     void terminar(const std::string& planta) {
+        terminarCon("Los forjados de " + planta + " se han rehecho para su nuevo multiplicador.");
+    }
+    void terminarCon(const std::string& cabecera) {
         std::string perdido;
         for (const Anterior& a : anteriores_)
             if (!conservada(a)) perdido += "\nLa construcci\xF3n " + a.construccion + " de " + a.nombre;
         for (const Suelta& s : sueltas_)
             if (s.ventana) perdido += "\nEl hueco " + s.ventana->dameNombre() + " de " + s.pieza;
         if (!perdido.empty())
-            damePuertoUI().mostrar("Los forjados de " + planta +
-                                       " se han rehecho para su nuevo multiplicador. No se conserva:" + perdido,
-                                   "Informaci\xF3n", PuertoUI::Icono::informacion);
+            damePuertoUI().mostrar(cabecera + " No se conserva:" + perdido, "Informaci\xF3n",
+                                   PuertoUI::Icono::informacion);
         for (Suelta& s : sueltas_)
             if (s.ventana) s.ventana->borrarActor3D();
         sueltas_.clear();
@@ -398,6 +401,10 @@ private:
     // remade piece that plays its part.
     bool conservada(const Anterior& a) const {
         if (a.heredada || esConstruccionPorDefecto(a.parte.papel, a.construccion)) return true;
+        // A roof now wholly covered by the floor above has no part left to keep it.
+        if (a.parte.papel == Papel::cubierta &&
+            std::none_of(nuevas_.begin(), nuevas_.end(), [&](const Nueva& n) { return mismaParteDelEspacio(n.parte, a.parte); }))
+            return true;
         return std::any_of(nuevas_.begin(), nuevas_.end(), [&](const Nueva& n) {
             return n.construccion == a.construccion && mismaParte(n.parte, a.parte);
         });
@@ -532,6 +539,37 @@ void rehacerForjados(Planta& arriba, Planta& abajo, Rehechura& rehechura) {
         if (texto(*e, "TipoEspacio") == "No habitable") e->crearParticionesEnVecinos();
 }
 
+// The roofs of the space: the exposed slabs and the flat roofs on its ceiling (a pitched
+// roof stands above it).
+std::vector<ObjetoBase*> cubiertasDe(Espacio& espacio) {
+    std::vector<ObjetoBase*> cubiertas;
+    for (int i = 0; i < espacio.dameNumeroHijos(); ++i) {
+        auto* m = dynamic_cast<Muro*>(espacio.dameHijo(i));
+        if (m && (m->dameTipo() == 3 || m->dameTipo() == MuroCubierta::codigo) && m->estaEnTecho()) cubiertas.push_back(m);
+    }
+    return cubiertas;
+}
+
+// The ceiling side of a space of the floor below made again under a floor laid on it: the
+// covered part of its roofs becomes the slab between them, the rest stays a roof with its
+// construction and openings. The old roofs go only once the new ones exist.
+void techarBajo(Espacio& espacio, Planta& arriba) {
+    Rehechura rehechura;
+    std::vector<ObjetoBase*> planas;   // regenerarTechos replaces the exposed slabs itself, not these
+    for (ObjetoBase* s : cubiertasDe(espacio)) {
+        rehechura.apuntar(espacio, *s);
+        if (s->dameTipo() == MuroCubierta::codigo) planas.push_back(s);
+    }
+    if (espacio.regenerarTechos(arriba.dameNombre(), rehechura.franjasDeLucernarios(espacio))) {
+        for (ObjetoBase* s : planas) eliminarMuro(*s);
+        rehechura.repartir(espacio, cubiertasDe(espacio));
+    } else {
+        rehechura.devolver(espacio);
+    }
+    rehechura.terminarCon("El techo de " + espacio.dameNombre() + " se ha rehecho bajo la planta " +
+                          arriba.dameNombre() + ".");
+}
+
 void seguirPar(Planta& arriba, Planta& abajo, Rehechura& rehechura) {
     if (multiplicador(arriba) > 1 || multiplicador(abajo) > 1)
         hacerAdiabaticos(arriba, abajo);
@@ -559,7 +597,7 @@ void crearForjadosAutomaticos(Planta& planta) {
         }
     }
     for (Espacio* e : espaciosPropios(*inferior)) {
-        if (!adiabaticos) e->regenerarTechos(planta.dameNombre());
+        if (!adiabaticos) techarBajo(*e, planta);
         if (texto(*e, "TipoEspacio") == "No habitable") e->crearParticionesEnVecinos();
     }
 }

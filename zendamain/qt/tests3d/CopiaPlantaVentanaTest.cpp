@@ -10,11 +10,13 @@
 #include "common/prueba/Ficheros.h"
 #include "climate/Defectos.h"
 #include "editor3d/TFormVisualizacion3D.h"
+#include "editor3d/nucleo/EliminacionElementos.h"
 #include "editor3d/nucleo/VentanasEditor.h"
 #include "editor3d/poligono.h"
 #include "editor3d/tests/AplicacionVTK.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
+#include "model/ForjadosSolapados.h"
 #include "model/Muro.h"
 #include "model/Planta.h"
 #include "platform/qt/TextoQt.h"
@@ -36,6 +38,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iostream>
 #include <regex>
 #include <sstream>
 
@@ -61,6 +64,37 @@ protected:
         ventana->ponElegirFichero([ruta](bool) { return ruta; });
         EXPECT_TRUE(ventana->guardar()) << textosMensajes();
         return ruta;
+    }
+
+    // "Crear Planta" through the real floor dialog: over P01, equal to P01, with its spaces.
+    Planta* plantaIgualAP01() {
+        bool dialogoVisto = false;
+        QTimer::singleShot(200, [&] {
+            auto* d = qobject_cast<TforVentanaPlanta*>(QApplication::activeModalWidget());
+            if (!d) return;
+            dialogoVisto = true;
+            for (const char* lista : {"cbPlantaAnterior", "cbPlanta"}) {
+                auto* c = d->findChild<QComboBox*>(lista);
+                c->setCurrentIndex(c->findText("P01"));
+            }
+            EXPECT_EQ(d->findChild<QLineEdit*>("edtCota")->text(), "2.70");
+            QTest::mouseClick(d->findChild<QCheckBox*>("cbEspacio"), Qt::LeftButton);
+            EXPECT_FALSE(d->findChild<QCheckBox*>("cbEspIgualPlanta")->isChecked());
+            d->grab().save(QString(ZENDA_TEST_TMP) + "/dialogo_planta.png");
+            QTest::mouseClick(d->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+        });
+        editor->dameAccion("btnCrearPlanta")->trigger();
+        EXPECT_TRUE(dialogoVisto);
+        Edificio* edificio = Edificio::dameInstanciaExistente();
+        return dynamic_cast<Planta*>(edificio->buscarPorNombre("P02"));
+    }
+    // The project saved under `nombre` and calculated by `calcular`: its output.
+    std::string calcularComo(const std::string& nombre) {
+        const std::string guardado = guardarComo(nombre);
+        const prueba::Salida calculo =
+            prueba::ejecutar(arbolDeCalculo(guardado), fs::path(ZENDA_TEST_TMP) / "calculo_copia" / "calcular");
+        EXPECT_EQ(calculo.codigo, 0) << calculo.salida << calculo.errores;
+        return calculo.salida;
     }
 
     void fotoOblicua(const char* fichero) {
@@ -116,25 +150,7 @@ TEST_F(CopiaPlantaVentana, PlantaCopiadaCalculadaYReleida) {
     Planta* p01 = dynamic_cast<Planta*>(edificio->buscarPorNombre("P01"));
     ASSERT_NE(p01, nullptr);
 
-    // The real floor dialog: over P01, equal to P01, with its spaces.
-    bool dialogoVisto = false;
-    QTimer::singleShot(200, [&] {
-        auto* d = qobject_cast<TforVentanaPlanta*>(QApplication::activeModalWidget());
-        if (!d) return;
-        dialogoVisto = true;
-        for (const char* lista : {"cbPlantaAnterior", "cbPlanta"}) {
-            auto* c = d->findChild<QComboBox*>(lista);
-            c->setCurrentIndex(c->findText("P01"));
-        }
-        EXPECT_EQ(d->findChild<QLineEdit*>("edtCota")->text(), "2.70");
-        QTest::mouseClick(d->findChild<QCheckBox*>("cbEspacio"), Qt::LeftButton);
-        EXPECT_FALSE(d->findChild<QCheckBox*>("cbEspIgualPlanta")->isChecked());
-        d->grab().save(QString(ZENDA_TEST_TMP) + "/dialogo_planta.png");
-        QTest::mouseClick(d->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
-    });
-    editor->dameAccion("btnCrearPlanta")->trigger();
-    ASSERT_TRUE(dialogoVisto);
-    auto* p02 = dynamic_cast<Planta*>(edificio->buscarPorNombre("P02"));
+    Planta* p02 = plantaIgualAP01();
     ASSERT_NE(p02, nullptr) << textosMensajes();
     // The floor is complete at once, at the top of P01.
     EXPECT_FALSE(editor->dameAccion("btnCrearPlanta")->isChecked());
@@ -221,4 +237,74 @@ TEST_F(CopiaPlantaVentana, DialogoDePlanta) {
     float alturaEspacios = 0;
     planta.dameReal("AlturaEspacios", alturaEspacios);
     EXPECT_FLOAT_EQ(alturaEspacios, 5);
+}
+
+// A floor laid on the example by "Crear Planta", equal to P01 with its spaces: the slab under
+// each copied room is held once, as the new room's floor naming the room below, and the
+// rooms below keep no roof under it. The building calculates as the same building whose
+// roofs were taken off by hand before the floor was laid.
+TEST_F(CopiaPlantaVentana, PlantaPuestaSobreOtraSinCubiertaDebajo) {
+    // The default constructions, as the options dialog sets them for each opened project.
+    const auto opciones = [] {
+        Defectos::dameInstancia()->PEConstruccionV = "Muro de ladrillo";
+        Defectos::dameInstancia()->VTipo = "Ventana doble";
+        Defectos::dameInstancia()->PEConstruccionH = "Forjado sanitario con XPS 5 cm";
+    };
+    opciones();
+    const std::vector<std::string> espacios = {"P01_E01", "P01_E02"};
+    const auto cubiertas = [](Espacio& e) {
+        std::vector<std::string> r;
+        for (int i = 0; i < e.dameNumeroHijos(); ++i) {
+            auto* m = dynamic_cast<Muro*>(e.dameHijo(i));
+            if (m && (m->dameTipo() == 3 || m->dameTipo() == 8) && m->estaEnTecho()) r.push_back(m->dameNombre());
+        }
+        return r;
+    };
+    const auto espacio = [](const std::string& nombre) {
+        return dynamic_cast<Espacio*>(Edificio::dameInstanciaExistente()->buscarPorNombre(nombre));
+    };
+
+    // The reference: the roofs taken off, then the floor laid.
+    for (const std::string& n : espacios) {
+        ASSERT_NE(espacio(n), nullptr);
+        ASSERT_EQ(cubiertas(*espacio(n)), std::vector<std::string>{n + "_Techo"});
+        eliminarMuro(*espacio(n)->buscarPorNombre(n + "_Techo"));
+    }
+    ASSERT_NE(plantaIgualAP01(), nullptr) << textosMensajes();
+    const std::string referencia = calcularComo("SinCubiertas.CTE");
+
+    // The floor laid on the example as it is.
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+    ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
+    abrir3D();
+    opciones();
+    guion.vaciar();
+    Planta* p02 = plantaIgualAP01();
+    ASSERT_NE(p02, nullptr) << textosMensajes();
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    for (const ForjadoSolapado& s : forjadosSolapados(*edificio)) ADD_FAILURE() << s.espacio << ": " << textoSolape(s);
+    for (const std::string& n : espacios) {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(cubiertas(*espacio(n)).empty());
+        // Its ceiling is the floor of the room above, which names it.
+        int nombran = 0;
+        for (int i = 0; i < p02->dameNumeroHijos(); ++i)
+            for (int j = 0; j < p02->dameHijo(i)->dameNumeroHijos(); ++j) {
+                std::string vecino;
+                p02->dameHijo(i)->dameHijo(j)->dameTexto("Vecino", vecino);
+                nombran += vecino == n;
+            }
+        EXPECT_GE(nombran, 1);
+    }
+    fotoOblicua("planta_puesta_encima.png");
+    const std::string puesta = calcularComo("PlantaEncima.CTE");
+
+    const std::vector<double> r = prueba::demandasCalculadas(referencia), d = prueba::demandasCalculadas(puesta);
+    ASSERT_EQ(r.size(), 4u) << referencia;
+    ASSERT_EQ(d.size(), 4u) << puesta;
+    for (int i = 0; i < 2; ++i) EXPECT_NEAR(d[i], r[i], 0.1) << referencia << "\n" << puesta;
+    for (const char* veredicto : {"CUMPLE", "NO CUMPLE"})
+        EXPECT_EQ(puesta.find(veredicto) != std::string::npos, referencia.find(veredicto) != std::string::npos);
+    std::cout << "sin cubiertas:\n" << referencia << "puesta encima:\n" << puesta;
 }

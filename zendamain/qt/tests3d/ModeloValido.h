@@ -15,6 +15,7 @@
 #include "model/BuildingShade.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
+#include "model/ForjadosSolapados.h"
 #include "model/Muro.h"
 #include "model/Planta.h"
 #include "model/Poligono.h"
@@ -22,6 +23,7 @@
 #include "model/bdBuildingShades.h"
 #include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
+#include "common/AreaBooleana.h"
 #include "platform/qt/TextoQt.h"
 
 #include <QTreeWidget>
@@ -30,6 +32,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -214,6 +217,47 @@ inline std::vector<std::string> faltasDelArbol(TforVentanaArbol& ventana) {
         if (!e) faltas.push_back("nodo del arbol " + desdeUnicode((*i)->text(0)) + " sin elemento");
         else if (aUnicode(e->dameNombre()) != (*i)->text(0))
             faltas.push_back("nodo del arbol " + desdeUnicode((*i)->text(0)) + " sobre " + e->dameNombre());
+    }
+    return faltas;
+}
+
+// Whether two spaces overlap in plan (more than 1e-3 m²).
+inline bool espaciosSeSolapan(Espacio& a, Espacio& b) {
+    const auto area = [](Espacio& e) -> std::unique_ptr<AreaBooleana> {
+        AreaBooleana::Contorno c;
+        for (const Point3& p : e.dameContorno().damePuntos()) {
+            AreaBooleana::PuntoEntero q;
+            if (!AreaBooleana::aRejilla(p.x, q.x) || !AreaBooleana::aRejilla(p.y, q.y)) return nullptr;
+            c.push_back(q);
+        }
+        return AreaBooleana::desdeContorno(c);
+    };
+    const auto pa = area(a), pb = area(b);
+    if (!pa || !pb) return false;
+    const auto comun = AreaBooleana::operar(*pa, *pb, AreaBooleana::Operacion::intersectar);
+    return comun && comun->dameArea() > 1e-3;
+}
+
+// Every slab held twice in the building (forjadosSolapados), but where the two pieces stand
+// for two spaces that overlap each other in plan: a drawing the editors let the user make,
+// whose slabs are bound to meet.
+inline std::vector<std::string> faltasDeForjados() {
+    std::vector<std::string> faltas;
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    if (!edificio) return faltas;
+    // The space across the slab from `espacio` that a piece stands for: its owner, or the
+    // neighbour it names when it is the space's own.
+    const auto otroLado = [&](const std::string& espacio, const std::string& pieza) -> Espacio* {
+        ObjetoBase* p = edificio->buscarPorNombre(pieza);
+        if (!p || !p->damePadre()) return nullptr;
+        if (p->damePadre()->dameNombre() != espacio) return dynamic_cast<Espacio*>(p->damePadre());
+        return dynamic_cast<Espacio*>(edificio->buscarPorNombre(textoDe(p, "Vecino")));
+    };
+    for (const ForjadoSolapado& s : forjadosSolapados(*edificio)) {
+        Espacio* a = otroLado(s.espacio, s.primero);
+        Espacio* b = otroLado(s.espacio, s.segundo);
+        if (a && b && a != b && espaciosSeSolapan(*a, *b)) continue;
+        faltas.push_back("forjado doble en " + s.espacio + ": " + textoSolape(s));
     }
     return faltas;
 }

@@ -98,6 +98,14 @@ protected:
             if (dado(3) != 0) return false;
             p.ponTexto("AlturaEspacios", "2.7");
             p.ponTexto("AlturaPlanta", "3");
+            // One time in two laid on an earlier floor, equal to it: its outline, or its
+            // spaces too ("Aceptar Espacios Anteriores").
+            if (Planta* abajo = plantaAlAzar(&p); abajo && dado(2) == 0) {
+                p.ponTexto("PlantaAnterior", abajo->dameNombre());
+                p.ponTexto("Z", std::to_string(cimaDe(*abajo)));
+                p.ponPlantaIgual(abajo->dameNombre());
+                p.ponEntero("AceptarCosas", dado(3) == 0 ? 1 : 2);
+            }
             return true;
         });
         editor->dameElementos().ponElegirEspacio([this](const std::vector<std::string>& e) {
@@ -116,6 +124,32 @@ protected:
     double real(double a, double b) { return a + (b - a) * (azar() % 100000) / 100000.0; }
 
     QWidget* vistaVTK() { return editor->dameVista().dameVistaVTK(); }
+
+    // A floor of the building but `otra`; null when there is none.
+    Planta* plantaAlAzar(const Planta* otra = nullptr) {
+        std::vector<Planta*> plantas;
+        Edificio* edificio = Edificio::dameInstanciaExistente();
+        for (int i = 0; edificio && i < edificio->dameNumeroHijos(); ++i)
+            if (auto* p = dynamic_cast<Planta*>(edificio->dameHijo(i)); p && p != otra) plantas.push_back(p);
+        return plantas.empty() ? nullptr : plantas[dado(static_cast<int>(plantas.size()))];
+    }
+    // The level of the top of a floor's storeys.
+    static double cimaDe(Planta& p) {
+        float altura = 0;
+        int multiplicador = 1;
+        p.dameReal("AlturaEspacios", altura);
+        p.dameEntero("Multiplicador", multiplicador);
+        return p.dameZ() + double(altura) * multiplicador;
+    }
+    // A floor's multiplier changed in its properties dialog ("Propiedades de la Planta"), as
+    // "Editar" of the tree opens it.
+    std::string multiplicadorAlAzar() {
+        Planta* p = plantaAlAzar();
+        if (!p) return "multiplicador sin plantas";
+        const std::string valor = std::to_string(1 + dado(3));
+        ejecutar([&] { cambiarMultiplicador(*p, valor); });
+        return "multiplicador de " + p->dameNombre() + " a " + valor;
+    }
 
     // Every modal dialog a step opens is cancelled ("Cancelar", else rejected).
     void cerrarDialogos() {
@@ -301,10 +335,11 @@ protected:
             if (std::string(menu) == "PopupDerecho") editor->PopupDerechoPopup();
             return std::string(menu) + ": " + hojaAlAzar(m);
         }
-        if (tipo < 76) {
+        if (tipo < 74) {
             vista();
             return "vista";
         }
+        if (tipo < 76) return multiplicadorAlAzar();
         if (tipo < 79) {
             QComboBox& lista = editor->dameListaPlantas();
             if (lista.count() == 0) return "lista de plantas vacia";
@@ -367,6 +402,7 @@ protected:
     std::string comprobar() {
         std::string faltas;
         for (const std::string& f : faltasDelModelo(*editor)) faltas += f + "\n";
+        for (const std::string& f : faltasDeForjados()) faltas += f + "\n";
         if (arbol().isVisible())
             for (const std::string& f : faltasDelArbol(arbol())) faltas += f + "\n";
         for (const auto& m : guion.dameMensajes())

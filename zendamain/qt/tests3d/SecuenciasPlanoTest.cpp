@@ -115,8 +115,28 @@ protected:
         p.ponTexto("PlantaAnterior", i == 0 ? std::string("Ninguna") : plantas[i - 1]);
         p.ponTexto("Z", std::to_string(2.7 * dado(4)));
         p.ponTexto("AlturaEspacios", "2.7");
-        p.ponEntero("AceptarCosas", i == 0 ? 0 : dado(3));
+        const int aceptar = i == 0 ? 0 : dado(3);
+        // Equal to the floor below: its outline, or its spaces too ("Aceptar Espacios
+        // Anteriores"), laid on its top.
+        if (aceptar > 0) p.ponPlantaIgual(plantas[i - 1]);
+        if (aceptar == 2)
+            if (auto* abajo = dynamic_cast<Planta*>(Edificio::dameInstanciaExistente()->buscarPorNombre(plantas[i - 1])))
+                p.ponTexto("Z", std::to_string(abajo->dameZ() + 2.7));
+        p.ponEntero("AceptarCosas", aceptar);
         return true;
+    }
+
+    // A floor's multiplier changed in its properties dialog.
+    std::string multiplicadorAlAzar() {
+        ListaTextos plantas;
+        Edificio::dameInstanciaExistente()->listarNombres(plantas);
+        if (plantas.empty()) return "multiplicador sin plantas";
+        auto* p = dynamic_cast<Planta*>(
+            Edificio::dameInstanciaExistente()->buscarPorNombre(plantas[dado(static_cast<int>(plantas.size()))]));
+        if (!p) return "multiplicador sin planta";
+        const std::string valor = std::to_string(1 + dado(3));
+        ejecutar([&] { cambiarMultiplicador(*p, valor); });
+        return "multiplicador de " + p->dameNombre() + " a " + valor;
     }
 
     // "Opciones", then its "Siguiente": the plan editor shown, its dialogs the dice's.
@@ -298,10 +318,11 @@ protected:
             return "Muros";
         }
         if (tipo < 91) return pasoEn3D();
-        if (tipo < 96) {
+        if (tipo < 94) {
             ejecutar([&] { ventana->guardar(); });
             return "Guardar";
         }
+        if (tipo < 96) return multiplicadorAlAzar();
         ejecutar([&] {
             ventana->guardar();
             guion.vaciar();
@@ -323,6 +344,7 @@ protected:
         for (const auto& m : guion.dameMensajes())
             for (const char* mal : {"corrupto", "No se encuentra el poligono"})
                 if (m.texto.find(mal) != std::string::npos) faltas += "mensaje: " + m.texto + "\n";
+        for (const std::string& f : faltasDeForjados()) faltas += f + "\n";
         const std::map<std::string, Elemento> antes = elementosDelModelo();
         const std::string primero = base + "/Temporal/ida.CTE", segundo = base + "/Temporal/vuelta.CTE";
         marcarComprobacionRequisitos(Edificio::dameInstanciaExistente());

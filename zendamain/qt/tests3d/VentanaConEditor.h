@@ -5,6 +5,7 @@
 
 #include "zendamain/qt/TforVentanaPrincipal.h"
 #include "app/tests/EntornoApp.h"
+#include "editor2d/TforVentanaEditarPlanta.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/nucleo/CreacionElementos.h"
 #include "editor3d/tests/AplicacionVTK.h"
@@ -15,8 +16,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPoint>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -37,6 +40,16 @@ inline void raton(QWidget* w, QEvent::Type tipo, QPoint p, Qt::MouseButton boton
     QApplication::sendEvent(w, &e);
 }
 
+
+// A floor's multiplier typed in its properties dialog ("Propiedades de la Planta", the one
+// "Editar" of the tree opens) and accepted.
+inline void cambiarMultiplicador(Planta& planta, const std::string& valor) {
+    TforVentanaEditarPlanta dialogo(nullptr, planta);
+    dialogo.show();
+    auto* caja = dialogo.findChild<QLineEdit*>("edMultiFlor");
+    caja->setText(QString::fromStdString(valor));
+    QTest::mouseClick(dialogo.findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+}
 
 class VentanaConEditor : public EntornoApp {
 protected:
