@@ -126,10 +126,9 @@ void TFormVisualizacion3D::ejecutarPulsacion(AccionPulsacion accion, PuntoPlano 
         case AccionPulsacion::iniciarVentana: {
             // The wall pressed, on whichever floor; the press may already make the side's
             // exterior wall.
-            ArrastreVentana arrastre{std::nullopt, p};
             const PuntoEspacial q = puntoEnEscena(pixelPulsado_.x(), pixelPulsado_.y())
                                         .value_or(PuntoEspacial{p.x, p.y, estado_.cotaActual});
-            arrastre.pulsado = q;
+            ArrastreVentana arrastre{std::nullopt, p, q, false};
             const PulsacionVentana pulsada = muroBajoPulsacion(estado_.plantaActual, q);
             if (pulsada.muro) arrastre.muro = referenciaDe(*pulsada.muro), arrastre.cubierta = pulsada.cubierta;
             arrastreVentana_ = arrastre;

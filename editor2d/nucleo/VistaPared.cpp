@@ -141,12 +141,14 @@ std::optional<VistaPared::TextosHueco> VistaPared::leerCajasHueco(const ObjetoBa
                                            caja("edAncho", idioma->traducirParedExterior("Ancho"), "Anchura"),
                                            caja("edRetran", "Retranqueo", "Retranqueo")};
     if (!comprobarNumeros(formulario, cajas)) return std::nullopt;
-    // Checked as the opening will hold them, not as typed.
+    // Checked as the opening will hold them, not as typed; a box left as its row showed it
+    // keeps the opening's value.
+    ObjetoBase* guardada = propia ? muro.buscarPorNombre(propia->dameNombre()) : nullptr;
     TextosHueco textos;
     std::array<float, 5> valores;
     for (int c = 0; c < 5; ++c) {
         const std::string caja = formulario.dameTexto(edicionesValores[c]);
-        if (fila > 0 && caja == formulario.dameCelda(fila, c + 2)) textos[c] = caja;
+        if (fila > 0 && caja == formulario.dameCelda(fila, c + 2)) textos[c] = guardada ? textoExacto(*guardada, columnasValores[c]) : caja;
         else textos[c] = textoReal(static_cast<float>(leerNumeroCaja(formulario, edicionesValores[c])));
         double valor = 0;
         CampoNumero::leerNumero(textos[c], valor);

@@ -60,9 +60,7 @@ void VistaVentana::actualizarFormulario() {
     rellenarEdicion("edNombre", "Nombre");
     for (const Numero& n : kNumeros) {
         rellenarEdicion(n.control, n.clave, "%.2f");
-        std::string guardado;
-        ventana.dameTexto(n.clave, guardado);
-        mostrados[n.control] = {formulario.dameTexto(n.control), guardado};
+        mostrados[n.control] = {formulario.dameTexto(n.control), textoExacto(ventana, n.clave)};
     }
     rellenarLista("cbPersiana", {"Ninguno"}, "Persiana");
     ListaTextos tipos;

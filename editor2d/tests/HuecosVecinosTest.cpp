@@ -71,7 +71,7 @@ struct ParedAbierta {
 }  // namespace
 
 // V ends at 1.505 m and V2 starts there. V2's dialog shows its X as 1.50 (or 1.51): left
-// untouched it is accepted and keeps 1.505, with the glazing changed too; moved by hand half
+// untouched it is accepted and keeps 1.505, with its summer solar factor changed too; moved by hand half
 // a centimetre over V it is still accepted (the rounding of a box), a centimetre and a half
 // is refused naming V. Whatever is accepted the calculation accepts.
 TEST(HuecosVecinos, DialogoDelHuecoQueTocaAlMilimetro) {
@@ -79,14 +79,14 @@ TEST(HuecosVecinos, DialogoDelHuecoQueTocaAlMilimetro) {
     struct Caso {
         const char* nombre;
         const char* x;   // typed in its box; null: untouched
-        bool otroHueco;  // another opening type chosen
+        bool otroFactor; // the summer solar factor corrector changed
         bool aceptado;
         float xGuardada;
     };
     const Caso casos[] = {
         {"sin tocar", nullptr, false, true, 1.505f},
-        {"otro acristalamiento", nullptr, true, true, 1.505f},
-        {"medio centimetro encima", "1.50", false, true, 1.5f},
+        {"otro factor solar", nullptr, true, true, 1.505f},
+        {"medio centimetro encima", "1.5", false, true, 1.5f},
         {"centimetro y medio encima", "1.49", false, false, 1.505f},
     };
     for (const Caso& c : casos) {
@@ -102,13 +102,7 @@ TEST(HuecosVecinos, DialogoDelHuecoQueTocaAlMilimetro) {
         ejemplo.guion.vaciar();
         DialogoAbierto<TforVentanaVentana, VistaVentana, Ventana> d(*v2);
         if (c.x) teclear(d.forma, "edX", QString::fromLatin1(c.x));
-        auto* huecos = qobject_cast<QComboBox*>(d.forma.control("cbHueco"));
-        ASSERT_NE(huecos, nullptr);
-        if (c.otroHueco) {
-            ASSERT_GT(huecos->count(), 1);
-            huecos->setCurrentIndex((huecos->currentIndex() + 1) % huecos->count());
-        }
-        const std::string huecoElegido = d.forma.dameTexto("cbHueco");
+        if (c.otroFactor) teclear(d.forma, "edTransmisividadVerano", QStringLiteral("0.7"));
         pulsar(d.forma, "btnAceptar");
         QApplication::processEvents();
 
@@ -125,9 +119,10 @@ TEST(HuecosVecinos, DialogoDelHuecoQueTocaAlMilimetro) {
         EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u) << ejemplo.guion.ultimoMensaje().texto;
         std::string hueco;
         v2->dameTexto("Hueco", hueco);
-        EXPECT_EQ(hueco, c.otroHueco ? huecoElegido : huecoAntes);
-        if (!c.x && !c.otroHueco) EXPECT_EQ(registro(*v2), antes);
-        if (c.otroHueco) guardarCaptura(d.forma, "hueco_vecino_al_milimetro");
+        EXPECT_EQ(hueco, huecoAntes);
+        EXPECT_FLOAT_EQ(real(*v2, "TransmisividadVerano"), c.otroFactor ? 0.7f : 1.0f);
+        if (!c.x && !c.otroFactor) EXPECT_EQ(registro(*v2), antes);
+        if (c.otroFactor) guardarCaptura(d.forma, "hueco_vecino_al_milimetro");
     }
 }
 
