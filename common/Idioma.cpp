@@ -76,6 +76,7 @@ const Traduccion tablaCerramiento[] = {
 
 const Traduccion tablaParedExterior[] = {
     {"Nombre", "Pared exterior", "Exterior wall", "Pared exterior"},
+    {"Cubierta", "Cubierta", "Roof", "Cubierta"},
     {"Huecos", "Huecos", "Openings", "Vanos"},
     {"Hueco", "Hueco", "Opening", "Vano"},
     {"A\xF1" "adir", "A\xF1" "adir hueco", "Add Opening", "A\xF1" "adir vano"},

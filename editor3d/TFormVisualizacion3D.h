@@ -263,6 +263,8 @@ private:
     struct ArrastreVentana {
         std::optional<ReferenciaMuro> muro;   // none: no wall side near the press
         PuntoPlano inicio;
+        PuntoEspacial pulsado;                // the press in space
+        bool cubierta = false;                // a skylight on a roof
     };
     // The releases of the window and shade tools (none: over the sky). True when the
     // element was made.

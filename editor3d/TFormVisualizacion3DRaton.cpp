@@ -124,9 +124,13 @@ void TFormVisualizacion3D::ejecutarPulsacion(AccionPulsacion accion, PuntoPlano 
             if (ObjetoBase* sombra = iniciarSombra(estado_.contadorSombras, p)) sombraEnCurso_ = sombra->dameNombre();
             break;
         case AccionPulsacion::iniciarVentana: {
-            // The press may already make the side's exterior wall.
-            ArrastreVentana arrastre{std::nullopt, p};
-            if (Muro* muro = muroDeVentana(estado_.plantaActual, p)) arrastre.muro = referenciaDe(*muro);
+            // The wall pressed, on whichever floor; the press may already make the side's
+            // exterior wall.
+            const PuntoEspacial q = puntoEnEscena(pixelPulsado_.x(), pixelPulsado_.y())
+                                        .value_or(PuntoEspacial{p.x, p.y, estado_.cotaActual});
+            ArrastreVentana arrastre{std::nullopt, p, q, false};
+            const PulsacionVentana pulsada = muroBajoPulsacion(estado_.plantaActual, q);
+            if (pulsada.muro) arrastre.muro = referenciaDe(*pulsada.muro), arrastre.cubierta = pulsada.cubierta;
             arrastreVentana_ = arrastre;
             rellenarArbolSiVisible();
             break;
@@ -148,11 +152,18 @@ bool TFormVisualizacion3D::soltarVentana(const std::optional<ArrastreVentana>& a
     const std::optional<PuntoEspacial> picado = arrastre ? puntoEnEscena(X, Y) : std::nullopt;
     if (!picado) return false;
     Muro* muro = arrastre->muro ? buscarMuro(*arrastre->muro) : nullptr;
-    PuntoPlano p{picado->x, picado->y};
     PuntoEspacial cerca, lejos;
-    if (muro && rayoDePixel(X, Y, cerca, lejos)) p = liberacionEnMuro(*muro, *picado, cerca, lejos);
-    const bool igualAlMuro = menus_["PopupVentanas"]->findChild<QAction*>("mnuigualmuro")->isChecked();
-    Ventana* ventana = crearVentanaEnMuro(muro, arrastre->inicio, p, igualAlMuro);
+    const bool conRayo = muro && rayoDePixel(X, Y, cerca, lejos);
+    Ventana* ventana = nullptr;
+    if (muro && arrastre->cubierta) {
+        const PuntoEspacial fin = conRayo ? liberacionEnCubierta(*muro, *picado, cerca, lejos) : *picado;
+        ventana = crearLucernarioEnCubierta(muro, arrastre->pulsado, fin);
+    } else {
+        PuntoPlano p{picado->x, picado->y};
+        if (conRayo) p = liberacionEnMuro(*muro, *picado, cerca, lejos);
+        const bool igualAlMuro = menus_["PopupVentanas"]->findChild<QAction*>("mnuigualmuro")->isChecked();
+        ventana = crearVentanaEnMuro(muro, arrastre->inicio, p, igualAlMuro);
+    }
     if (ventana) {
         dameEscena().render();
         rellenarArbolSiVisible();

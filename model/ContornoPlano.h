@@ -37,14 +37,22 @@ bool rectanguloDentroDeContorno(const std::vector<PuntoContorno>& contorno, doub
 // without an outline yet. Beside the openings' placement (Ventana.cpp), whose axes it shares.
 bool huecoCabeEnMuro(Muro& muro, float x, float y, float anchura, float altura);
 
+// A point in space in those plane coordinates of the wall (x, y as an opening's X and Y),
+// how far off the plane it lies along the plane's normal (m, signed) and that normal's
+// vertical part (0 for an upright wall, +-1 for a flat roof). False for a wall without a plane.
+struct PuntoEnMuro {
+    double x = 0, y = 0, fuera = 0, normalZ = 0;
+};
+bool puntoEnMuro(Muro& muro, const Point3& p, PuntoEnMuro& enMuro);
+
 // An opening's rectangle in those plane coordinates of its wall, m.
 struct RectanguloHueco {
     double x = 0, y = 0, anchura = 0, altura = 0;
 };
 // The rectangle a window of the model holds ("X", "Y", "Anchura", "Altura").
 RectanguloHueco rectanguloDeHueco(ObjetoBase& ventana);
-// The two openings share glass: openings that touch, or overlap by a millimetre or less,
-// do not.
+// The two openings share glass: openings that touch, or overlap by half a centimetre or
+// less (the editors keep positions and sizes to the centimetre), do not.
 bool huecosSeSolapan(const RectanguloHueco& a, const RectanguloHueco& b);
 // The first window of `muro` other than `propio` that `r` overlaps; with `soloAnteriores`,
 // only among the windows before `propio`. Null when there is none.

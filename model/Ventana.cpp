@@ -456,6 +456,17 @@ bool huecoCabeEnMuro(Muro& muro, float x, float y, float anchura, float altura) 
     return rectanguloDentroDeContorno(contorno, x, y, anchura, altura);
 }
 
+bool puntoEnMuro(Muro& muro, const Point3& p, PuntoEnMuro& enMuro) {
+    const std::vector<Point3>& P = muro.dameCoordenadas().damePuntos();
+    Point3 origen;
+    Vector3 uh, wh;
+    if (P.size() < 3 || !ejesDelMuro(P, origen, uh, wh)) return false;
+    const Vector3 nh = uh.productoVectorial(wh);
+    const Vector3 d = menos(p, origen);
+    enMuro = {d.productoEscalar(uh), d.productoEscalar(wh), d.productoEscalar(nh), nh.z};
+    return true;
+}
+
 bool situarHuecoEnMuro(Muro& muro, const std::vector<Point3>& esquinas, float& x, float& y, float& anchura,
                        float& altura) {
     const std::vector<Point3>& P = muro.dameCoordenadas().damePuntos();
@@ -495,7 +506,10 @@ std::string medidasHueco(float x, float y, float anchura, float altura) {
     return medidas;
 }
 
-constexpr double kToleranciaSolape = 0.001;   // m
+// Openings placed by the editors are kept to the centimetre, so two that touch as typed may
+// overlap by up to half a centimetre as stored; that much (and a float's own rounding) is
+// not an overlap.
+constexpr double kToleranciaSolape = 0.005 + 1e-5;   // m
 
 }  // namespace
 

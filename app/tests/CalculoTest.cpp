@@ -315,7 +315,8 @@ TEST_F(CalculoTest, AbrirYPreparar) {
 
 // A stored project with a second window on the example's wall P01_E01_PE001 (whose window
 // spans 1.5 .. 3.9 m): stacked on it or partly over it, it is named in the list of
-// ill-defined elements and no program runs; beside it, touching, the project calculates.
+// ill-defined elements and no program runs; beside it, touching or over it by no more than
+// the editors' rounding of half a centimetre, the project calculates.
 TEST_F(CalculoTest, VentanasSolapadasDeUnFicheroNoSeCalculan) {
     const std::string fichero = ruta("Datos", "Ejemplo.CTE");
     const std::string original = leer(fichero);
@@ -331,6 +332,8 @@ TEST_F(CalculoTest, VentanasSolapadasDeUnFicheroNoSeCalculan) {
         {"apilada sobre la primera", "1.5", "2.4", false},
         {"en parte sobre la primera", "3", "1", false},
         {"tocando la primera", "3.9", "1", true},
+        {"tres milimetros sobre la primera", "3.897", "1", true},
+        {"dos centimetros sobre la primera", "3.88", "1", false},
         {"separada", "4.5", "1", true},
     };
     const std::string linea = "VENTANA: P01_E01_PE001_V2: se solapa con el hueco P01_E01_PE001_V.";

@@ -1,6 +1,11 @@
 #include "NumerosFormulario.h"
 
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
 #include "Formulario.h"
+#include "common/ObjetoBase.h"
 #include "common/CampoNumero.h"
 #include "platform/PuertoUI.h"
 
@@ -32,4 +37,17 @@ bool comprobarNumeros(Formulario& formulario, const std::vector<CajaNumero>& caj
 double leerNumeroCaja(const Formulario& formulario, const std::string& control) {
     double valor = 0;
     return CampoNumero::leerNumero(formulario.dameTexto(control), valor) ? valor : 0.0;
+}
+
+std::string textoExacto(ObjetoBase& objeto, const std::string& propiedad) {
+    float valor = std::numeric_limits<float>::quiet_NaN();
+    objeto.dameReal(propiedad, valor);
+    if (std::isnan(valor)) {
+        std::string texto;
+        objeto.dameTexto(propiedad, texto);
+        return texto;
+    }
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%.9g", static_cast<double>(valor));
+    return texto;
 }

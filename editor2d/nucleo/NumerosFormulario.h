@@ -8,6 +8,7 @@
 #include <vector>
 
 class Formulario;
+class ObjetoBase;
 
 // A number box of a form, the caption of its field, which the message names, and the
 // range it takes (any finite number when not given).
@@ -39,3 +40,7 @@ bool comprobarNumero(const CampoNumero& campo, const std::string& texto);
 
 // The box's text as a number (either decimal separator); 0 when it is none.
 double leerNumeroCaja(const Formulario& formulario, const std::string& control);
+
+// A number property's value as a text that reads back to the same value (the property's own
+// text may be rounded for display); its own text when it is not a number.
+std::string textoExacto(ObjetoBase& objeto, const std::string& propiedad);

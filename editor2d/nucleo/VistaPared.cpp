@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "NumerosFormulario.h"
+#include "common/CampoNumero.h"
 #include "common/Idioma.h"
 #include "library/Hueco.h"
 #include "model/ContornoPlano.h"
@@ -103,11 +104,11 @@ void VistaPared::pulsarCancelar() {
     formulario.cerrar();
 }
 
-void VistaPared::rellenarFila(int fila, const ValoresHueco& valores) {
+void VistaPared::rellenarFila(int fila, const TextosHueco& textos) {
     limpiarFila(fila);
     formulario.ponCelda(fila, 0, std::to_string(fila));
     formulario.ponCelda(fila, 1, formulario.dameTexto("cbHuecos"));
-    for (int c = 0; c < 5; ++c) formulario.ponCelda(fila, c + 2, textoReal(valores[c]));
+    for (int c = 0; c < 5; ++c) formulario.ponCelda(fila, c + 2, textos[c]);
 }
 
 void VistaPared::limpiarFila(int fila) {
@@ -126,7 +127,7 @@ void VistaPared::ponerValores(Ventana& ventana, int fila) {
     formulario.refrescarVistaPrevia();
 }
 
-std::optional<VistaPared::ValoresHueco> VistaPared::leerCajasHueco(const ObjetoBase* propia) {
+std::optional<VistaPared::TextosHueco> VistaPared::leerCajasHueco(const ObjetoBase* propia, int fila) {
     // Refused before the opening is made or changed: out of its range it would take 0.
     const auto caja = [this](const char* control, std::string campo, const char* propiedad) {
         CajaNumero c = cajaConRango<Ventana>(control, std::move(campo), propiedad);
@@ -140,10 +141,21 @@ std::optional<VistaPared::ValoresHueco> VistaPared::leerCajasHueco(const ObjetoB
                                            caja("edAncho", idioma->traducirParedExterior("Ancho"), "Anchura"),
                                            caja("edRetran", "Retranqueo", "Retranqueo")};
     if (!comprobarNumeros(formulario, cajas)) return std::nullopt;
-    ValoresHueco valores;
-    for (int c = 0; c < 5; ++c) valores[c] = static_cast<float>(leerNumeroCaja(formulario, edicionesValores[c]));
+    // Checked as the opening will hold them, not as typed; a box left as its row showed it
+    // keeps the opening's value.
+    ObjetoBase* guardada = propia ? muro.buscarPorNombre(propia->dameNombre()) : nullptr;
+    TextosHueco textos;
+    std::array<float, 5> valores;
+    for (int c = 0; c < 5; ++c) {
+        const std::string caja = formulario.dameTexto(edicionesValores[c]);
+        if (fila > 0 && caja == formulario.dameCelda(fila, c + 2)) textos[c] = guardada ? textoExacto(*guardada, columnasValores[c]) : caja;
+        else textos[c] = textoReal(static_cast<float>(leerNumeroCaja(formulario, edicionesValores[c])));
+        double valor = 0;
+        CampoNumero::leerNumero(textos[c], valor);
+        valores[c] = static_cast<float>(valor);
+    }
     if (!comprobarHuecoEnMuro(muro, valores[0], valores[1], valores[3], valores[2], propia)) return std::nullopt;
-    return valores;
+    return textos;
 }
 
 void VistaPared::anadirHueco() {
@@ -171,7 +183,7 @@ void VistaPared::cambiarHueco(int fila) {
         return;
     }
     auto* ventana = dynamic_cast<Ventana*>(muro.buscarPorNombre(nombres[fila - 1]));
-    const auto valores = leerCajasHueco(ventana);
+    const auto valores = leerCajasHueco(ventana, fila);
     if (!valores) return;
     rellenarFila(fila, *valores);
     if (!ventana) return;

@@ -53,14 +53,15 @@ protected:
 private:
     void rellenarCabecera();
     void rellenarFilaDe(int fila, ObjetoBase& ventana);
-    // X, Y, height, width and setback of an opening.
-    using ValoresHueco = std::array<float, 5>;
-    // The five edit boxes: each must hold a number; out of its range it takes 0 (told to
-    // the user); the opening they describe must lie on the wall and overlap none of its
-    // other windows (`propia`, the one being changed, aside). None when refused.
-    std::optional<ValoresHueco> leerCajasHueco(const ObjetoBase* propia = nullptr);
-    // Fills the row from the list and the five values.
-    void rellenarFila(int fila, const ValoresHueco& valores);
+    // X, Y, height, width and setback of an opening, as the row's cells hold them.
+    using TextosHueco = std::array<std::string, 5>;
+    // The five edit boxes: each must hold a number, within its range. The row takes them to
+    // the centimetre, except a box still showing the cell of row `fila` (1 … 50, 0: a new
+    // row), which keeps that cell. The opening so stored must lie on the wall and overlap
+    // none of its other windows (`propia`, the one being changed, aside). None when refused.
+    std::optional<TextosHueco> leerCajasHueco(const ObjetoBase* propia = nullptr, int fila = 0);
+    // Fills the row from the list and the five cells.
+    void rellenarFila(int fila, const TextosHueco& textos);
     void copiarFila(int origen, int destino);
     void limpiarFila(int fila);
     // The row's six cells into the opening.

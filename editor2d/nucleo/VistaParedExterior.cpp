@@ -1,5 +1,7 @@
 #include "VistaParedExterior.h"
 
+#include <cmath>
+
 #include "NumerosFormulario.h"
 #include "common/Contenedor.h"
 #include "common/Idioma.h"
@@ -25,7 +27,7 @@ VistaParedExterior::VistaParedExterior(ParedExterior& p, Formulario& f)
 
 void VistaParedExterior::traducirTextos() {
     const auto t = [this](const std::string& clave) { return idioma->traducirParedExterior(clave); };
-    formulario.ponTexto("caption", t("Nombre"));
+    formulario.ponTexto("caption", t(esCubierta() ? "Cubierta" : "Nombre"));
     formulario.ponTexto("lbCerramiento", t("Cerramiento"));
     formulario.ponTexto("lbTipoParamento", t("Tipo"));
     formulario.ponTexto("lbHuecos", t("Huecos"));
@@ -57,6 +59,16 @@ void VistaParedExterior::prepararFormulario() {
         formulario.ponVisible(c, true);
     if (pared.dameNombre().find("Techo") == std::string::npos)
         formulario.ponTexto("lbHuecos", idioma->traducirParedExterior("Huecos"));
+}
+
+bool VistaParedExterior::esCubierta() {
+    std::string origen;
+    pared.dameTexto("Origen", origen);
+    if (origen == "TECHO") return true;
+    if (origen == "SUELO") return false;
+    float inclinacion = 90;
+    pared.dameReal("Inclinaci\xF3n", inclinacion);
+    return std::cos(inclinacion * 3.14159265358979 / 180) > 0.5;   // facing up, within 60 degrees
 }
 
 bool VistaParedExterior::conInclinacion() {

@@ -20,6 +20,8 @@ private:
     void traducirTextos();
     // The edition shows and takes the wall's tilt.
     static bool conInclinacion();
+    // A roof: a surface on its space's top, or one tilted to face up (the dialog says so).
+    bool esCubierta();
 
     ParedExterior& pared;
     Contenedor* cerramientos;   // project closure list; not owned

@@ -1,6 +1,7 @@
 #include "VistaVentana.h"
 
 #include "NumerosFormulario.h"
+#include "common/CampoNumero.h"
 #include "common/Directorios.h"
 #include "common/Version.h"
 #include "library/Hueco.h"
@@ -57,7 +58,10 @@ VistaVentana::VistaVentana(Ventana& v, Formulario& f) : Vista(v, f), ventana(v) 
 void VistaVentana::actualizarFormulario() {
     formulario.ponTexto("caption", "Hueco - " + ventana.dameNombre());
     rellenarEdicion("edNombre", "Nombre");
-    for (const Numero& n : kNumeros) rellenarEdicion(n.control, n.clave, "%.2f");
+    for (const Numero& n : kNumeros) {
+        rellenarEdicion(n.control, n.clave, "%.2f");
+        mostrados[n.control] = {formulario.dameTexto(n.control), textoExacto(ventana, n.clave)};
+    }
     rellenarLista("cbPersiana", {"Ninguno"}, "Persiana");
     ListaTextos tipos;
     if (dameVersion().dameCodigoVersion() != 7)
@@ -83,8 +87,8 @@ bool VistaVentana::aceptar() {
     const std::string nombre = formulario.dameTexto("edNombre");
     if (nombre != ventana.dameNombre() && ventana.nombreLibre(nombre)) ventana.ponNombre(nombre);
     for (const Numero& n : kNumeros) {
-        if (std::string(n.clave) == "Angulo lama") ventana.ponAnguloLamaDialogo(formulario.dameTexto(n.control));
-        else escribir(n.clave, n.control);
+        if (std::string(n.clave) == "Angulo lama") ventana.ponAnguloLamaDialogo(textoAGuardar(n.control));
+        else ventana.ponTexto(n.clave, textoAGuardar(n.control));
     }
     ventana.comprobarLamas();
     escribir("Hueco", "cbHueco");
@@ -107,8 +111,19 @@ bool VistaVentana::comprobarCajas() {
     }
     if (!comprobarNumeros(formulario, cajas)) return false;
     auto* muro = dynamic_cast<Muro*>(ventana.damePadre());
-    const auto leer = [this](const char* control) { return static_cast<float>(leerNumeroCaja(formulario, control)); };
+    // Checked as the opening will hold them.
+    const auto leer = [this](const char* control) {
+        double valor = 0;
+        CampoNumero::leerNumero(textoAGuardar(control), valor);
+        return static_cast<float>(valor);
+    };
     return !muro || comprobarHuecoEnMuro(*muro, leer("edX"), leer("edY"), leer("edAnchura"), leer("edAltura"), &ventana);
+}
+
+std::string VistaVentana::textoAGuardar(const std::string& control) const {
+    const std::string caja = formulario.dameTexto(control);
+    const auto m = mostrados.find(control);
+    return m != mostrados.end() && m->second.first == caja ? m->second.second : caja;
 }
 
 void VistaVentana::pulsarAceptar() {

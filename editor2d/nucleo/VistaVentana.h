@@ -1,5 +1,9 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <utility>
+
 #include "Vista.h"
 
 class Ventana;
@@ -24,5 +28,10 @@ public:
     void abrirAnimacion();
 
 private:
+    // The text a number box gives its property: while it still shows the value as filled in
+    // (to the centimetre), the value as stored, so "Aceptar" moves nothing left untouched.
+    std::string textoAGuardar(const std::string& control) const;
+
     Ventana& ventana;
+    std::map<std::string, std::pair<std::string, std::string>> mostrados;   // box: shown, stored
 };

@@ -5,11 +5,14 @@
 #include "model/Espacio.h"
 #include "model/ContornoPlano.h"
 #include "model/Muro.h"
+#include "model/MuroCubierta.h"
+#include "model/ParedExterior.h"
 #include "model/Planta.h"
 #include "model/Poligono.h"
 #include "model/Ventana.h"
 #include "platform/PuertoUI.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -81,6 +84,65 @@ double areaPoligono3D(const Muro& muro) {
     return 0.5 * std::sqrt(nx * nx + ny * ny + nz * nz);
 }
 
+namespace {
+
+// The side of the space's contour as drawn within 7 cm of `p`, -1 when none: the space's
+// polygon is in its own frame, which a picked point is not.
+int ladoCercano(Espacio& espacio, PuntoPlano p) {
+    Poligono dibujado("");
+    for (const Point3& q : espacio.dameContorno().damePuntos()) dibujado.anadirVertice(q.x, q.y);
+    if (dibujado.seleccionarLadoCercano(p.x, p.y) != 3) return -1;
+    int lado = -1;
+    dibujado.dameEntero("Contorno", lado);
+    return lado;
+}
+
+// The exterior wall of that side, made when missing, its geometry computed.
+Muro* muroDelLado(Espacio& espacio, int lado) {
+    espacio.ponEntero("Contorno", lado);
+    auto* muro = dynamic_cast<Muro*>(espacio.crearSuperficie("Pared", 3));
+    if (muro) muro->calcularCoordenadas();
+    return muro;
+}
+
+// The floors, `primera` first, then the others in the building's order.
+std::vector<Planta*> plantasDesde(const std::string& primera) {
+    std::vector<Planta*> plantas;
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    if (!edificio) return plantas;
+    if (auto* p = dynamic_cast<Planta*>(edificio->buscarPorNombre(primera))) plantas.push_back(p);
+    for (int i = 0; i < edificio->dameNumeroHijos(); ++i)
+        if (auto* p = dynamic_cast<Planta*>(edificio->dameHijo(i)); p && p->dameNombre() != primera) plantas.push_back(p);
+    return plantas;
+}
+
+template <class F>
+void paraCadaEspacio(const std::vector<Planta*>& plantas, F f) {
+    for (Planta* planta : plantas)
+        for (int i = 0; i < planta->dameNumeroHijos(); ++i)
+            if (auto* espacio = dynamic_cast<Espacio*>(planta->dameHijo(i))) f(*espacio);
+}
+
+// A tilted exterior surface whose face holds `q`.
+Muro* cubiertaEn(const std::vector<Planta*>& plantas, PuntoEspacial q) {
+    constexpr double kMargen = 0.01;   // m
+    Muro* hallada = nullptr;
+    paraCadaEspacio(plantas, [&](Espacio& espacio) {
+        for (int i = 0; i < espacio.dameNumeroHijos() && !hallada; ++i) {
+            auto* muro = dynamic_cast<Muro*>(espacio.dameHijo(i));
+            PuntoEnMuro en;
+            const bool exterior = muro && (muro->dameTipo() == ParedExterior::codigo || muro->dameTipo() == MuroCubierta::codigo);
+            if (!exterior || !puntoEnMuro(*muro, {q.x, q.y, q.z}, en)) continue;
+            if (std::abs(en.normalZ) < 0.1 || std::abs(en.fuera) > kMargen) continue;
+            if (huecoCabeEnMuro(*muro, float(en.x - kMargen), float(en.y - kMargen), 2 * kMargen, 2 * kMargen))
+                hallada = muro;
+        }
+    });
+    return hallada;
+}
+
+}  // namespace
+
 Muro* muroDeVentana(const std::string& planta, PuntoPlano p) {
     Edificio* edificio = Edificio::dameInstanciaExistente();
     auto* laPlanta = edificio ? dynamic_cast<Planta*>(edificio->buscarPorNombre(planta)) : nullptr;
@@ -88,19 +150,27 @@ Muro* muroDeVentana(const std::string& planta, PuntoPlano p) {
     for (int i = 0; i < laPlanta->dameNumeroHijos(); ++i) {
         auto* espacio = dynamic_cast<Espacio*>(laPlanta->dameHijo(i));
         if (!espacio) continue;
-        // The side is sought on the space's contour as drawn: its polygon is in the
-        // space's own frame, which a picked point is not.
-        Poligono dibujado("");
-        for (const Point3& q : espacio->dameContorno().damePuntos()) dibujado.anadirVertice(q.x, q.y);
-        if (dibujado.seleccionarLadoCercano(p.x, p.y) != 3) continue;
-        int lado = -1;
-        dibujado.dameEntero("Contorno", lado);
-        espacio->ponEntero("Contorno", lado);
-        auto* muro = dynamic_cast<Muro*>(espacio->crearSuperficie("Pared", 3));
-        if (muro) muro->calcularCoordenadas();
-        return muro;
+        if (const int lado = ladoCercano(*espacio, p); lado >= 0) return muroDelLado(*espacio, lado);
     }
     return nullptr;
+}
+
+PulsacionVentana muroBajoPulsacion(const std::string& plantaActual, PuntoEspacial q) {
+    const std::vector<Planta*> plantas = plantasDesde(plantaActual);
+    if (Muro* cubierta = cubiertaEn(plantas, q)) return {cubierta, true};
+    constexpr double kCerca = 0.07;   // m
+    Espacio* elegido = nullptr;
+    int ladoElegido = -1;
+    double mejor = kCerca;
+    paraCadaEspacio(plantas, [&](Espacio& espacio) {
+        const Muro::MarcoColocacion m = Muro::leerMarcoColocacion(&espacio);
+        const double base = double(m.zPlanta) + m.zEspacio, techo = base + m.alturaEspacio;
+        const double fuera = std::max({0.0, base - q.z, q.z - techo});
+        if (fuera > mejor || (elegido && fuera == mejor)) return;
+        if (const int lado = ladoCercano(espacio, {q.x, q.y}); lado >= 0) elegido = &espacio, ladoElegido = lado, mejor = fuera;
+    });
+    if (!elegido) return {};
+    return {muroDelLado(*elegido, ladoElegido), false};
 }
 
 std::optional<ReferenciaMuro> referenciaDe(const Muro& muro) {
@@ -181,5 +251,58 @@ Ventana* crearVentanaEnMuro(Muro* muro, PuntoPlano inicio, PuntoPlano fin, bool 
     muro->calcularCoordenadas();
     for (int i = 0; i < muro->dameNumeroHijos(); ++i)
         if (auto* v = dynamic_cast<Ventana*>(muro->dameHijo(i))) v->calcularCoordenadas();
+    return ventana;
+}
+
+PuntoEspacial liberacionEnCubierta(Muro& cubierta, PuntoEspacial picado, PuntoEspacial cerca, PuntoEspacial lejos) {
+    PuntoEnMuro enPicado, enCerca, enLejos;
+    if (!puntoEnMuro(cubierta, {picado.x, picado.y, picado.z}, enPicado) || std::abs(enPicado.fuera) <= 0.07 ||
+        !puntoEnMuro(cubierta, {cerca.x, cerca.y, cerca.z}, enCerca) ||
+        !puntoEnMuro(cubierta, {lejos.x, lejos.y, lejos.z}, enLejos))
+        return picado;
+    const double da = enCerca.fuera, db = enLejos.fuera;
+    // The ray's ends on one side of the plane, or the ray along it.
+    if (da * db >= 0 || std::abs(da - db) < 1e-9) return picado;
+    const double t = da / (da - db);
+    return {float(cerca.x + t * (double(lejos.x) - cerca.x)), float(cerca.y + t * (double(lejos.y) - cerca.y)),
+            float(cerca.z + t * (double(lejos.z) - cerca.z))};
+}
+
+Ventana* crearLucernarioEnCubierta(Muro* cubierta, PuntoEspacial inicio, PuntoEspacial fin) {
+    PuntoEnMuro a, b;
+    if (!cubierta || !puntoEnMuro(*cubierta, {inicio.x, inicio.y, inicio.z}, a) ||
+        !puntoEnMuro(*cubierta, {fin.x, fin.y, fin.z}, b)) {
+        avisar("Imposible situar la ventana.\n", "Error", PuertoUI::Icono::error);
+        return nullptr;
+    }
+    const Defectos& d = *Defectos::dameInstancia();
+    if (d.VTipo.empty() || d.VTipo == "Ninguno")
+        avisar("No ha definido un acristalamiento para la ventana", "Informaci\xF3n", PuertoUI::Icono::informacion);
+    // A side the drag hardly spans takes the default size, from where the press was.
+    const auto lado = [](double desde, double hasta, float defecto, float& origen, float& medida) {
+        const double largo = std::abs(hasta - desde);
+        origen = float(largo < 0.1 ? desde : std::min(desde, hasta));
+        medida = float(largo < 0.1 ? defecto : largo);
+    };
+    float x, y, anchura, altura;
+    lado(a.x, b.x, d.VAnchura, x, anchura);
+    lado(a.y, b.y, d.VAltura, y, altura);
+    const std::string rechazo =
+        rechazoVentana(cubierta->dameTipo(), areaPoligono3D(*cubierta), areasVentanas(*cubierta), double(anchura) * altura);
+    if (!rechazo.empty()) {
+        avisar(rechazo, "Error", PuertoUI::Icono::error);
+        return nullptr;
+    }
+    const auto guardada = [](float valor) { return std::strtof(texto(valor).c_str(), nullptr); };
+    if (!comprobarHuecoEnMuro(*cubierta, guardada(x), guardada(y), guardada(anchura), guardada(altura))) return nullptr;
+    auto* ventana = dynamic_cast<Ventana*>(
+        cubierta->buscarPorNombre(cubierta->crearHijoNombreUnico(cubierta->dameNombre() + "_V", Ventana::codigo)));
+    if (!ventana) return nullptr;
+    ponerDefectos(*ventana, d);
+    poner(*ventana, "X", x);
+    poner(*ventana, "Y", y);
+    poner(*ventana, "Anchura", anchura);
+    poner(*ventana, "Altura", altura);
+    ventana->calcularCoordenadas();
     return ventana;
 }

@@ -16,6 +16,17 @@ class Ventana;
 // 7 cm of `p` (its geometry computed); null when no side is near or the floor does not exist.
 Muro* muroDeVentana(const std::string& planta, PuntoPlano p);
 
+// What a press of the window tool at `q`, a point picked in the scene, is on, whatever the
+// current floor: a roof or other tilted exterior surface whose face holds q (1 cm inside its
+// outline, within 1 cm of its plane), where the drag makes a skylight; else, as
+// muroDeVentana, the side near q of a space whose height holds q's level (within 7 cm; the
+// current floor's spaces first when two are as near), its exterior wall made when missing.
+struct PulsacionVentana {
+    Muro* muro = nullptr;   // null: nothing near
+    bool cubierta = false;
+};
+PulsacionVentana muroBajoPulsacion(const std::string& plantaActual, PuntoEspacial q);
+
 // A wall held across events by its floor's, space's and own names, never by its address: a
 // wall deleted meanwhile is simply not found.
 struct ReferenciaMuro {
@@ -36,6 +47,15 @@ PuntoPlano liberacionEnMuro(const Muro& muro, PuntoEspacial picado, PuntoEspacia
 // wall full, a wall against the ground) are told through the UI port and change nothing.
 // The new window, or null.
 Ventana* crearVentanaEnMuro(Muro* muro, PuntoPlano inicio, PuntoPlano fin, bool igualAlMuro);
+
+// The release of a skylight drag on the pressed roof: `picado` when it lies within 7 cm of
+// the roof's plane, else where the pixel's ray meets it (`picado` when the ray runs along it).
+PuntoEspacial liberacionEnCubierta(Muro& cubierta, PuntoEspacial picado, PuntoEspacial cerca, PuntoEspacial lejos);
+
+// A skylight on `cubierta` over the rectangle the drag from `inicio` to `fin` spans on its
+// plane (a side under 10 cm takes the default width or height); the rest from the project
+// defaults. Refusals as crearVentanaEnMuro, and a skylight off the roof. The new one, or null.
+Ventana* crearLucernarioEnCubierta(Muro* cubierta, PuntoEspacial inicio, PuntoEspacial fin);
 
 // Area of a flat polygon in space (Newell), m².
 double areaPoligono3D(const Muro& muro);

@@ -104,8 +104,9 @@ TEST(ContornoPlano, HuecoDentroDelMuro) {
     }
 }
 
-// Openings of one wall share glass only when they overlap by more than a millimetre both
-// ways: openings side by side or one above the other that touch do not.
+// Openings of one wall share glass only when they overlap by more than half a centimetre
+// both ways (the editors keep sizes to the centimetre): openings side by side or one above
+// the other that touch, as typed or as rounded, do not.
 TEST(ContornoPlano, HuecosQueSeSolapan) {
     const RectanguloHueco ventana{2.18, 1, 1, 1};
     struct Caso {
@@ -120,7 +121,13 @@ TEST(ContornoPlano, HuecosQueSeSolapan) {
         {"se tocan por abajo", {2.18, 0, 1, 1}, false},
         {"se tocan en una esquina", {3.18, 2, 1, 1}, false},
         {"medio milimetro", {3.1795, 1, 1, 1}, false},
-        {"dos milimetros", {3.178, 1, 1, 1}, true},
+        {"tres milimetros", {3.177, 1, 1, 1}, false},
+        {"cinco milimetros, redondeada", {3.175, 1, 1, 1}, false},
+        {"cinco milimetros en float", {float(3.175), float(1.0), float(1.0), float(1.0)}, false},
+        {"seis milimetros", {3.174, 1, 1, 1}, true},
+        {"dos centimetros", {3.16, 1, 1, 1}, true},
+        {"cinco milimetros por abajo", {2.18, 1.995, 1, 1}, false},
+        {"seis milimetros por abajo", {2.18, 1.994, 1, 1}, true},
         {"en parte", {2.5, 1.5, 1, 1}, true},
         {"dentro del otro", {2.4, 1.2, 0.2, 0.2}, true},
         {"lo contiene", {0, 0, 6, 2.7}, true},

@@ -102,5 +102,68 @@ TEST_F(VentanasEditor, LiberacionEnElPlanoDelMuro) {
     }
 }
 
+// A press picked in space finds the wall of its own storey whatever the current floor (P2,
+// 3 m up, has C over A), the current floor first on the level both share, and a roof whose
+// face holds it (B's, made exterior), 1 cm in from its outline; nothing far from all.
+TEST_F(VentanasEditor, PulsacionEnElMuroDeSuAltura) {
+    construir();
+    if (HasFatalFailure()) return;
+    Planta* p2 = nuevaPlanta("P2", {{0, 0}, {6, 0}, {6, 5}, {0, 5}}, 3, "P1");
+    nuevoEspacio(p2, "C", {{0, 0}, {6, 0}, {6, 5}, {0, 5}});
+    std::string actual;
+    crearMuros(*p2, actual);
+    auto* b = dynamic_cast<Espacio*>(muro->damePadre());
+    auto* techoB = dynamic_cast<Muro*>(b->crearSuperficie("Techo", 3));
+    ASSERT_NE(techoB, nullptr);
+    techoB->calcularCoordenadas();
+    struct Caso {
+        const char* nombre;
+        const char* actual;
+        PuntoEspacial q;
+        const char* espacio;   // of the wall found; null: none
+        bool cubierta;
+    };
+    const Caso casos[] = {
+        {"muro de arriba desde P1", "P1", {3, 0, 4.5f}, "C", false},
+        {"muro de abajo desde P2", "P2", {3, 0, 1.5f}, "A", false},
+        {"entre plantas desde P1", "P1", {3, 0, 3}, "A", false},
+        {"entre plantas desde P2", "P2", {3, 0, 3}, "C", false},
+        {"sin planta actual", "", {3, 0, 4.5f}, "C", false},
+        {"cubierta de B", "P2", {8, 2.5f, 3}, "B", true},
+        {"borde de la cubierta: el muro", "P1", {8, 0.005f, 2.99f}, "B", false},
+        {"lejos de todo", "P1", {20, 20, 1}, nullptr, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const PulsacionVentana p = muroBajoPulsacion(c.actual, c.q);
+        if (!c.espacio) {
+            EXPECT_EQ(p.muro, nullptr);
+            continue;
+        }
+        ASSERT_NE(p.muro, nullptr);
+        EXPECT_EQ(p.muro->damePadre()->dameNombre(), c.espacio);
+        EXPECT_EQ(p.cubierta, c.cubierta);
+        EXPECT_EQ(p.muro == techoB, c.cubierta);
+    }
+
+    // A skylight over the drag's rectangle on B's roof, one off the roof refused by name.
+    guion.vaciar();
+    Ventana* v = crearLucernarioEnCubierta(techoB, {7, 1, 3}, {9, 2.5f, 3});
+    ASSERT_NE(v, nullptr) << guion.ultimoMensaje().texto;
+    float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+    for (const Point3& q : v->dameCoordenadas().damePuntos()) {
+        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+        EXPECT_NEAR(q.z, 3, 1e-4);
+    }
+    EXPECT_NEAR(x0, 7, 0.01);
+    EXPECT_NEAR(x1, 9, 0.01);
+    EXPECT_NEAR(y0, 1, 0.01);
+    EXPECT_NEAR(y1, 2.5, 0.01);
+    EXPECT_EQ(crearLucernarioEnCubierta(techoB, {9, 4, 3}, {11, 6, 3}), nullptr);
+    EXPECT_NE(guion.ultimoMensaje().texto.find("no cabe en el muro " + techoB->dameNombre()), std::string::npos)
+        << guion.ultimoMensaje().texto;
+    EXPECT_EQ(techoB->dameNumeroHijos(), 1);
+}
+
 }  // namespace
 }  // namespace prueba

@@ -7,13 +7,16 @@
 #include "zendamain/qt/tests3d/VentanaConEditor.h"
 #include "common/Cambios.h"
 #include "common/prueba/Ficheros.h"
+#include "editor2d/TforVentanaParedExterior.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/nucleo/VentanasEditor.h"
 #include "editor3d/poligono.h"
 #include "climate/Defectos.h"
 #include "model/BuildingShade.h"
 #include "model/ContornoPlano.h"
+#include "model/Espacio.h"
 #include "model/Muro.h"
+#include "model/Ventana.h"
 #include "model/bdBuildingShades.h"
 #include "model/bdSombras.h"
 #include "platform/PuertoUIInstalado.h"
@@ -22,11 +25,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -38,7 +43,9 @@
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -532,6 +539,135 @@ TEST_F(ArrastresEditor3D, AbrirYNuevoEnVistaEnPlanta) {
     QTest::qWait(50);
     ASSERT_EQ(Edificio::dameInstanciaExistente()->dameNumeroHijos(), 0) << textosMensajes();
     EXPECT_TRUE(haciaAbajo()) << direccion()[0] << " " << direccion()[1] << " " << direccion()[2];
+}
+
+// A second floor P02 over the example (x 3 .. 9, 3 m up): a window dragged on the wall under
+// the mouse goes on that wall whatever "Planta actual" says, P02's south wall with P01
+// current and P01's with P02 current, and on no other; the saved file holds it there.
+TEST_F(ArrastresEditor3D, VentanaEnElMuroPulsadoDeCualquierPlanta) {
+    const std::string tipo = std::exchange(Defectos::dameInstancia()->VTipo, "Ventana doble");
+    const std::shared_ptr<void> devolver(nullptr, [tipo](void*) { Defectos::dameInstancia()->VTipo = tipo; });
+    plantaEncima();
+    if (HasFatalFailure()) return;
+    Muro* sur2 = muroDeVentana("P02", {6, 0});
+    Muro* sur1 = muro("P01_E01_PE001");
+    Muro* sur1b = muro("P01_E02_PE001");
+    ASSERT_TRUE(sur2 && sur1 && sur1b);
+    const std::string nombreSur2 = sur2->dameNombre();
+    editor->activar();
+    editor->dameEscena().vistaAlzadoMenosY();
+    const double caja[6] = {-1, 11, -1, 1, 0, 6};
+    editor->dameVista().dameRenderer()->ResetCamera(caja);
+    editor->dameVista().dameRenderer()->ResetCameraClippingRange();
+    render();
+    struct Caso {
+        const char* actual;
+        double desde, hasta, z;   // the drag along y = 0, at height z
+        Muro* muro;               // where the window goes
+    };
+    const Caso casos[] = {
+        {"P01", 4.2, 5.4, 4.5, sur2},
+        {"P02", 0.3, 1.2, 1.5, sur1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.actual);
+        editor->dameListaPlantas().setCurrentText(c.actual);
+        ASSERT_EQ(editor->dameEstado().plantaActual, c.actual);
+        if (!editor->dameEstado().modoVentana) editor->dameAccion("btnCrearVentana")->trigger();
+        ASSERT_TRUE(editor->dameEstado().modoVentana);
+        std::map<Muro*, int> antes;
+        for (Muro* m : {sur2, sur1, sur1b}) antes[m] = m->dameNumeroHijos();
+        guion.vaciar();
+        arrastrar(pixelDe(c.desde, 0, c.z), pixelDe(c.hasta, 0, c.z));
+        EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+        for (Muro* m : {sur2, sur1, sur1b})
+            EXPECT_EQ(m->dameNumeroHijos(), antes[m] + (m == c.muro)) << m->dameNombre();
+        if (c.muro->dameNumeroHijos() != antes[c.muro] + 1) continue;
+        auto* v = dynamic_cast<Ventana*>(c.muro->dameHijo(antes[c.muro]));
+        ASSERT_NE(v, nullptr);
+        // Where it stands in space: along the drag, on the pressed wall's storey.
+        const std::vector<Point3>& esquinas = v->dameCoordenadas().damePuntos();
+        ASSERT_EQ(esquinas.size(), 4u);
+        float x0 = 1e9f, x1 = -1e9f, z0 = 1e9f, z1 = -1e9f;
+        for (const Point3& q : esquinas) {
+            x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+            z0 = std::min(z0, q.z), z1 = std::max(z1, q.z);
+            EXPECT_NEAR(q.y, 0, 0.01);
+        }
+        EXPECT_NEAR(x0, c.desde, 0.1);
+        EXPECT_NEAR(x1, c.hasta, 0.1);
+        EXPECT_LE(z0, c.z);
+        EXPECT_GE(z1, c.z);
+        captura(c.muro == sur2 ? "ventana_en_la_planta_de_encima.png" : "ventana_en_la_planta_de_abajo.png");
+    }
+    const std::string texto = guardado();
+    EXPECT_EQ(contar(texto, "\"" + nombreSur2 + "_V"), 1);
+}
+
+// A skylight dragged on a roof seen from above, the example's roof read from the file
+// (ROOF) and one made an exterior roof: it lies on the roof over the rectangle the drag
+// spans. The exterior roof's dialog is titled as a roof and lists the skylight.
+TEST_F(ArrastresEditor3D, LucernarioArrastradoSobreLaCubierta) {
+    struct Caso {
+        const char* nombre;
+        bool exterior;   // P01_E01's roof made again as an exterior roof
+    };
+    const Caso casos[] = {{"cubierta del fichero", false}, {"cubierta exterior", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        reabrir();
+        if (HasFatalFailure()) return;
+        auto* espacio = dynamic_cast<Espacio*>(Edificio::dameInstanciaExistente()->buscarPorNombre("P01_E01"));
+        ASSERT_NE(espacio, nullptr);
+        auto* techo = dynamic_cast<Muro*>(espacio->crearSuperficie("Techo", c.exterior ? 3 : 8));
+        ASSERT_NE(techo, nullptr);
+        techo->calcularCoordenadas();
+        ASSERT_EQ(techo->dameTipo(), c.exterior ? 3 : 8);
+        float x0 = 1e9f, y0 = 1e9f, z = 0;
+        for (const Point3& q : techo->dameCoordenadas().damePuntos()) x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), z = q.z;
+        const int antes = techo->dameNumeroHijos();
+        editor->activar();
+        mirarEnPlanta(x0 + 3, y0 + 2.5, 1.0);
+        if (!editor->dameEstado().modoVentana) editor->dameAccion("btnCrearVentana")->trigger();
+        guion.vaciar();
+        const double desde[3] = {x0 + 1.0, y0 + 1.2, z}, hasta[3] = {x0 + 2.5, y0 + 2.0, z};
+        arrastrar(pixelDe(desde), pixelDe(hasta));
+        // The reopened example has no default glazing: only that is said.
+        EXPECT_EQ(textosMensajes().find("Error"), std::string::npos) << textosMensajes();
+        ASSERT_EQ(techo->dameNumeroHijos(), antes + 1) << textosMensajes();
+        auto* v = dynamic_cast<Ventana*>(techo->dameHijo(antes));
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(solapeDeVentana(*v), "");
+        float a0 = 1e9f, a1 = -1e9f, b0 = 1e9f, b1 = -1e9f;
+        for (const Point3& q : v->dameCoordenadas().damePuntos()) {
+            a0 = std::min(a0, q.x), a1 = std::max(a1, q.x);
+            b0 = std::min(b0, q.y), b1 = std::max(b1, q.y);
+            EXPECT_NEAR(q.z, z, 0.01);
+        }
+        EXPECT_NEAR(a0, desde[0], 0.1);
+        EXPECT_NEAR(a1, hasta[0], 0.1);
+        EXPECT_NEAR(b0, desde[1], 0.1);
+        EXPECT_NEAR(b1, hasta[1], 0.1);
+        captura(c.exterior ? "lucernario_en_cubierta_exterior.png" : "lucernario_en_cubierta.png");
+        const std::string texto = guardado();
+        EXPECT_EQ(contar(texto, "\"" + v->dameNombre() + "\""), 1);
+        if (!c.exterior) continue;
+
+        poligono* nodo = nodoDe(techo);
+        ASSERT_NE(nodo, nullptr);
+        QString titulo, fila;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<TforVentanaParedExterior*>(QApplication::activeModalWidget());
+            if (!d) return;
+            titulo = d->windowTitle();
+            if (QTableWidgetItem* celda = d->dameRejilla()->item(0, 2)) fila = celda->text();
+            d->grab().save(QString(ZENDA_TEST_TMP) + "/dialogo_cubierta_con_lucernario.png");
+            QTest::mouseClick(qobject_cast<QPushButton*>(d->control("btnCancelar")), Qt::LeftButton);
+        });
+        editor->EditarElemento(*nodo);
+        EXPECT_EQ(titulo, QStringLiteral("Cubierta"));
+        EXPECT_FALSE(fila.isEmpty());
+    }
 }
 
 }  // namespace
