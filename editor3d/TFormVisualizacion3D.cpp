@@ -60,6 +60,12 @@ constexpr Herramienta kHerramientas[] = {
     {"btnInsertarVertice", "Insertar V\xE9rtice", true, false},
 };
 
+// A button that stays down (a tool, a camera mode) shows it plainly: the text-only buttons'
+// sunken frame alone is easily missed.
+constexpr char kBotonPulsado[] =
+    "QToolButton:checked { background-color: palette(highlight); color: palette(highlighted-text); "
+    "border: 1px solid palette(dark); border-radius: 2px; }";
+
 }  // namespace
 
 TFormVisualizacion3D::TFormVisualizacion3D(Proyecto& proyecto, const Directorios& carpetas, QWidget* padre)
@@ -168,6 +174,7 @@ void TFormVisualizacion3D::crearBarraSuperior() {
     ToolBar1_ = new QToolBar("ToolBar1", this);
     ToolBar1_->setObjectName("ToolBar1");
     ToolBar1_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ToolBar1_->setStyleSheet(kBotonPulsado);
     auto* etiqueta = new QLabel(aUnicode("Planta actual:"), ToolBar1_);
     etiqueta->setObjectName("Label6");
     QFont negrita = etiqueta->font();
@@ -234,6 +241,7 @@ void TFormVisualizacion3D::crearBarraHerramientas() {
     ToolBar2_->setObjectName("ToolBar2");
     ToolBar2_->setOrientation(Qt::Vertical);
     ToolBar2_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ToolBar2_->setStyleSheet(kBotonPulsado);
     for (const Herramienta& h : kHerramientas) {
         QAction* a = anadirBoton(ToolBar2_, h.nombre, h.hint, h.visible);
         a->setEnabled(h.habilitada);

@@ -259,6 +259,15 @@ private:
     void conectarNavegacion(QMenu* menu);
     void aplicarNavegacion();
     void ejecutarPulsacion(AccionPulsacion accion, PuntoPlano p);
+    // An editing press at pixel (X, Y), or a typed point (conEmisor false).
+    void editar(AccionPulsacion accion, int X, int Y, bool conEmisor);
+    void abrirMenu(MenuDerecho menu, int X, int Y, bool conEmisor);
+    // A press of the free view, while it has not moved beyond a click.
+    struct ClicLibre {
+        BotonRaton boton;
+        QPoint pixel;
+    };
+    void clicEnVistaLibre(const ClicLibre& clic);
     // What a window press found: the wall by its names, and where the drag began.
     struct ArrastreVentana {
         std::optional<ReferenciaMuro> muro;   // none: no wall side near the press
@@ -336,6 +345,7 @@ private:
     std::unique_ptr<ElementosEditor3D> elementos_;
     std::unique_ptr<HerramientasSol> sol_;
     QPoint pixelPulsado_;   // the pixel of the press being handled
+    std::optional<ClicLibre> clicLibre_;
     bool seleccion_ = true;
     // From a press of the window or shade tool to its release; held by names, so that an
     // element deleted meanwhile is not reached.

@@ -4,6 +4,7 @@
 
 #include "editor2d/dialogos/DialogosMedidas.h"
 #include "editor3d/nucleo/AjustePuntos.h"
+#include "editor3d/nucleo/CamaraEscena.h"
 
 #include "climate/Defectos.h"
 
@@ -58,17 +59,44 @@ void TFormVisualizacion3D::VentanaVisualizacionMouseDown(BotonRaton boton, int X
     abandonarArrastres();
     const Pulsacion pulsacion = pulsar(estado_, boton);
     if (pulsacion.tipo == Pulsacion::Tipo::menu) {
-        ultimoMenu_ = pulsacion.menu;
-        const std::pair<MenuDerecho, const char*> menus[] = {
-            {MenuDerecho::PopUpZoom, "PopUpZoom"}, {MenuDerecho::PopupDerecho, "PopupDerecho"},
-            {MenuDerecho::PopupForjados, "PopupForjados"}, {MenuDerecho::PopupVentanas, "PopupVentanas"},
-        };
-        for (const auto& [menu, nombre] : menus)
-            if (menu == pulsacion.menu && conEmisor && isVisible()) menus_[nombre]->popup(QCursor::pos());
-        if (pulsacion.menu == MenuDerecho::elementos) VentanaVisualizacionDblClick(X, Y, conEmisor && isVisible());
+        abrirMenu(pulsacion.menu, X, Y, conEmisor);
         return;
     }
-    if (pulsacion.tipo == Pulsacion::Tipo::navegacion) return;
+    if (pulsacion.tipo == Pulsacion::Tipo::navegacion) {
+        // In the free view a press is a click until it moves: its release decides.
+        if (conEmisor && estado_.modoTrackball && boton != BotonRaton::medio) clicLibre_ = ClicLibre{boton, QPoint(X, Y)};
+        return;
+    }
+    editar(pulsacion.accion, X, Y, conEmisor);
+}
+
+void TFormVisualizacion3D::abrirMenu(MenuDerecho menu, int X, int Y, bool conEmisor) {
+    ultimoMenu_ = menu;
+    const std::pair<MenuDerecho, const char*> menus[] = {
+        {MenuDerecho::PopUpZoom, "PopUpZoom"}, {MenuDerecho::PopupDerecho, "PopupDerecho"},
+        {MenuDerecho::PopupForjados, "PopupForjados"}, {MenuDerecho::PopupVentanas, "PopupVentanas"},
+    };
+    for (const auto& [cual, nombre] : menus)
+        if (cual == menu && conEmisor && isVisible()) menus_[nombre]->popup(QCursor::pos());
+    if (menu == MenuDerecho::elementos) VentanaVisualizacionDblClick(X, Y, conEmisor && isVisible());
+}
+
+// A click in the free view does what it does outside it: the left one enters or picks for
+// the tool in use, the right one opens its menu. The window and shade tools take a drag,
+// which the free view keeps for turning.
+void TFormVisualizacion3D::clicEnVistaLibre(const ClicLibre& clic) {
+    const int X = clic.pixel.x(), Y = clic.pixel.y();
+    if (clic.boton == BotonRaton::derecho) {
+        abrirMenu(menuBotonDerecho(estado_), X, Y, true);
+        return;
+    }
+    const AccionPulsacion accion = accionPulsacion(estado_);
+    if (accion == AccionPulsacion::iniciarVentana || accion == AccionPulsacion::iniciarSombra) return;
+    editar(accion, X, Y, true);
+    marcarCambiosLiberacion();
+}
+
+void TFormVisualizacion3D::editar(AccionPulsacion accion, int X, int Y, bool conEmisor) {
     pixelPulsado_ = QPoint(X, Y);
     std::optional<PuntoPlano> punto;
     if (conEmisor) punto = puntoEnPantalla(X, Y);
@@ -76,20 +104,24 @@ void TFormVisualizacion3D::VentanaVisualizacionMouseDown(BotonRaton boton, int X
     // A press off every surface and off the floor's plane enters nothing.
     if (!punto) return;
     // A typed point has no release to end a window or shade drag.
-    if (!conEmisor && (pulsacion.accion == AccionPulsacion::iniciarVentana ||
-                       pulsacion.accion == AccionPulsacion::iniciarSombra))
+    if (!conEmisor && (accion == AccionPulsacion::iniciarVentana || accion == AccionPulsacion::iniciarSombra))
         return;
     if (conEmisor && ecoPunto_) ecoPunto_(punto->x, punto->y);
     // Picked vertices snap onto what is drawn, as does the vertex an insertion starts
     // from; typed ones stay as typed.
-    const bool ajustable = pulsacion.accion == AccionPulsacion::dibujarVertice ||
-                           (pulsacion.accion == AccionPulsacion::insertarVertice && estado_.seleccionandoArista);
+    const bool ajustable = accion == AccionPulsacion::dibujarVertice ||
+                           (accion == AccionPulsacion::insertarVertice && estado_.seleccionandoArista);
     if (conEmisor && ajustable)
         ajustarPunto(estado_.plantaActual, estado_.modoCrearPlanta, *punto);
-    ejecutarPulsacion(pulsacion.accion, *punto);
+    ejecutarPulsacion(accion, *punto);
 }
 
 void TFormVisualizacion3D::VentanaVisualizacionMouseUp(BotonRaton boton, int X, int Y) {
+    if (const std::optional<ClicLibre> clic = std::exchange(clicLibre_, std::nullopt); clic && clic->boton == boton) {
+        liberar(estado_, boton);
+        clicEnVistaLibre(*clic);
+        return;
+    }
     // The drag its press began ends here, finished or dropped.
     const std::optional<ArrastreVentana> ventana = std::exchange(arrastreVentana_, std::nullopt);
     const std::string sombra = std::exchange(sombraEnCurso_, std::string());
@@ -211,6 +243,8 @@ void TFormVisualizacion3D::medirClick(PuntoPlano p) {
 // The boxes follow the pointer: the point under it while no button is held, the plan
 // point of a "Dibujar V\xE9rtices" drag every second move (the camera drags itself).
 void TFormVisualizacion3D::VentanaVisualizacionMouseMove(int X, int Y) {
+    // A press of the free view that moves turns the view: it is no click any more.
+    if (clicLibre_ && esArrastre(X - clicLibre_->pixel.x(), Y - clicLibre_->pixel.y())) clicLibre_.reset();
     const Movimiento movimiento = mover(estado_);
     if (movimiento == Movimiento::coordenadas) {
         if (const std::optional<PuntoEspacial> q = puntoEnEscena(X, Y)) {

@@ -11,6 +11,8 @@
 #include <vtkRenderWindowInteractor.h>
 #include <vtkRenderer.h>
 
+#include <utility>
+
 vtkStandardNewMacro(vtkInteractorStyleXRV);
 
 void vtkInteractorStyleXRV::buscarRenderer() {
@@ -24,12 +26,44 @@ void vtkInteractorStyleXRV::enPuntos(bool puntos) {
     else escena_->mostrarEscenaEnSuperficie();
 }
 
+void vtkInteractorStyleXRV::pulsarLibre(int operacion) {
+    pendiente_ = operacion;
+    const int* p = Interactor->GetEventPosition();
+    pulsado_[0] = p[0];
+    pulsado_[1] = p[1];
+}
+
+void vtkInteractorStyleXRV::empezar(int operacion) {
+    switch (operacion) {
+    case VTKIS_ROTATE: StartRotate(); break;
+    case VTKIS_PAN: StartPan(); break;
+    case VTKIS_DOLLY: StartDolly(); break;
+    default: break;
+    }
+}
+
+void vtkInteractorStyleXRV::terminar() {
+    switch (State) {
+    case VTKIS_ROTATE: EndRotate(); break;
+    case VTKIS_PAN: EndPan(); break;
+    case VTKIS_SPIN: EndSpin(); break;
+    case VTKIS_DOLLY: EndDolly(); break;
+    default: break;
+    }
+}
+
+const int* vtkInteractorStyleXRV::desde() const { return libre() ? previo_ : Interactor->GetLastEventPosition(); }
+
 void vtkInteractorStyleXRV::OnLeftButtonDown() {
     buscarRenderer();
     if (!CurrentRenderer) return;
-    if (libre()) enPuntos(true);
-    else botonDerechoPulsado = 0;
     const bool mayusculas = Interactor->GetShiftKey(), control = Interactor->GetControlKey();
+    if (libre()) {
+        // No roll: Ctrl alone turns as a plain drag does.
+        pulsarLibre(mayusculas && control ? VTKIS_DOLLY : mayusculas ? VTKIS_PAN : VTKIS_ROTATE);
+        return;
+    }
+    botonDerechoPulsado = 0;
     if (mayusculas && control) StartDolly();
     else if (mayusculas) StartPan();
     else if (control) StartSpin();
@@ -38,14 +72,10 @@ void vtkInteractorStyleXRV::OnLeftButtonDown() {
 
 void vtkInteractorStyleXRV::OnLeftButtonUp() {
     if (libre()) {
+        pendiente_ = VTKIS_NONE;
+        if (State == VTKIS_NONE) return;
         enPuntos(false);
-        switch (State) {
-        case VTKIS_ROTATE: EndRotate(); break;
-        case VTKIS_PAN: EndPan(); break;
-        case VTKIS_SPIN: EndSpin(); break;
-        case VTKIS_DOLLY: EndDolly(); break;
-        default: break;
-        }
+        terminar();
         return;
     }
     botonDerechoPulsado = 0;
@@ -62,7 +92,11 @@ void vtkInteractorStyleXRV::OnLeftButtonUp() {
 
 void vtkInteractorStyleXRV::OnMiddleButtonDown() {
     buscarRenderer();
-    if (CurrentRenderer) StartPan();
+    if (!CurrentRenderer) return;
+    const int* p = Interactor->GetEventPosition();
+    previo_[0] = p[0];
+    previo_[1] = p[1];
+    StartPan();
 }
 
 void vtkInteractorStyleXRV::OnMiddleButtonUp() {
@@ -76,8 +110,7 @@ void vtkInteractorStyleXRV::OnRightButtonDown() {
         return;
     }
     if (!CurrentRenderer) return;
-    enPuntos(true);
-    StartDolly();
+    pulsarLibre(VTKIS_DOLLY);
 }
 
 void vtkInteractorStyleXRV::OnRightButtonUp() {
@@ -85,8 +118,10 @@ void vtkInteractorStyleXRV::OnRightButtonUp() {
         botonDerechoPulsado = 0;
         return;
     }
+    pendiente_ = VTKIS_NONE;
+    if (State != VTKIS_DOLLY) return;
     enPuntos(false);
-    if (State == VTKIS_DOLLY) EndDolly();
+    EndDolly();
 }
 
 void vtkInteractorStyleXRV::hacer(void (vtkInteractorStyleXRV::*operacion)()) {
@@ -114,22 +149,43 @@ void vtkInteractorStyleXRV::moverEnModoHerramienta() {
 }
 
 void vtkInteractorStyleXRV::OnMouseMove() {
-    if (libre()) moverEnModoLibre();
-    else moverEnModoHerramienta();
+    if (!libre()) {
+        moverEnModoHerramienta();
+        return;
+    }
+    const int* p = Interactor->GetEventPosition();
+    if (State == VTKIS_NONE && pendiente_ != VTKIS_NONE) {
+        // Still a click: nothing moves.
+        if (!esArrastre(p[0] - pulsado_[0], p[1] - pulsado_[1])) return;
+        enPuntos(true);
+        empezar(std::exchange(pendiente_, VTKIS_NONE));
+        previo_[0] = pulsado_[0];
+        previo_[1] = pulsado_[1];
+    }
+    moverEnModoLibre();
+    previo_[0] = p[0];
+    previo_[1] = p[1];
 }
 
 void vtkInteractorStyleXRV::lucesSiguenCamara() {
     if (Interactor->GetLightFollowCamera()) CurrentRenderer->UpdateLightsGeometryToFollowCamera();
 }
 
+// About the vertical through the focal point, the view up kept upright.
 void vtkInteractorStyleXRV::Rotate() {
     if (!CurrentRenderer) return;
     const int* p = Interactor->GetEventPosition();
-    const int* p0 = Interactor->GetLastEventPosition();
+    const int* p0 = desde();
     const int* tamano = CurrentRenderer->GetRenderWindow()->GetSize();
     vtkCamera* camara = CurrentRenderer->GetActiveCamera();
-    camara->Azimuth(anguloRotacion(p[0] - p0[0], tamano[0], factorMovimiento));
-    camara->Elevation(anguloRotacion(p[1] - p0[1], tamano[1], factorMovimiento));
+    double foco[3], posicion[3], arriba[3];
+    camara->GetFocalPoint(foco);
+    camara->GetPosition(posicion);
+    camara->GetViewUp(arriba);
+    const Orbita o = girarEnTorno(foco, posicion, arriba, anguloRotacion(p[0] - p0[0], tamano[0], factorMovimiento),
+                                  anguloRotacion(p[1] - p0[1], tamano[1], factorMovimiento));
+    camara->SetPosition(o.posicion.data());
+    camara->SetViewUp(o.arriba.data());
     camara->OrthogonalizeViewUp();
     if (AutoAdjustCameraClippingRange) CurrentRenderer->ResetCameraClippingRange();
     lucesSiguenCamara();
@@ -150,7 +206,7 @@ void vtkInteractorStyleXRV::Spin() {
 void vtkInteractorStyleXRV::Pan() {
     if (!CurrentRenderer) return;
     const int* p = Interactor->GetEventPosition();
-    const int* p0 = Interactor->GetLastEventPosition();
+    const int* p0 = desde();
     vtkCamera* camara = CurrentRenderer->GetActiveCamera();
     double foco[4], punto[4], punto0[4];
     camara->GetFocalPoint(foco);
@@ -174,7 +230,7 @@ void vtkInteractorStyleXRV::Pan() {
 void vtkInteractorStyleXRV::Dolly() {
     if (!CurrentRenderer) return;
     const double* centro = CurrentRenderer->GetCenter();
-    const int dy = Interactor->GetEventPosition()[1] - Interactor->GetLastEventPosition()[1];
+    const int dy = Interactor->GetEventPosition()[1] - desde()[1];
     acercar(factorAcercamiento(dy, centro[1], factorMovimiento));
 }
 

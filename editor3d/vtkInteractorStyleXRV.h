@@ -14,11 +14,12 @@ struct ModosNavegacion {
     unsigned char modoGirar = 0;
 };
 
-// The system's own interactor style. In free mode a drag rotates (left), pans (Shift or
-// middle), spins (Ctrl) or dollies (Shift+Ctrl or right) the camera, with the building's
-// faces drawn as points while a button is held. In tool mode the mode that is on moves the
-// camera with every pointer move, button or not, unless the right button is held. The
-// wheel zooms in both.
+// The system's own interactor style. In free mode a drag turns the view about the vertical
+// (left), pans (Shift+left or middle) or dollies (Shift+Ctrl+left or right) the camera, with
+// the building's faces drawn as points while it lasts; a left or right press that moves no
+// farther than a click moves nothing, so that the window can take it as a click. In tool
+// mode the mode that is on moves the camera with every pointer move, button or not, unless
+// the right button is held. The wheel zooms in both.
 class vtkInteractorStyleXRV : public vtkInteractorStyle {
 public:
     static vtkInteractorStyleXRV* New();
@@ -54,6 +55,12 @@ private:
     void operator=(const vtkInteractorStyleXRV&) = delete;
 
     bool libre() const { return !modos_ || modos_->modoTrackball; }
+    // A free-mode press: its operation starts once the pointer has moved beyond a click.
+    void pulsarLibre(int operacion);
+    void empezar(int operacion);
+    void terminar();
+    // Where the pointer was at the previous step of the operation.
+    const int* desde() const;
     void buscarRenderer();
     void enPuntos(bool puntos);
     void moverEnModoLibre();
@@ -65,4 +72,7 @@ private:
 
     Vedificio* escena_ = nullptr;
     const ModosNavegacion* modos_ = nullptr;
+    int pendiente_ = 0;   // VTKIS_NONE, or the operation a free-mode press waits to start
+    int pulsado_[2] = {0, 0};
+    int previo_[2] = {0, 0};
 };

@@ -2,6 +2,8 @@
 
 #include "ExtensionEscena.h"
 
+#include <array>
+
 // Camera set-ups of the building scene: the plan view and the four elevations, centred on
 // the extent (its centre truncated to whole metres), and the factors by which the
 // interactor style turns and dollies the camera.
@@ -27,3 +29,21 @@ double anguloRotacion(double pixeles, double tamano, double factor);
 double factorAcercamiento(double dy, double cy, double factor);
 // Roll in degrees when the pointer moves from (x0, y0) to (x, y) about the centre (cx, cy).
 double anguloGiro(double x, double y, double x0, double y0, double cx, double cy);
+
+// The free view turns like a turntable about the vertical through the focal point: the
+// camera keeps its distance, its azimuth turns by `dAzimut` degrees and its elevation by
+// `dElevacion`, kept between the horizon and straight overhead, and the view up stays in
+// the vertical plane of the line of sight, so the building never turns over. Straight
+// overhead the azimuth is read from the view up (the plan view looks north).
+constexpr double kElevacionMinima = 0;    // degrees
+constexpr double kElevacionMaxima = 90;   // degrees
+struct Orbita {
+    std::array<double, 3> posicion, arriba;
+    double elevacion = 0;   // degrees, after the turn
+};
+Orbita girarEnTorno(const double foco[3], const double posicion[3], const double arriba[3], double dAzimut,
+                    double dElevacion);
+
+// A press that moves no farther than this before its release is a click, not a drag.
+constexpr int kPixelesClic = 4;
+bool esArrastre(int dx, int dy);

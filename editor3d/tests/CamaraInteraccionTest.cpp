@@ -2,6 +2,7 @@
 // style's rotate, dolly and pan driven by synthetic mouse events.
 #include "EntornoEscena.h"
 
+#include "editor3d/nucleo/CamaraEscena.h"
 #include "editor3d/vtkInteractorStyleXRV.h"
 
 #include <vtkCamera.h>
@@ -126,26 +127,29 @@ protected:
 
 }  // namespace
 
-// A left drag of dx pixels across a window w wide turns the azimuth by -200·dx/w degrees.
+// A left drag of dx pixels across a window w wide turns the azimuth by -200·dx/w degrees,
+// counted from the press; the faces turn to points only once the press has become a drag,
+// and a press that moves no farther than a click moves nothing.
 TEST_F(EntornoInteraccion, GiroLibrePorArrastre) {
     struct Caso {
         int dx;
         double grados;
     };
-    const Caso casos[] = {{40, -20}, {-20, 10}, {0, 0}};
+    const Caso casos[] = {{40, -20}, {-20, 10}, {kPixelesClic, 0}, {0, 0}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.dx);
         const double antes = azimut();
         evento(vtkCommand::LeftButtonPressEvent, 200, 150);
-        EXPECT_TRUE(caraEnPuntos());
+        EXPECT_FALSE(caraEnPuntos());
         evento(vtkCommand::MouseMoveEvent, 200 + c.dx, 150);
+        EXPECT_EQ(caraEnPuntos(), esArrastre(c.dx, 0));
         evento(vtkCommand::LeftButtonReleaseEvent, 200 + c.dx, 150);
         EXPECT_FALSE(caraEnPuntos());
         double giro = azimut() - antes;
         if (giro > 180) giro -= 360;
         if (giro < -180) giro += 360;
         EXPECT_NEAR(giro, c.grados, 1e-6);
-        EXPECT_NEAR(giro, -200.0 * c.dx / 400, 1e-6);
+        if (esArrastre(c.dx, 0)) EXPECT_NEAR(giro, -200.0 * c.dx / 400, 1e-6);
     }
 }
 
@@ -156,8 +160,8 @@ TEST_F(EntornoInteraccion, AcercamientoLibrePorArrastre) {
         SCOPED_TRACE(dy);
         const double antes = distancia();
         evento(vtkCommand::RightButtonPressEvent, 200, 150);
-        EXPECT_TRUE(caraEnPuntos());
         evento(vtkCommand::MouseMoveEvent, 200, 150 + dy);
+        EXPECT_TRUE(caraEnPuntos());
         evento(vtkCommand::RightButtonReleaseEvent, 200, 150 + dy);
         EXPECT_NEAR(antes / distancia(), std::pow(1.1, 10.0 * dy / cy), 1e-9);
     }
@@ -203,16 +207,35 @@ TEST_F(EntornoInteraccion, SinModosNadaSeMueve) {
     EXPECT_DOUBLE_EQ(distancia(), d);
 }
 
-// A Ctrl+left drag rolls the camera by the change of the pointer's angle about the centre.
-TEST_F(EntornoInteraccion, GiroConControl) {
-    const double arriba0[3] = {0, 0, 1};
-    evento(vtkCommand::LeftButtonPressEvent, 300, 150, 1);   // 100 px right of the centre (200, 150)
-    evento(vtkCommand::MouseMoveEvent, 200, 250, 1);          // a quarter turn counter-clockwise
-    evento(vtkCommand::LeftButtonReleaseEvent, 200, 250, 1);
-    const double* arriba = renderer->GetActiveCamera()->GetViewUp();
-    const double coseno = arriba[0] * arriba0[0] + arriba[1] * arriba0[1] + arriba[2] * arriba0[2];
-    EXPECT_NEAR(coseno, 0, 1e-6);   // rolled by 90 degrees
-    EXPECT_NEAR(std::fabs(arriba[0]), 1, 1e-6);
+// Whatever the drags of the free view (long ones up and down, with Ctrl too, from an
+// elevation or from the plan view), the building stays upright: the view up keeps its
+// vertical component, the screen's horizontal stays level and the camera never goes below
+// the horizon of the focal point.
+TEST_F(EntornoInteraccion, VistaLibreSinVolcar) {
+    struct Arrastre {
+        int dx, dy, control;
+    };
+    const Arrastre arrastres[] = {{0, 140, 0}, {0, 140, 0}, {120, -140, 0}, {0, -140, 0}, {-90, 140, 1}, {30, 10, 1}};
+    for (const bool desdePlanta : {false, true}) {
+        SCOPED_TRACE(desdePlanta ? "desde la planta" : "desde el alzado");
+        if (desdePlanta) escena->vistaPlanta();
+        vtkCamera* c = renderer->GetActiveCamera();
+        for (const Arrastre& a : arrastres) {
+            SCOPED_TRACE(std::to_string(a.dx) + "," + std::to_string(a.dy) + (a.control ? " Ctrl" : ""));
+            evento(vtkCommand::LeftButtonPressEvent, 200, 100, a.control);
+            for (int k = 1; k <= 4; ++k) evento(vtkCommand::MouseMoveEvent, 200 + a.dx * k / 4, 100 + a.dy * k / 4, a.control);
+            evento(vtkCommand::LeftButtonReleaseEvent, 200 + a.dx, 100 + a.dy, a.control);
+            double f[3], p[3], u[3], d[3];
+            c->GetFocalPoint(f);
+            c->GetPosition(p);
+            c->GetViewUp(u);
+            for (int i = 0; i < 3; ++i) d[i] = f[i] - p[i];
+            EXPECT_GE(u[2], -1e-9);
+            EXPECT_NEAR(d[0] * u[1] - d[1] * u[0], 0, 1e-6);   // level screen horizontal
+            EXPECT_LE(p[2], f[2] + std::hypot(d[0], d[1], d[2]) + 1e-6);
+            EXPECT_GE(p[2], f[2] - 1e-6);
+        }
+    }
 }
 
 TEST_F(EntornoEscena, UnNodoAuxiliarDevuelveElAnguloDeVista) {

@@ -135,3 +135,58 @@ TEST(GeometriaEspacioTrabajo, CuadroFlechaYAnillo) {
     esperaPunto(g.flecha[2], 0, -s / 2, 3.01f);
     esperaPunto(g.flecha[3], s * std::sin(0.52f), -s * std::cos(0.52f), 3.01f);
 }
+
+// The free view's turn: the distance to the focal point kept, the azimuth turned by what
+// was asked, the elevation kept between the horizon and overhead whatever the drag, and
+// the view up in the vertical plane of the line of sight (the building never turns over).
+TEST(CamaraEscena, GiroEnTornoSinVolcar) {
+    struct Caso {
+        const char* que;
+        double posicion[3], arriba[3];
+        double dAzimut, dElevacion;
+        double elevacion;   // expected, degrees
+    };
+    const double s = std::sqrt(0.5);
+    const Caso casos[] = {
+        {"alzado -Y, a la derecha", {5, -20, 3}, {0, 0, 1}, -30, 0, 0},
+        {"alzado -Y, hacia arriba", {5, -20, 3}, {0, 0, 1}, 0, 45, 45},
+        {"oblicua, arrastre enorme hacia arriba", {5 - 10 * s, 3 - 10 * s, 3 + 10 * std::sqrt(2.0)}, {0, 0, 1}, 10, 400, 90},
+        {"oblicua, arrastre enorme hacia abajo", {5 - 10 * s, 3 - 10 * s, 3 + 10 * std::sqrt(2.0)}, {0, 0, 1}, 0, -400, 0},
+        {"en planta, girando", {5, 3, 23}, {0, 1, 0}, 90, 0, 90},
+        {"en planta, bajando", {5, 3, 23}, {0, 1, 0}, 0, -30, 60},
+    };
+    const double foco[3] = {5, 3, 3};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const Orbita o = girarEnTorno(foco, c.posicion, c.arriba, c.dAzimut, c.dElevacion);
+        double d0[3], d[3];
+        for (int i = 0; i < 3; ++i) {
+            d0[i] = c.posicion[i] - foco[i];
+            d[i] = o.posicion[i] - foco[i];
+        }
+        EXPECT_NEAR(std::hypot(d[0], d[1], d[2]), std::hypot(d0[0], d0[1], d0[2]), 1e-9);
+        EXPECT_NEAR(o.elevacion, c.elevacion, 1e-9);
+        EXPECT_NEAR(std::atan2(d[2], std::hypot(d[0], d[1])) * 180 / M_PI, c.elevacion, 1e-6);
+        const auto& u = o.arriba;
+        EXPECT_NEAR(std::hypot(u[0], u[1], u[2]), 1, 1e-9);
+        EXPECT_NEAR(u[0] * d[0] + u[1] * d[1] + u[2] * d[2], 0, 1e-9);
+        EXPECT_GE(u[2], -1e-12);
+        // The screen's horizontal (line of sight × up) stays level.
+        const double derecha_z = -(d[0] * u[1] - d[1] * u[0]);
+        EXPECT_NEAR(derecha_z, 0, 1e-9);
+        // The turn about the vertical: from the position, or overhead from the view up.
+        const double az0 = std::hypot(d0[0], d0[1]) > 1e-9 ? std::atan2(d0[1], d0[0]) : std::atan2(-c.arriba[1], -c.arriba[0]);
+        const double az = c.elevacion < 90 ? std::atan2(d[1], d[0]) : std::atan2(-u[1], -u[0]);
+        EXPECT_NEAR(std::remainder(az - az0 - c.dAzimut * M_PI / 180, 2 * M_PI), 0, 1e-9);
+    }
+}
+
+// A press that moves a few pixels is still a click.
+TEST(CamaraEscena, ClicOArrastre) {
+    const std::pair<std::pair<int, int>, bool> casos[] = {
+        {{0, 0}, false}, {{kPixelesClic, -kPixelesClic}, false}, {{kPixelesClic + 1, 0}, true}, {{0, -kPixelesClic - 1}, true}};
+    for (const auto& [d, arrastre] : casos) {
+        SCOPED_TRACE(std::to_string(d.first) + "," + std::to_string(d.second));
+        EXPECT_EQ(esArrastre(d.first, d.second), arrastre);
+    }
+}
