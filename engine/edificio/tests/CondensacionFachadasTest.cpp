@@ -3,8 +3,8 @@
 // inside with mineral wool in Burgos against a hand calculation, and the brick and block
 // façades that meet every requirement of each climatic zone.
 #include "engine/elementos/Muro1D.h"
+#include "engine/edificio/EtapaMotor.h"
 #include "engine/edificio/Tablas.h"
-#include "engine/exterior/Meteo.h"
 #include "engine/nucleo/Global2.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
 #include "engine/numerico/CorrienteAire.h"
@@ -45,18 +45,9 @@ std::string descripcionConMuros(const std::vector<std::string>& cerramientos) {
     return ruta;
 }
 
-// The monthly design conditions the engine takes from a weather year: outdoor means of
-// the file, 20 degC indoors (the humidity indoors is the zone's, set by the check).
+// The monthly design conditions the engine takes from an installed weather year.
 CondicionesMensuales condiciones(const std::string& clima) {
-    Meteo meteo;
-    meteo.leer(kDatos + "/Meteo/" + clima, 8760);
-    meteo.calcularMensuales();
-    CondicionesMensuales c;
-    c.te = meteo.dameTemperaturasMensuales();
-    c.hre = meteo.dameHumedadesMensuales();
-    c.ti.fill(20.0f);
-    c.hri.fill(75.0f);
-    return c;
+    return condicionesDeDiseno(kDatos + "/Meteo/" + clima, 8760);
 }
 
 // Saturation pressure over water and ice as the building code's hygrothermal appendix
@@ -188,7 +179,9 @@ TEST(CondensacionFachadas, FachadaLPConLanaMineralEnBurgos) {
         g[m] = ((pvI - p3) / (x[5] - x[3]) - (p3 - pvE) / x[3]) * kDias[m] * 2e-10 * 86400.0;
     }
     std::vector<float> positiva;
-    const std::vector<float> neta = muro.calcularCondensacionAnual(c.te, c.ti, c.hre, {55, 55, 55, 55, 55, 55, 55, 55, 55, 55, 55, 55}, &positiva);
+    std::array<float, 12> hri;
+    hri.fill(55.0f);
+    const std::vector<float> neta = muro.calcularCondensacionAnual(c.te, c.ti, c.hre, hri, &positiva);
     ASSERT_EQ(neta.size(), 5u);
     double positivaMano = 0.0;
     for (double v : g) positivaMano += std::max(v, 0.0);
