@@ -45,9 +45,8 @@ RequerimientosMinimos::Ajustes ajustesRequerimientos(const ContextoCalculo& c, c
     return a;
 }
 
-// Design conditions of every month: the weather year's monthly means outdoors, 20 degC
-// and 75 % indoors (the indoor humidity is set per zone by the check). A text weather
-// file needs only the hours of the run (a peak-load run's design days).
+}  // namespace
+
 CondicionesMensuales condicionesDeDiseno(const std::string& rutaClima, int horasCubiertas) {
     Meteo meteo;
     meteo.leer(rutaClima, horasCubiertas);
@@ -59,6 +58,8 @@ CondicionesMensuales condicionesDeDiseno(const std::string& rutaClima, int horas
     c.hri.fill(75.0f);
     return c;
 }
+
+namespace {
 
 // A hygrometry figure of the zone, 0 when not given.
 float dado(float valor) { return valor > 0.0f ? valor : 0.0f; }

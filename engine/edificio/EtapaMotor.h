@@ -54,4 +54,10 @@ private:
 // Makes EtapaMotor the building stage of the process's runs.
 void registrarEtapaMotor();
 
+struct CondicionesMensuales;
+// Design conditions of every month: the weather year's monthly means outdoors, 20 degC
+// and 75 % indoors (the indoor humidity is set per zone by the check). A text weather
+// file needs only the hours of the run (a peak-load run's design days).
+CondicionesMensuales condicionesDeDiseno(const std::string& rutaClima, int horasCubiertas);
+
 }  // namespace holva

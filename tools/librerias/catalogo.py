@@ -103,6 +103,8 @@ MATERIALES = [
     ("Bet\xfan fieltro o l\xe1mina", "Impermeabilizantes", 0.004, 0.230, 1100, 1000, 50000, "ISO"),
     ("L\xe1mina de PVC", "Impermeabilizantes", 0.002, 0.170, 1390, 900, 50000, "ISO"),
     ("Polietileno alta densidad", "Impermeabilizantes", 0.001, 0.500, 980, 1800, 100000, "ISO"),
+    # vapour barrier film, 0.2 mm (equivalent air thickness 20 m)
+    ("Barrera de vapor de polietileno", "Impermeabilizantes", 0.0002, 0.330, 920, 2200, 100000, "ISO"),
     ("Caucho natural", "Pl\xe1sticos", 0.005, 0.130, 910, 1100, 10000, "ISO"),
     ("Lin\xf3leo", "Pl\xe1sticos", 0.003, 0.170, 1200, 1400, 1000, "ISO"),
     ("Moqueta", "Pl\xe1sticos", 0.005, 0.060, 200, 1300, 5, "ISO"),
@@ -162,6 +164,7 @@ EPS = "EPS Poliestireno expandido 0.037"
 MW = "MW Lana mineral 0.040"
 MW31 = "MW Lana mineral 0.031"
 PUR = "PUR Espuma de poliuretano proyectada 0.028"
+BV = "Barrera de vapor de polietileno"
 BALD = "Plaqueta o baldosa cer\xe1mica"
 BETUN = "Bet\xfan fieltro o l\xe1mina"
 PEND = "Hormig\xf3n ligero d 1600"
@@ -177,10 +180,16 @@ CERRAMIENTOS = [
      [(LP, 0.115), (MORT, 0.015), (MW, 0.05), (LHD, 0.07), (YESO, 0.015)]),
     ("Fachada LP con MW 8 cm y PYL", "Fachadas",
      [(MORT, 0.015), (LP, 0.115), (MORT, 0.015), (MW31, 0.08), (PYL, 0.015)]),
+    # Lined inside with the barrier on the warm side of the wool, as such linings are built
+    # where winters are cold: the brick leaf then stays below its dew point's vapour.
+    ("Fachada LP con MW 8 cm BV y PYL", "Fachadas",
+     [(MORT, 0.015), (LP, 0.115), (MORT, 0.015), (MW31, 0.08), (BV, 0.0002), (PYL, 0.015)]),
     ("Fachada BH con SATE EPS 6 cm", "Fachadas",
      [("Revoco de cal d 1600", 0.01), (EPS, 0.06), ("Bloque de hormig\xf3n convencional", 0.20), (YESO, 0.015)]),
     ("Fachada bloque cer\xe1mico 24 cm", "Fachadas",
      [(MORT, 0.015), ("Bloque cer\xe1mico aligerado", 0.24), (YESO, 0.015)]),
+    ("Fachada bloque cer\xe1mico MW y BV", "Fachadas",
+     [(MORT, 0.015), ("Bloque cer\xe1mico aligerado", 0.24), (MW, 0.05), (BV, 0.0002), (PYL, 0.015)]),
     ("Fachada ventilada piedra MW 6 cm", "Fachadas",
      [("Granito", 0.03), ("C\xe1mara de aire ligeramente ventilada vertical 5 cm", 0.05), (MW, 0.06),
       (LP, 0.115), (YESO, 0.015)]),
@@ -375,7 +384,7 @@ def registro_material(m):
         "    THICKNESS         = %s\n" % g(e),
         "    THICKNESS_CHANGE         = YES\n",
         "    THICKNESS_MAX         = %s\n" % g(2.0),
-        "    THICKNESS_MIN         = %s\n" % g(0.001),
+        "    THICKNESS_MIN         = %s\n" % g(min(0.001, e)),
         "    CONDUCTIVITY      = %s\n" % g(k),
         "    DENSITY           = %s\n" % g(d),
         "    SPECIFIC-HEAT     = %s\n" % g(c),
