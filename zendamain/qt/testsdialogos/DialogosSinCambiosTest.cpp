@@ -358,6 +358,8 @@ TEST(DialogosSinCambios, CadaCajaAceptaLosLimitesQueImprime) {
     asegurarAplicacionVTK();
     const std::regex fuera("([^\n]*?): [^ \n]+ est\xE1 fuera del intervalo de ([^ \n]+) a ([^ \n]+)");
     for (const Dialogo& dialogo : dialogos()) {
+        // A breakdown's "Guardar" writes the descriptions' library: its boxes have no range.
+        if (!dialogo.aceptarSinCambios) continue;
         std::size_t numero = 0;
         {
             EjemploPreciso ejemplo;
