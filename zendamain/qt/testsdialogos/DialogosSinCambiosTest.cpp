@@ -217,6 +217,20 @@ Dialogo elemento(const char* nombre) {
             }};
 }
 
+// The conditions window shown on the project's condition "Oficina"; false when it is not
+// in its tree.
+bool mostrarOficina(TforVentanaAsignarPropiedades& v) {
+    v.resize(1000, 700);
+    v.cargarArbolGeometria();
+    v.show();
+    const auto nodos = v.tvGeometria->findItems("Oficina", Qt::MatchExactly | Qt::MatchRecursive);
+    EXPECT_FALSE(nodos.isEmpty());
+    if (nodos.isEmpty()) return false;
+    v.tvGeometria->setCurrentItem(nodos.first());
+    QApplication::processEvents();
+    return true;
+}
+
 std::vector<Dialogo> dialogos() {
     std::vector<Dialogo> d;
     for (const char* n : {"P01", "P01_E01", "P01_E01_PE001", "P01_E01_PE001_V", "P01_E01_Techo", "P01_E01_PE002",
@@ -273,14 +287,7 @@ std::vector<Dialogo> dialogos() {
     d.push_back({"Condiciones",
                  [](EjemploPreciso& e, const Accion& accion) {
                      TforVentanaAsignarPropiedades v;
-                     v.resize(1000, 700);
-                     v.cargarArbolGeometria();
-                     v.show();
-                     const auto nodos = v.tvGeometria->findItems("Oficina", Qt::MatchExactly | Qt::MatchRecursive);
-                     ASSERT_FALSE(nodos.isEmpty());
-                     v.tvGeometria->setCurrentItem(nodos.first());
-                     QApplication::processEvents();
-                     accion(v);
+                     if (mostrarOficina(v)) accion(v);
                  },
                  {Cierre::aspa}});
     // Its breakdowns of the occupancy and of the equipment.
@@ -288,13 +295,7 @@ std::vector<Dialogo> dialogos() {
         d.push_back({boton,
                      [boton](EjemploPreciso& e, const Accion& accion) {
                          TforVentanaAsignarPropiedades v;
-                         v.resize(1000, 700);
-                         v.cargarArbolGeometria();
-                         v.show();
-                         const auto nodos = v.tvGeometria->findItems("Oficina", Qt::MatchExactly | Qt::MatchRecursive);
-                         ASSERT_FALSE(nodos.isEmpty());
-                         v.tvGeometria->setCurrentItem(nodos.first());
-                         QApplication::processEvents();
+                         if (!mostrarOficina(v)) return;
                          QPushButton* b = boton == std::string("btnDescripcionO") ? v.btnDescripcionO : v.btnDescripcionE;
                          EXPECT_TRUE(enDialogoModal([b] { QTest::mouseClick(b, Qt::LeftButton); }, accion));
                          // What the breakdown left is stored only by the window's "Aceptar".
