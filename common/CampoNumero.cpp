@@ -3,21 +3,41 @@
 #include "ConfiguracionRegional.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <limits>
 
 namespace {
 
+// The shortest "%g" text that reads back as the value, so a bound the message prints is the
+// bound the box takes.
 std::string numero(double v) {
     char t[64];
-    std::snprintf(t, sizeof t, "%g", v);
+    for (int digitos = 6; digitos <= 17; ++digitos) {
+        std::snprintf(t, sizeof t, "%.*g", digitos, v);
+        if (std::strtod(t, nullptr) == v) break;
+    }
     return t;
+}
+
+// Bounds mostly come from float tables: 0.1f arrives as 0.100000001490116 and would refuse
+// the 0.1 typed from the message. A bound that is a float is taken as the decimal it was
+// written as.
+double comoSeEscribio(double limite) {
+    const float real = static_cast<float>(limite);
+    if (!std::isfinite(real) || static_cast<double>(real) != limite) return limite;
+    char t[32];
+    const auto r = std::to_chars(t, t + sizeof t, real);
+    double decimal = limite;
+    std::from_chars(t, r.ptr, decimal);
+    return decimal;
 }
 
 }  // namespace
 
 CampoNumero::CampoNumero(std::string campo, double minimo, double maximo)
-    : campo_(std::move(campo)), minimo_(minimo), maximo_(maximo) {}
+    : campo_(std::move(campo)), minimo_(comoSeEscribio(minimo)), maximo_(comoSeEscribio(maximo)) {}
 
 CampoNumero::CampoNumero(std::string campo)
     : CampoNumero(std::move(campo), -std::numeric_limits<double>::max(), std::numeric_limits<double>::max()) {}

@@ -10,6 +10,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <string>
+#include <utility>
+
 #include "DialogosElementos.h"
 #include "VistaPreviaMuro.h"
 #include "model/Muro.h"
@@ -28,8 +31,10 @@ void TforVentanaParedExterior::crearControles() {
     auto* datos = new QGridLayout;
     datos->addWidget(registrar("lbCerramiento", new QLabel(QStringLiteral("Construcci\u00f3n"))), 0, 0);
     datos->addWidget(registrar("cbCerramiento", new QComboBox), 0, 1, 1, 3);
-    datos->addWidget(registrar("Label1", new QLabel(QStringLiteral("Inclinaci\u00f3n"))), 1, 0);
+    auto* inclinacion = registrar("Label1", new QLabel(QStringLiteral("Inclinaci\u00f3n")));
+    datos->addWidget(inclinacion, 1, 0);
     datos->addWidget(registrar("edtInclinacion", new QLineEdit), 1, 1);
+    inclinacion->setBuddy(control("edtInclinacion"));
     datos->addWidget(registrar("Label2", new QLabel(QStringLiteral("grad."))), 1, 2);
     datos->addWidget(registrar("lbTipoParamento", new QLabel), 2, 0);
     datos->addWidget(registrar("cbTipoParamento", new QComboBox), 2, 1);
@@ -57,12 +62,24 @@ void TforVentanaParedExterior::crearControles() {
 
     auto* izquierda = new QVBoxLayout;
     izquierda->addWidget(rejilla, 1);
-    auto* edicion = new QHBoxLayout;
-    edicion->addWidget(registrar("cbHuecos", new QComboBox), 3);
-    for (const char* nombre : {"edX", "edY", "edAlto", "edAncho", "edRetran"}) {
+    // The row's boxes under their captions, as the grid's columns.
+    auto* edicion = new QGridLayout;
+    edicion->addWidget(registrar("lbTipoHueco", new QLabel(QStringLiteral("Hueco"))), 0, 0);
+    edicion->addWidget(registrar("cbHuecos", new QComboBox), 1, 0);
+    edicion->setColumnStretch(0, 3);
+    const std::pair<const char*, const char*> cajas[] = {{"edX", "X (m)"},     {"edY", "Y (m)"},
+                                                         {"edAlto", "Alto"},   {"edAncho", "Ancho"},
+                                                         {"edRetran", "Retranqueo"}};
+    int columna = 1;
+    for (const auto& [nombre, titulo] : cajas) {
+        const std::string lb = std::string("lb") + (nombre + 2);
+        auto* etiqueta = registrar(lb.c_str(), new QLabel(QString::fromLatin1(titulo)));
         auto* e = registrar(nombre, new QLineEdit(QStringLiteral("0")));
         e->setAlignment(Qt::AlignRight);
-        edicion->addWidget(e, 1);
+        etiqueta->setBuddy(e);
+        edicion->addWidget(etiqueta, 0, columna);
+        edicion->addWidget(e, 1, columna);
+        edicion->setColumnStretch(columna++, 1);
     }
     izquierda->addLayout(edicion);
     auto* ordenes = new QHBoxLayout;
@@ -94,9 +111,8 @@ void TforVentanaParedExterior::crearControles() {
     botones->addWidget(registrar("btnCancelar", new QPushButton(QStringLiteral("Cancelar"))));
     principal->addLayout(botones);
 
-    for (const char* oculto : {"cbHuecos", "edX", "edY", "edAlto", "edAncho", "btnHueco", "btnAnadir",
-                               "btnCambiar", "btnEliminar"})
-        control(oculto)->setVisible(false);
+    for (const char* oculto : VistaPared::controlesHuecos)
+        if (std::string(oculto) != "sgHuecos") control(oculto)->setVisible(false);
 }
 
 void TforVentanaParedExterior::ponVistaPared(VistaPared* v) {

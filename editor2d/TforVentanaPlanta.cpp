@@ -20,6 +20,8 @@ TforVentanaPlanta::TforVentanaPlanta(QWidget* padre, Planta& planta, VistaPlanta
     auto* uno = new QFormLayout;
     auto* nombre = registrar("edtNombre", new QLineEdit);
     nombre->setReadOnly(true);
+    nombre->setEnabled(false);   // shown only: greyed, no focus, no typing
+    nombre->setToolTip(QStringLiteral("El nombre lo pone el programa al crear la planta."));
     uno->addRow(QStringLiteral("Nombre"), nombre);
     auto* anterior = registrar("cbPlantaAnterior", new QComboBox);
     anterior->setEditable(true);

@@ -137,7 +137,8 @@ TforVentanaCotaPlano::TforVentanaCotaPlano(QWidget* padre, float& cota) : QDialo
     auto* caja = new QVBoxLayout(this);
     auto* fila = new QHBoxLayout;
     fila->addWidget(new QLabel("Cota:", this));
-    edtCota_ = new QLineEdit(aUnicode(ConfiguracionRegional::fijo(cota, 3)), this);
+    mostrada_ = aUnicode(ConfiguracionRegional::fijo(cota, 3));
+    edtCota_ = new QLineEdit(mostrada_, this);
     edtCota_->setObjectName("edtCota");
     fila->addWidget(edtCota_);
     fila->addWidget(new QLabel("m", this));
@@ -155,7 +156,7 @@ TforVentanaCotaPlano::TforVentanaCotaPlano(QWidget* padre, float& cota) : QDialo
 }
 
 void TforVentanaCotaPlano::btnAceptarClick() {
-    aceptarCotaPlano(cota_, desdeUnicode(edtCota_->text()));
+    if (edtCota_->text() != mostrada_) aceptarCotaPlano(cota_, desdeUnicode(edtCota_->text()));
     accept();
 }
 

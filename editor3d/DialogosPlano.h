@@ -64,6 +64,7 @@ public:
 private:
     float& cota_;
     QLineEdit* edtCota_;
+    QString mostrada_;   // the level as shown: left so, the stored level stays
 };
 
 // "Situar Plano": where the plan's first reference point lies.

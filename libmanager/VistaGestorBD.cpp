@@ -525,14 +525,13 @@ void VistaGestorBD::guardarEnLibreria(const std::string& fichero) {
         dameError()->mostrar(1, fichero);
         return;
     }
+    // Nothing chosen, or the choice cancelled: the target is left as it was.
     const int codigo = familiaDeCopia(arbol_.dameSeleccionado());
-    if (codigo && formulario_) {
-        SeleccionLibreria seleccion(gestor_->dameLista(codigo), dameFamilia(codigo)->tituloCopia);
-        if (formulario_->elegirEntradas(seleccion) && !seleccion.dameSeleccionados().empty()) {
-            copiarEntradas(seleccion.dameSeleccionados(), codigo, *gestor_, *otraLibreria_);
-            cambios_.ponBooleano("Cambios", 1);
-        }
-    }
+    if (!codigo || !formulario_) return;
+    SeleccionLibreria seleccion(gestor_->dameLista(codigo), dameFamilia(codigo)->tituloCopia);
+    if (!formulario_->elegirEntradas(seleccion) || seleccion.dameSeleccionados().empty()) return;
+    copiarEntradas(seleccion.dameSeleccionados(), codigo, *gestor_, *otraLibreria_);
+    cambios_.ponBooleano("Cambios", 1);
     try {
         guardarFicheroSeguro(fichero, [&](FILE* f) { otraLibreria_->escribir(f); });
     } catch (const ErrorFichero& e) {

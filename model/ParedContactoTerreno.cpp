@@ -22,9 +22,15 @@ const TablaPropiedades<ParedContactoTerreno>& ParedContactoTerreno::propiedades(
 
 void ParedContactoTerreno::dameTexto(const std::string& p, std::string& v) {
     if (p == "Profundidad") {
+        // Shown from the slab's lowest point; reading it leaves the stored depth alone, or
+        // merely opening the dialog would change the project.
         float m = 1000;
         for (const Point3& q : coordenadas.damePuntos()) m = std::min(m, q.z);
+        const float guardada = profundidad;
         profundidad = m;
+        MuroConPropiedades::dameTexto(p, v);
+        profundidad = guardada;
+        return;
     }
     MuroConPropiedades::dameTexto(p, v);
 }

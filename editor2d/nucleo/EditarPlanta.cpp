@@ -17,9 +17,9 @@ void EditarPlanta::rellenarFormulario() {
     };
     formulario.ponTexto("edtNombre", texto("Nombre"));
     formulario.ponTexto("edtPlantaAnterior", texto("PlantaAnterior"));
-    formulario.ponTexto("edtAltura", formatearNumero(texto("AlturaEspacios"), "%.2f"));
-    formulario.ponTexto("edtCota", formatearNumero(texto("Z"), "%.2f"));
-    formulario.ponTexto("edMultiFlor", texto("Multiplicador"));
+    mostrados.mostrar(formulario, "edtAltura", texto("AlturaEspacios"), "%.2f");
+    mostrados.mostrar(formulario, "edtCota", texto("Z"), "%.2f");
+    mostrados.mostrar(formulario, "edMultiFlor", texto("Multiplicador"));
     formulario.ponTexto("edX", texto("X"));
     formulario.ponTexto("edY", texto("Y"));
     formulario.ponTexto("edAzimuth", texto("Azimuth"));
@@ -32,11 +32,12 @@ void EditarPlanta::rellenarFormulario() {
 void EditarPlanta::pulsarAceptar() {
     // Refused before anything is written: the setter would store its default instead.
     if (!comprobarNumeros(formulario, {cajaConRango<Planta>("edMultiFlor", "Multiplicador", "Multiplicador")})) return;
-    planta.ponTexto("Z", formulario.dameTexto("edtCota"));
-    planta.ponTexto("AlturaEspacios", formulario.dameTexto("edtAltura"));
+    const std::pair<const char*, const char*> cajas[] = {
+        {"Z", "edtCota"}, {"AlturaEspacios", "edtAltura"}, {"Multiplicador", "edMultiFlor"}};
     int anterior = 1;
     planta.dameEntero("Multiplicador", anterior);
-    planta.ponTexto("Multiplicador", formulario.dameTexto("edMultiFlor"));
+    for (const auto& [clave, control] : cajas)
+        if (mostrados.tecleado(formulario, control)) planta.ponTexto(clave, formulario.dameTexto(control));
     planta.recalcularGeometria();
     seguirMultiplicador(planta, anterior);
     dameCambios().ponBooleano("Cambios", 1);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Formulario.h"
+#include "Vista.h"
 
 class Planta;
 
 // The floor properties dialog's logic: identity and level shown, the multiplier edited.
 // Acceptance writes level, height and multiplier, recomputes the floor's geometry and
-// sets the project's change flag, whatever the setters made of the texts; a multiplier
+// sets the project's change flag, whatever the setters made of the texts (a box left as
+// shown keeps the stored value); a multiplier
 // that is no number is refused and the dialog stays open.
 class EditarPlanta {
 public:
@@ -19,4 +21,5 @@ public:
 private:
     Planta& planta;            // not owned
     Formulario& formulario;    // not owned
+    NumerosMostrados mostrados;
 };

@@ -43,11 +43,29 @@ int indiceEnLista(const ListaTextos& lista, const std::string& texto) {
     return i == lista.end() ? -1 : static_cast<int>(i - lista.begin());
 }
 
+void NumerosMostrados::mostrar(Formulario& formulario, const std::string& control, const std::string& guardado,
+                               const char* formato) {
+    const std::string mostrado = formato ? formatearNumero(guardado, formato) : guardado;
+    formulario.ponTexto(control, mostrado);
+    cajas_[control] = {mostrado, guardado};
+}
+
+bool NumerosMostrados::tecleado(const Formulario& formulario, const std::string& control) const {
+    const auto i = cajas_.find(control);
+    return i == cajas_.end() || formulario.dameTexto(control) != i->second.first;
+}
+
+std::string NumerosMostrados::texto(const Formulario& formulario, const std::string& control) const {
+    const auto i = cajas_.find(control);
+    if (i == cajas_.end() || tecleado(formulario, control)) return formulario.dameTexto(control);
+    return i->second.second;
+}
+
 void Vista::rellenarEdicion(const std::string& control, const std::string& clave, const char* formato) {
     std::string texto;
     objeto.dameTexto(clave, texto);
     objeto.dameEstado(clave, estado);
-    formulario.ponTexto(control, formato ? formatearNumero(texto, formato) : texto);
+    mostrados.mostrar(formulario, control, texto, formato);
     formulario.ponColor(control, estado);
 }
 
@@ -62,6 +80,7 @@ void Vista::rellenarLista(const std::string& control, const ListaTextos& element
 }
 
 void Vista::escribir(const std::string& clave, const std::string& control) {
+    if (!mostrados.tecleado(formulario, control)) return;
     objeto.ponTexto(clave, formulario.dameTexto(control));
 }
 

@@ -1,11 +1,30 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "Formulario.h"
 #include "common/ObjetoBase.h"
 
 class Contenedor;
+
+// The boxes a form fills from stored values, often rounded for showing ("%.2f"): a box the
+// user left as it was shown stands for the stored value, so a dialog accepted untouched
+// changes nothing.
+class NumerosMostrados {
+public:
+    // The box shows `guardado`, formatted with `formato` when one is given.
+    void mostrar(Formulario& formulario, const std::string& control, const std::string& guardado,
+                 const char* formato = nullptr);
+    // Whether the box holds something else than it was shown with; a box never shown, yes.
+    bool tecleado(const Formulario& formulario, const std::string& control) const;
+    // What was typed, or the stored text while the box is as shown.
+    std::string texto(const Formulario& formulario, const std::string& control) const;
+
+private:
+    std::map<std::string, std::pair<std::string, std::string>> cajas_;   // control: shown, stored
+};
 
 // The controller of one property dialog: binds one model object to one modal form while
 // the dialog is open. It copies the object's named properties into the form's controls,
@@ -49,7 +68,7 @@ protected:
     // A drop-down list: items, the index of the property's text (none when absent), colour.
     void rellenarLista(const std::string& control, const ListaTextos& elementos,
                        const std::string& clave);
-    // The control's text into the property.
+    // The control's text into the property; a box left as it was filled is not written.
     void escribir(const std::string& clave, const std::string& control);
     // The closure chosen, when it is in the list, is marked as used.
     static void marcarUtilizado(Contenedor* lista, const std::string& nombre);
@@ -58,6 +77,7 @@ protected:
 
     ObjetoBase& objeto;        // not owned
     Formulario& formulario;    // not owned: the form lives as long as the dialog
+    NumerosMostrados mostrados;
     // The state word of the last property read; a property without one keeps the
     // previous colour.
     Estado estado = clBlack;

@@ -64,6 +64,9 @@ void VistaEspacio::actualizarFormulario() {
     espacio.dameTexto("Radiaci\xF3n", radiacion);
     for (const auto& [boton, palabra] : kRadiaciones)
         if (radiacion == palabra) formulario.marcar(boton, true);
+    radiacionMostrada.clear();
+    for (const auto& [boton, palabra] : kRadiaciones)
+        if (formulario.estaMarcado(boton)) radiacionMostrada = palabra;
     int clase = 0;
     espacio.dameEntero(kClaseHigrometria, clase);
     if (clase >= 3 && clase <= 5) formulario.marcar("rbClase" + std::to_string(clase), true);
@@ -170,7 +173,7 @@ bool VistaEspacio::aceptar() {
     escribir("PlantaPesada", "E_Pesado");
     for (const auto& [boton, palabra] : kRadiaciones)
         if (formulario.estaMarcado(boton)) {
-            espacio.ponTexto("Radiaci\xF3n", palabra);
+            if (palabra != radiacionMostrada) espacio.ponTexto("Radiaci\xF3n", palabra);
             break;
         }
     aceptarRegimen();

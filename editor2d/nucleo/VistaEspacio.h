@@ -31,4 +31,7 @@ private:
 
     Espacio& espacio;
     std::string tipoEdificio;
+    // The radiation button checked when the form was filled: left so, the stored word
+    // (which may be none of the buttons') stays.
+    std::string radiacionMostrada;
 };

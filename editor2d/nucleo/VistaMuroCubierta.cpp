@@ -40,8 +40,7 @@ void VistaMuroCubierta::actualizarFormulario() {
 
 void VistaMuroCubierta::prepararFormulario() {
     const bool techo = muro.dameNombre().find("Techo") != std::string::npos;
-    for (const char* c : {"sgHuecos", "cbHuecos", "edX", "edY", "edAlto", "edAncho", "btnHueco",
-                          "btnAnadir", "btnCambiar", "btnEliminar"})
+    for (const char* c : controlesHuecos)
         formulario.ponVisible(c, !techo);
     if (!techo) formulario.ponTexto("lbHuecos", idioma->traducirParedExterior("Huecos"));
 }

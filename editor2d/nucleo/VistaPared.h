@@ -19,6 +19,11 @@ class Ventana;
 class VistaPared : public Vista {
 public:
     static constexpr int maximoHuecos = 50;
+    // The openings' grid and the boxes, captions and buttons that edit its rows: shown
+    // together, or hidden together where the element takes no openings.
+    static constexpr const char* controlesHuecos[] = {
+        "sgHuecos", "cbHuecos", "edX", "edY", "edAlto", "edAncho", "edRetran", "lbTipoHueco", "lbX", "lbY",
+        "lbAlto", "lbAncho", "lbRetran", "btnHueco", "btnAnadir", "btnCambiar", "btnEliminar"};
 
     ~VistaPared() override;
 

@@ -54,8 +54,7 @@ void VistaParedExterior::actualizarFormulario() {
 }
 
 void VistaParedExterior::prepararFormulario() {
-    for (const char* c : {"sgHuecos", "cbHuecos", "edX", "edY", "edAlto", "edAncho", "btnHueco",
-                          "btnAnadir", "btnCambiar", "btnEliminar"})
+    for (const char* c : controlesHuecos)
         formulario.ponVisible(c, true);
     if (pared.dameNombre().find("Techo") == std::string::npos)
         formulario.ponTexto("lbHuecos", idioma->traducirParedExterior("Huecos"));

@@ -24,9 +24,10 @@ const Campo campos[] = {{"edX", "X"},
                         {"edInclinacion", "Inclinaci\xF3n"},
                         {"edAzimuth", "Azimuth"}};
 
-std::string dosDecimales(float valor) {
+// Every digit of a stored value: what an untouched box gives back.
+std::string exacto(float valor) {
     char texto[32];
-    std::snprintf(texto, sizeof texto, "%.2f", static_cast<double>(valor));
+    std::snprintf(texto, sizeof texto, "%.9g", static_cast<double>(valor));
     return texto;
 }
 
@@ -42,9 +43,15 @@ void VistaSombra::mostrar() {
 void VistaSombra::actualizarFormulario() {
     formulario.ponTexto("caption", "Obst\xE1" "culo Remoto - " + sombra.dameNombre());
     formulario.ponTexto("edNombre", sombra.dameNombre());
-    for (const Campo& c : campos) rellenarEdicion(c.control, c.propiedad, "%.2f");
-    formulario.ponTexto("edtReflec", dosDecimales(sombra.dameReflectividad()));
-    formulario.ponTexto("edtTransmi", dosDecimales(sombra.dameTransmisividad()));
+    for (const Campo& c : campos) {
+        float valor = 0;
+        sombra.dameReal(c.propiedad, valor);
+        sombra.dameEstado(c.propiedad, estado);
+        mostrados.mostrar(formulario, c.control, exacto(valor), "%.2f");
+        formulario.ponColor(c.control, estado);
+    }
+    mostrados.mostrar(formulario, "edtReflec", exacto(sombra.dameReflectividad()), "%.2f");
+    mostrados.mostrar(formulario, "edtTransmi", exacto(sombra.dameTransmisividad()), "%.2f");
 }
 
 // A building shade's X may be emptied: the shade becomes the polygon of its corners.
@@ -58,7 +65,7 @@ bool VistaSombra::comprobarCajas() {
 }
 
 bool VistaSombra::aceptar() {
-    const auto t = [this](const char* control) { return formulario.dameTexto(control); };
+    const auto t = [this](const char* control) { return mostrados.texto(formulario, control); };
     sombra.limpiarErrorEntrada();
     sombra.aplicarDialogo(t("edNombre"), t("edX"), t("edY"), t("edZ"), t("edAltura"), t("edAnchura"),
                           t("edInclinacion"), t("edAzimuth"), t("edtReflec"), t("edtTransmi"));

@@ -3,7 +3,11 @@
 
 #include "EntornoFormularios.h"
 
+#include <QLabel>
 #include <QTableWidget>
+
+#include <memory>
+#include <vector>
 
 #include "common/Cambios.h"
 #include "common/Version.h"
@@ -218,5 +222,47 @@ TEST(TforVentanaMuroCubierta, TechoDelEjemplo) {
         pulsar(forma, boton);
         EXPECT_FALSE(forma.isVisible());
         EXPECT_EQ(ejemplo.ficheroProyecto() == proyecto, std::string(boton) == "btnCancelar");
+    }
+}
+
+// Every box the wall and roof dialogs show has its caption beside it: a roof with no
+// openings shows none of the openings' boxes, a wall shows each under its column's name.
+TEST(TforVentanaMuroCubierta, CadaCajaConSuNombre) {
+    asegurarAplicacionVTK();
+    struct Caso { const char* elemento; std::vector<const char*> cajas; };
+    const Caso casos[] = {
+        {"P01_E01_Techo", {}},
+        {"P01_E01_PE001", {"edX", "edY", "edAlto", "edAncho", "edRetran"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.elemento);
+        EjemploDialogos ejemplo;
+        auto* muro = ejemplo.buscar<Muro>(c.elemento);
+        ASSERT_NE(muro, nullptr);
+        std::unique_ptr<TforVentanaParedExterior> forma;
+        std::unique_ptr<VistaPared> vista;
+        if (auto* techo = dynamic_cast<MuroCubierta*>(muro)) {
+            forma = std::make_unique<TforVentanaMuroCubierta>();
+            vista = std::make_unique<VistaMuroCubierta>(*techo, *forma);
+        } else {
+            forma = std::make_unique<TforVentanaParedExterior>();
+            vista = std::make_unique<VistaParedExterior>(*dynamic_cast<ParedExterior*>(muro), *forma);
+        }
+        forma->ponVistaPared(vista.get());
+        vista->actualizarFormulario();
+        forma->show();
+        QApplication::processEvents();
+        std::vector<std::string> visibles;
+        for (QLineEdit* e : forma->findChildren<QLineEdit*>()) {
+            if (!e->isVisible() || qobject_cast<QComboBox*>(e->parentWidget())) continue;
+            visibles.push_back(e->objectName().toStdString());
+            bool conNombre = false;
+            for (QLabel* l : forma->findChildren<QLabel*>())
+                if (l->buddy() == e && l->isVisible() && !l->text().isEmpty()) conNombre = true;
+            EXPECT_TRUE(conNombre) << e->objectName().toStdString();
+        }
+        EXPECT_EQ(visibles, std::vector<std::string>(c.cajas.begin(), c.cajas.end()));
+        guardarCaptura(*forma, std::string("etiquetas_") + c.elemento);
+        vista.reset();
     }
 }

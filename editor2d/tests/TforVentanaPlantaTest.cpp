@@ -213,3 +213,22 @@ TEST_F(DialogoPlanta, CancelarNoEscribe) {
 }
 
 }  // namespace
+
+// The name is the program's: the box is greyed, takes no focus and no typing, and its
+// tooltip says so; "Aceptar" keeps the name.
+TEST_F(DialogoPlanta, NombreSoloSeMuestra) {
+    TforVentanaPlanta d(nullptr, *planta, listas());
+    d.show();
+    auto* nombre = de<QLineEdit>(d, "edtNombre");
+    ASSERT_NE(nombre, nullptr);
+    EXPECT_EQ(nombre->text().toStdString(), nueva);
+    EXPECT_FALSE(nombre->isEnabled());
+    EXPECT_FALSE(nombre->toolTip().isEmpty());
+    QTest::mouseClick(nombre, Qt::LeftButton);
+    QTest::keyClicks(nombre, "Otra");
+    EXPECT_FALSE(nombre->hasFocus());
+    EXPECT_EQ(nombre->text().toStdString(), nueva);
+    prueba::guardarCaptura(d, "planta_nombre");
+    pulsar(d, "btnAceptar");
+    EXPECT_EQ(planta->dameNombre(), nueva);
+}

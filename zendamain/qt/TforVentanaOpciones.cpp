@@ -531,13 +531,23 @@ void TforVentanaOpciones::avisarSinZona() {
     dameError()->mostrar(59);
 }
 
+void TforVentanaOpciones::mostrar(const char* control, const QString& texto) {
+    findChild<QLineEdit*>(control)->setText(texto);
+    mostrados_[QString::fromLatin1(control)] = texto;
+}
+
+bool TforVentanaOpciones::tecleado(const char* control) const {
+    const auto i = mostrados_.find(QString::fromLatin1(control));
+    return i == mostrados_.end() || findChild<QLineEdit*>(control)->text() != i->second;
+}
+
 void TforVentanaOpciones::cargar() {
     Defectos& d = defectos();
-    for (const CampoReal& c : campos_) findChild<QLineEdit*>(c.control)->setText(formatear(c.leer(), c.formato));
+    for (const CampoReal& c : campos_) mostrar(c.control, formatear(c.leer(), c.formato));
     // The building's own rotation, not a copy that a read project never sets.
     float azimut = 0;
     edificio().dameReal("Building", azimut);
-    findChild<QLineEdit*>("edtBuildingAz")->setText(formatear(azimut, "%.1f"));
+    mostrar("edtBuildingAz", formatear(azimut, "%.1f"));
     for (const Casilla& c : kCasillasEspacio) findChild<QCheckBox*>(c.control)->setChecked(d.*c.campo != 0);
     for (const Casilla& c : kCasillasInforme) findChild<QCheckBox*>(c.control)->setChecked(d.*c.campo != 0);
     findChild<QCheckBox*>("cbMarcarCub")->setChecked(d.MarcarCub != 0);
@@ -552,7 +562,7 @@ void TforVentanaOpciones::cargar() {
     for (const char* p : {"edD", "edRaA"}) {
         std::string texto;
         edificio().dameTexto(p == std::string("edD") ? "Ancho aislamiento" : "Resistencia aislamiento", texto);
-        findChild<QLineEdit*>(p)->setText(aUnicode(texto));
+        mostrar(p, aUnicode(texto));
         findChild<QLineEdit*>(p)->setEnabled(aislamiento != 0);
     }
     const std::string lamas = d.POSITION_LAMAS;
@@ -634,13 +644,13 @@ bool TforVentanaOpciones::guardar() {
     Defectos& d = defectos();
     const float radioAntes = d.Radio;
     for (const CampoReal& c : campos_) {
-        if (!c.poner) continue;
+        if (!c.poner || !tecleado(c.control)) continue;
         const std::string texto = desdeUnicode(findChild<QLineEdit*>(c.control)->text());
         c.poner(d.leerRealConRango(texto, c.minimo, c.maximo, c.defecto));
         d.limpiarErrorEntrada();
     }
-    const std::string azimut = desdeUnicode(findChild<QLineEdit*>("edtBuildingAz")->text());
-    edificio().ponTexto("Building", azimut);
+    if (tecleado("edtBuildingAz"))
+        edificio().ponTexto("Building", desdeUnicode(findChild<QLineEdit*>("edtBuildingAz")->text()));
     float rotacion = 0;
     edificio().dameReal("Building", rotacion);
     d.azimutEdificio = rotacion;
@@ -654,8 +664,9 @@ bool TforVentanaOpciones::guardar() {
     d.calPunta = findChild<QCheckBox*>("cbPunta")->isChecked();
     edificio().ponTexto("Parar c\xE1lculos", findChild<QCheckBox*>("cbContinuarCalculos")->isChecked() ? "NO" : "YES");
     edificio().ponBooleano("Aislamiento", findChild<QCheckBox*>("cbAislamiento")->isChecked());
-    edificio().ponTexto("Ancho aislamiento", desdeUnicode(findChild<QLineEdit*>("edD")->text()));
-    edificio().ponTexto("Resistencia aislamiento", desdeUnicode(findChild<QLineEdit*>("edRaA")->text()));
+    if (tecleado("edD")) edificio().ponTexto("Ancho aislamiento", desdeUnicode(findChild<QLineEdit*>("edD")->text()));
+    if (tecleado("edRaA"))
+        edificio().ponTexto("Resistencia aislamiento", desdeUnicode(findChild<QLineEdit*>("edRaA")->text()));
     // Stored as typed; a text that would break the record is refused by the defaults.
     for (const Construccion& c : kConstrucciones) d.ponTexto(c.clave, desdeUnicode(findChild<QComboBox*>(c.control)->currentText()));
     d.ponTexto("VTipo", desdeUnicode(findChild<QComboBox*>("cbTipoVentana")->currentText()));

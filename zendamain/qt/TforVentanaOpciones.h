@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,11 @@ private:
     QLabel* imagenLamas_ = nullptr;   // the picture of the ticked slat type
     class QPushButton* btnValoresPorDefecto_ = nullptr;
     std::vector<CampoReal> campos_;
+    // What cargar put in each number box: a box left as shown keeps the stored value, not
+    // the rounded text it shows.
+    std::map<QString, QString> mostrados_;
+    void mostrar(const char* control, const QString& texto);
+    bool tecleado(const char* control) const;
     VistaPuentesTermicos* vistaPuentes_ = nullptr;
     ElegirColor elegirColor_;
     QColor color_{0, 128, 128};   // the work plane's, as the 3D view starts

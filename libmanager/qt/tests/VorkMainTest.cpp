@@ -29,6 +29,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "common/qt/ControlesEstado.h"
 #include "common/qt/TraduccionesQt.h"
 #include "libmanager/qt/TforNombreGrupo.h"
@@ -37,6 +39,7 @@
 #include "libmanager/qt/TforLibreria.h"
 #include "libmanager/qt/TforPrincipal.h"
 #include "library/FormatoLibreria.h"
+#include "platform/FicheroTexto.h"
 #include "platform/qt/TextoQt.h"
 
 namespace {
@@ -238,6 +241,62 @@ TEST_F(VorkMainTest, ImportarConElDialogo) {
         if (caso.copia) {
             EXPECT_TRUE(v->seleccionarRuta({"Opacos", materiales, "Camaras", "R"}));
         }
+    }
+}
+
+// Exporting through the picking dialog: "Cancelar", Escape and the close box leave the
+// target file as it was, byte for byte; "Aceptar" writes the entry chosen into it.
+TEST_F(VorkMainTest, ExportarConElDialogo) {
+    enum class Cierre { aceptar, cancelar, escape, aspa };
+    struct Caso { Cierre cierre; const char* nombre; };
+    const Caso casos[] = {{Cierre::cancelar, "Cancelar"}, {Cierre::escape, "Escape"}, {Cierre::aspa, "aspa"},
+                          {Cierre::aceptar, "Aceptar"}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        const std::string destino = raiz + "destino.bdc";
+        GestorBD("USUARIO", 2).guardarFicheroLibreria(destino, "$\n");
+        const std::string antes = leerFicheroBytes(destino);
+        struct stat original {};
+        ASSERT_EQ(stat(destino.c_str(), &original), 0);
+        TforPrincipal principal;
+        principal.show();
+        TforGestorBD* v = principal.abrir(escribirUsuario("u.bdc"));
+        ASSERT_NE(v, nullptr);
+        VistaGestorBD& c = v->dameControlador();
+        ASSERT_TRUE(v->seleccionarRuta({"Opacos", materiales}));
+        {
+            QTimer::singleShot(0, [&] {
+                auto* d = qobject_cast<TforLibreria*>(QApplication::activeModalWidget());
+                ASSERT_NE(d, nullptr);
+                auto items = d->dameDisponibles()->findItems("A", Qt::MatchExactly);
+                ASSERT_EQ(items.size(), 1);
+                d->dameDisponibles()->setCurrentItem(items[0]);
+                QTest::mouseClick(d->findChild<QPushButton*>(">"), Qt::LeftButton);
+                switch (caso.cierre) {
+                case Cierre::aceptar: QTest::mouseClick(d->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton); break;
+                case Cierre::cancelar: QTest::mouseClick(d->findChild<QPushButton*>("btnCancelar"), Qt::LeftButton); break;
+                case Cierre::escape: QTest::keyClick(d, Qt::Key_Escape); break;
+                case Cierre::aspa: d->close(); break;
+                }
+                if (d->isVisible()) {
+                    ADD_FAILURE() << "the picking dialog stayed open";
+                    d->reject();
+                }
+            });
+            c.guardarEnLibreria(destino);
+        }
+        if (caso.cierre != Cierre::aceptar) {
+            // Not rewritten either: a save replaces the file by a new one.
+            struct stat despues {};
+            ASSERT_EQ(stat(destino.c_str(), &despues), 0);
+            EXPECT_EQ(despues.st_ino, original.st_ino);
+            EXPECT_EQ(leerFicheroBytes(destino), antes);
+            continue;
+        }
+        EXPECT_NE(leerFicheroBytes(destino), antes);
+        GestorBD leida("leida", 0);
+        ASSERT_TRUE(leida.cargar(destino));
+        EXPECT_NE(leida.buscar(13, "A"), nullptr);
     }
 }
 

@@ -1,0 +1,403 @@
+// Every dialog that edits the project, opened as the user opens it on values stored to the
+// last digit: "Aceptar" with nothing typed, and a value typed then "Cancelar", Escape or the
+// close box, leave what is written of the project and its library byte for byte; every
+// number box takes the bounds its refusal prints.
+#include "editor2d/nucleo/tests/EntornoDialogos.h"
+#include "editor3d/tests/AplicacionVTK.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/EspacioTrabajo.h"
+#include "climate/Defectos.h"
+#include "common/LeerBDL.h"
+#include "editor2d/DialogosElementos.h"
+#include "editor3d/DialogosPlano.h"
+#include "editor2d/nucleo/VistaPuentesTermicos.h"
+#include "library/GestorBD.h"
+#include "model/BuildingShade.h"
+#include "model/DatosGenerales.h"
+#include "model/Edificio.h"
+#include "model/ParedTrombe.h"
+#include "model/bdBuildingShades.h"
+#include "platform/FicheroTexto.h"
+#include "platform/qt/TextoQt.h"
+#include "usage/CondicionOperacion.h"
+#include "usage/bdCondicionOperacion.h"
+#include "usage/qt/TforDescripcionCondicion.h"
+#include "usage/qt/TforVentanaAsignarPropiedades.h"
+#include "zendamain/qt/EdicionElementos3D.h"
+#include "zendamain/qt/TforVentanaOpciones.h"
+
+using namespace prueba;
+
+namespace {
+
+// The example with values no box shows in full: sizes to the millimetre, a condition's
+// area per person of 11.66667 m², shades, a Trombe wall and the options' defaults.
+class EjemploPreciso : public EjemploDialogos {
+public:
+    EjemploPreciso() {
+        const auto poner = [this](const char* nombre, std::initializer_list<std::pair<const char*, const char*>> v) {
+            ObjetoBase* o = buscarEn(Edificio::dameInstanciaExistente(), nombre);
+            ASSERT_NE(o, nullptr) << nombre;
+            for (const auto& [clave, valor] : v) o->ponTexto(clave, valor);
+        };
+        poner("P01", {{"Z", "1.505"}, {"AlturaEspacios", "2.555"}});
+        poner("P01_E01_PE001_V", {{"X", "1.505"}, {"Retranqueo", "0.1"}, {"Anchura", "2.405"}});
+        poner("P01_E01_Solera", {{"Profundidad", "1.505"}});
+        Edificio::dameInstanciaExistente()->ponTexto("Building", "32.55814");
+        LeerBDL todo = LeerBDL::desdeTexto(
+            "\"SOMBRA_R\" = BUILDING-SHADE\n X = 1.505\n Y = 11.66667\n Z = 0.1\n HEIGHT = 3.255814\n WIDTH = 4.005\n"
+            " TILT = 32.55814\n AZIMUTH = 11.66667\n ..\n");
+        LeerBDL registro(todo, "BUILDING-SHADE", "\"SOMBRA_R\"");
+        auto sombra = std::make_unique<BuildingShade>("SOMBRA_R");
+        sombra->leer(&registro);
+        dameBdBuildingShades()->anadirHijo(std::move(sombra));
+        trombe.ponTexto("Caudal aire", "32.55814");
+        trombe.ponTexto("Acristalamiento", "Doble 4-12-4");
+        trombe.ponTexto("Construcci\xF3n", "Muro de ladrillo");
+        datos.ponTexto("Altura espacios", "2.555");
+        Defectos& d = *Defectos::dameInstancia();
+        d.Radio = 0.125f;
+        d.VX = 1.505f;
+        d.VRetranqueo = 0.105f;
+        d.LAMAS_WIDTH = 0.0333f;
+        proyecto->dameEspacioTrabajo().ponAncho(11.666667f);
+        if (auto* condicion = bdCondicionOperacion::dameInstancia(3)) {
+            condicion->crearHijo("Oficina", CondicionOperacion::codigo, 0);
+            if (ObjetoBase* c = condicion->buscarCondicion("Oficina")) {
+                c->ponTexto("Valor Ocupaci\xF3n", "11.66667");
+                c->ponTexto("Valor Iluminaci\xF3n", "3.255814");
+                c->ponTexto("Valor Equipo", "1.505");
+            }
+        }
+        guion.vaciar();
+    }
+
+    // What is written of the project and its library, and of the dialogs' own elements.
+    std::string escrito() {
+        return ficheroProyecto() + textoEscrito([this](FILE* f) {
+                   Defectos::dameInstancia()->escribir(f);
+                   proyecto->dameEspacioTrabajo().escribir(f);
+                   proyecto->dameLibreria().escribir(f);
+               }) +
+               registro(trombe) + registro(datos) + QString::number(cotaPlano, 'g', 9).toStdString();
+    }
+
+    float cotaPlano = 1.23456f;   // the plan underlay's level
+    ParedTrombe trombe{"TROMBE1"};
+    DatosGenerales datos{"Datos"};
+};
+
+// Where two written texts part: the first line that differs in each, with its number; empty
+// when they are the same.
+std::string diferencia(const std::string& antes, const std::string& despues) {
+    if (antes == despues) return {};
+    std::size_t linea = 1, i = 0;
+    while (i < antes.size() && i < despues.size() && antes[i] == despues[i])
+        if (antes[i++] == '\n') ++linea;
+    const auto lineaEn = [i](const std::string& t) {
+        const std::size_t ini = t.rfind('\n', i == 0 ? 0 : i - 1);
+        const std::size_t desde = ini == std::string::npos ? 0 : ini + 1;
+        return t.substr(desde, t.find('\n', desde) - desde);
+    };
+    return "line " + std::to_string(linea) + ": \"" + lineaEn(antes) + "\" became \"" + lineaEn(despues) + "\"";
+}
+
+// The texts of the messages told since the last `vaciar`, one a line.
+std::string mensajes(const PuertoUIGuion& guion) {
+    std::string t;
+    for (const auto& m : guion.dameMensajes()) t += m.texto + "\n";
+    return t;
+}
+
+// A number box the user can type into: shown (or, with `pestanas`, on a page of tabs not
+// in front), enabled, not read-only, not the edit of a list or a spin box.
+std::vector<QLineEdit*> cajasDe(QWidget& dialogo, bool pestanas) {
+    std::vector<QLineEdit*> cajas;
+    for (QLineEdit* e : dialogo.findChildren<QLineEdit*>()) {
+        if (e->isReadOnly() || !e->isEnabled() || qobject_cast<QComboBox*>(e->parentWidget()) ||
+            qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
+            continue;
+        bool alAlcance = e->isVisible();
+        if (pestanas) {
+            alAlcance = true;
+            for (QWidget* p = e; p && p != &dialogo; p = p->parentWidget())
+                if (p->isHidden() && !qobject_cast<QStackedWidget*>(p->parentWidget())) alAlcance = false;
+        }
+        if (alAlcance) cajas.push_back(e);
+    }
+    return cajas;
+}
+
+void teclear(QLineEdit* e, const QString& texto) {
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClicks(e, texto);
+}
+
+// The button of that name, or else of that caption.
+void pulsar(QWidget& dialogo, const char* boton) {
+    auto* b = dialogo.findChild<QPushButton*>(boton);
+    const std::string nombre = boton;
+    const QString caption = QString::fromLatin1(nombre.rfind("btn", 0) == 0 ? boton + 3 : boton);
+    for (QPushButton* otro : dialogo.findChildren<QPushButton*>())
+        if (!b && otro->text().remove(QLatin1Char('&')) == caption) b = otro;
+    ASSERT_NE(b, nullptr) << boton;
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+enum class Cierre { cancelar, escape, aspa };
+const char* nombreCierre(Cierre c) { return c == Cierre::cancelar ? "Cancelar" : c == Cierre::escape ? "Escape" : "aspa"; }
+
+void cerrar(QWidget& dialogo, Cierre c, const char* cancelar) {
+    switch (c) {
+    case Cierre::cancelar: pulsar(dialogo, cancelar); break;
+    case Cierre::escape: QTest::keyClick(&dialogo, Qt::Key_Escape); break;
+    case Cierre::aspa: dialogo.close(); break;
+    }
+}
+
+using Accion = std::function<void(QWidget&)>;
+
+// Does `accion` on the modal dialog `abrir` opens, once it is up; a dialog left open after
+// it is cancelled so that `abrir` returns. False when no dialog opened.
+bool enDialogoModal(const std::function<void()>& abrir, const Accion& accion) {
+    bool abierto = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        if (!d) return;
+        abierto = true;
+        accion(*d);
+        if (d->isVisible()) {
+            if (auto* q = qobject_cast<QDialog*>(d)) q->reject();
+            if (d->isVisible()) d->hide();
+        }
+    });
+    abrir();
+    QApplication::processEvents();
+    return abierto;
+}
+
+// One dialog: how the user opens it on the example (doing `accion` while it is open), and
+// how it is left without storing.
+struct Dialogo {
+    std::string nombre;
+    std::function<void(EjemploPreciso&, const Accion&)> abrir;
+    std::vector<Cierre> cierres{Cierre::cancelar, Cierre::escape, Cierre::aspa};
+    const char* aceptar = "btnAceptar";
+    const char* cancelar = "btnCancelar";
+    // "Aceptar" untouched stores nothing new (a breakdown saved makes its description).
+    bool aceptarSinCambios = true;
+    bool pestanas = false;   // its boxes lie on tabs, all reachable
+};
+
+// An element of the building opened as the 3D editor and the tree open it.
+Dialogo elemento(const char* nombre) {
+    return {nombre, [nombre](EjemploPreciso& e, const Accion& accion) {
+                ObjetoBase* o = EjemploDialogos::buscarEn(Edificio::dameInstanciaExistente(), nombre);
+                if (!o) o = EjemploDialogos::buscarEn(dameBdBuildingShades(), nombre);
+                ASSERT_NE(o, nullptr) << nombre;
+                EXPECT_TRUE(enDialogoModal([o] { EXPECT_TRUE(editarElementoDelEdificio(*o, nullptr)); }, accion));
+            }};
+}
+
+// The conditions window shown on the project's condition "Oficina"; false when it is not
+// in its tree.
+bool mostrarOficina(TforVentanaAsignarPropiedades& v) {
+    v.resize(1000, 700);
+    v.cargarArbolGeometria();
+    v.show();
+    const auto nodos = v.tvGeometria->findItems("Oficina", Qt::MatchExactly | Qt::MatchRecursive);
+    EXPECT_FALSE(nodos.isEmpty());
+    if (nodos.isEmpty()) return false;
+    v.tvGeometria->setCurrentItem(nodos.first());
+    QApplication::processEvents();
+    return true;
+}
+
+std::vector<Dialogo> dialogos() {
+    std::vector<Dialogo> d;
+    for (const char* n : {"P01", "P01_E01", "P01_E01_PE001", "P01_E01_PE001_V", "P01_E01_Techo", "P01_E01_PE002",
+                          "P01_E01_Solera", "SOMBRA_R"})
+        d.push_back(elemento(n));
+    d.push_back({"Pared trombe", [](EjemploPreciso& e, const Accion& accion) {
+                     EXPECT_TRUE(enDialogoModal([&e] { editarParedTrombe(e.trombe); }, accion));
+                 }});
+    d.push_back({"Datos generales", [](EjemploPreciso& e, const Accion& accion) {
+                     std::string localidad;
+                     Edificio::dameInstanciaExistente()->dameTexto("Localidad", localidad);
+                     EXPECT_TRUE(enDialogoModal([&] { editarDatosGenerales(e.datos, localidad); }, accion));
+                 }});
+    d.push_back({"Cota del plano", [](EjemploPreciso& e, const Accion& accion) {
+                     EXPECT_TRUE(enDialogoModal(
+                         [&e] {
+                             TforVentanaCotaPlano cota(nullptr, e.cotaPlano);
+                             cota.exec();
+                         },
+                         accion));
+                 }});
+    // The options window is no dialog: it has no "Cancelar", and what is not accepted is
+    // forgotten when it is shown again.
+    d.push_back({"Opciones",
+                 [](EjemploPreciso& e, const Accion& accion) {
+                     VistaPuentesTermicos puentes(e.proyecto->damePuentes());
+                     TforVentanaOpciones v(*e.proyecto, *dameDirectorios());
+                     v.ponVistaPuentes(&puentes);
+                     v.resize(900, 700);
+                     v.cargar();
+                     v.show();
+                     accion(v);
+                 },
+                 {Cierre::aspa},
+                 "btnAceptar",
+                 "",
+                 true,
+                 true});
+    d.push_back({"Opciones, Siguiente",
+                 [](EjemploPreciso& e, const Accion& accion) {
+                     VistaPuentesTermicos puentes(e.proyecto->damePuentes());
+                     TforVentanaOpciones v(*e.proyecto, *dameDirectorios());
+                     v.ponVistaPuentes(&puentes);
+                     v.cargar();
+                     v.show();
+                     accion(v);
+                 },
+                 {},
+                 "btnSiguiente",
+                 "",
+                 true,
+                 true});
+    // The conditions window on the project's condition "Oficina".
+    d.push_back({"Condiciones",
+                 [](EjemploPreciso& e, const Accion& accion) {
+                     TforVentanaAsignarPropiedades v;
+                     if (mostrarOficina(v)) accion(v);
+                 },
+                 {Cierre::aspa}});
+    // Its breakdowns of the occupancy and of the equipment.
+    for (const char* boton : {"btnDescripcionO", "btnDescripcionE"})
+        d.push_back({boton,
+                     [boton](EjemploPreciso& e, const Accion& accion) {
+                         TforVentanaAsignarPropiedades v;
+                         if (!mostrarOficina(v)) return;
+                         QPushButton* b = boton == std::string("btnDescripcionO") ? v.btnDescripcionO : v.btnDescripcionE;
+                         EXPECT_TRUE(enDialogoModal([b] { QTest::mouseClick(b, Qt::LeftButton); }, accion));
+                         // What the breakdown left is stored only by the window's "Aceptar".
+                         QTest::mouseClick(v.btnAceptar, Qt::LeftButton);
+                     },
+                     {Cierre::cancelar, Cierre::escape, Cierre::aspa},
+                     "Guardar",
+                     "Cancelar",
+                     false});
+    return d;
+}
+
+}  // namespace
+
+// (a) "Aceptar" with nothing typed stores nothing new.
+TEST(DialogosSinCambios, AceptarSinTeclearNoCambiaNada) {
+    asegurarAplicacionVTK();
+    for (const Dialogo& dialogo : dialogos()) {
+        if (!dialogo.aceptarSinCambios) continue;
+        SCOPED_TRACE(dialogo.nombre);
+        EjemploPreciso ejemplo;
+        ASSERT_TRUE(ejemplo.leido);
+        const std::string antes = ejemplo.escrito();
+        ejemplo.guion.vaciar();
+        bool visto = false;
+        dialogo.abrir(ejemplo, [&](QWidget& d) {
+            visto = true;
+            d.grab().save(QString(ZENDA_TEST_TMP) + "/sin_cambios_" + aUnicode(dialogo.nombre) + ".png");
+            pulsar(d, dialogo.aceptar);
+            if (qobject_cast<QDialog*>(&d)) {
+                EXPECT_FALSE(d.isVisible()) << "the dialog stayed open";
+            }
+        });
+        EXPECT_TRUE(visto);
+        EXPECT_EQ(mensajes(ejemplo.guion), "");
+        EXPECT_EQ(diferencia(antes, ejemplo.escrito()), "");
+    }
+}
+
+// (b) A value typed in every box, then the dialog left without "Aceptar": nothing stored.
+TEST(DialogosSinCambios, TecleadoYCanceladoNoCambiaNada) {
+    asegurarAplicacionVTK();
+    for (const Dialogo& dialogo : dialogos())
+        for (Cierre cierre : dialogo.cierres) {
+            SCOPED_TRACE(dialogo.nombre + ", " + nombreCierre(cierre));
+            EjemploPreciso ejemplo;
+            const std::string antes = ejemplo.escrito();
+            dialogo.abrir(ejemplo, [&](QWidget& d) {
+                for (QLineEdit* caja : cajasDe(d, dialogo.pestanas)) teclear(caja, QStringLiteral("7"));
+                cerrar(d, cierre, dialogo.cancelar);
+                if (qobject_cast<QDialog*>(&d)) {
+                EXPECT_FALSE(d.isVisible()) << "the dialog stayed open";
+            }
+            });
+            EXPECT_EQ(diferencia(antes, ejemplo.escrito()), "");
+        }
+}
+
+// (c) Each number box takes both bounds its refusal prints.
+TEST(DialogosSinCambios, CadaCajaAceptaLosLimitesQueImprime) {
+    asegurarAplicacionVTK();
+    const std::regex fuera("([^\n]*?): [^ \n]+ est\xE1 fuera del intervalo de ([^ \n]+) a ([^ \n]+)");
+    for (const Dialogo& dialogo : dialogos()) {
+        // A breakdown's "Guardar" writes the descriptions' library: its boxes have no range.
+        if (!dialogo.aceptarSinCambios) continue;
+        std::size_t numero = 0;
+        {
+            EjemploPreciso ejemplo;
+            dialogo.abrir(ejemplo, [&](QWidget& d) { numero = cajasDe(d, dialogo.pestanas).size(); });
+        }
+        for (std::size_t i = 0; i < numero; ++i) {
+            std::string caja, campo, limites[2];
+            for (const char* fueraDeRango : {"1e9", "-1e9"}) {
+                EjemploPreciso ejemplo;
+                dialogo.abrir(ejemplo, [&](QWidget& d) {
+                    const auto cajas = cajasDe(d, dialogo.pestanas);
+                    if (i >= cajas.size()) return;
+                    caja = cajas[i]->objectName().toStdString();
+                    teclear(cajas[i], QString::fromLatin1(fueraDeRango));
+                    pulsar(d, dialogo.aceptar);
+                });
+                std::smatch m;
+                const std::string texto = mensajes(ejemplo.guion);
+                if (std::regex_search(texto, m, fuera)) {
+                    campo = m[1];
+                    limites[0] = m[2];
+                    limites[1] = m[3];
+                    break;
+                }
+            }
+            if (campo.empty()) continue;   // a box of any number
+            for (const std::string& limite : limites) {
+                SCOPED_TRACE(dialogo.nombre + ", " + caja + " = " + limite);
+                EjemploPreciso ejemplo;
+                dialogo.abrir(ejemplo, [&](QWidget& d) {
+                    const auto cajas = cajasDe(d, dialogo.pestanas);
+                    ASSERT_LT(i, cajas.size());
+                    teclear(cajas[i], aUnicode(limite));
+                    pulsar(d, dialogo.aceptar);
+                });
+                EXPECT_EQ(mensajes(ejemplo.guion).find(campo + ": "), std::string::npos) << mensajes(ejemplo.guion);
+            }
+        }
+    }
+}
