@@ -12,6 +12,8 @@
 
 #include <string>
 
+#include "editor2d/TforVentanaParedExterior.h"
+#include "editor2d/nucleo/VistaParedExterior.h"
 #include "editor2d/nucleo/tests/EntornoDialogos.h"
 #include "editor3d/tests/AplicacionVTK.h"
 
@@ -56,6 +58,18 @@ struct DialogoAbierto {
     }
     Forma forma;
     VistaDe vista;
+};
+
+// The exterior wall's form and view open (not modal) on the wall.
+struct DialogoPared {
+    explicit DialogoPared(ParedExterior& pared) : vista(pared, forma) {
+        forma.ponVistaPared(&vista);
+        vista.actualizarFormulario();
+        forma.show();
+        QApplication::processEvents();
+    }
+    TforVentanaParedExterior forma;
+    VistaParedExterior vista;
 };
 
 inline QColor colorTexto(QWidget* w) { return w->palette().color(QPalette::Text); }

@@ -57,17 +57,6 @@ float real(ObjetoBase& o, const char* clave) {
     return v;
 }
 
-struct ParedAbierta {
-    explicit ParedAbierta(ParedExterior& pared) : vista(pared, forma) {
-        forma.ponVistaPared(&vista);
-        vista.actualizarFormulario();
-        forma.show();
-        QApplication::processEvents();
-    }
-    TforVentanaParedExterior forma;
-    VistaParedExterior vista;
-};
-
 }  // namespace
 
 // V ends at 1.505 m and V2 starts there. V2's dialog shows its X as 1.50 (or 1.51): left
@@ -155,7 +144,7 @@ TEST(HuecosVecinos, ParedGuardaLoQueComprueba) {
         ASSERT_NE(pared, nullptr);
         ASSERT_EQ(solapes(*pared), "");
         const int antes = pared->dameNumeroHijos();
-        ParedAbierta d(*pared);
+        DialogoPared d(*pared);
         if (c.cambiar) d.forma.dameRejilla()->setCurrentCell(1, 1);   // V2's row into the boxes
         else {
             teclear(d.forma, "edAlto", QStringLiteral("1.2"));

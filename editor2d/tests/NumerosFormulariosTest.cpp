@@ -43,21 +43,10 @@ struct Abierto {
     std::shared_ptr<void> vida;
 };
 
-struct ParedAbierta {
-    explicit ParedAbierta(ParedExterior& pared) : vista(pared, forma) {
-        forma.ponVistaPared(&vista);
-        vista.actualizarFormulario();
-        forma.show();
-        QApplication::processEvents();
-        forma.dameRejilla()->setCurrentCell(0, 1);   // the opening's values into the boxes
-    }
-    TforVentanaParedExterior forma;
-    VistaParedExterior vista;
-};
-
 Abierto paredExterior(EjemploDialogos& e, const char* boton) {
     auto* pared = e.buscar<ParedExterior>("P01_E01_PE001");
-    auto d = std::make_shared<ParedAbierta>(*pared);
+    auto d = std::make_shared<DialogoPared>(*pared);
+    d->forma.dameRejilla()->setCurrentCell(0, 1);   // the opening's values into the boxes
     return {&d->forma, boton, [pared] { return registro(*pared); }, d};
 }
 

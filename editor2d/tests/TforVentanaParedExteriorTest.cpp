@@ -23,18 +23,6 @@ using namespace prueba;
 
 namespace {
 
-// The form and its view open (not modal) on the wall.
-struct DialogoPared {
-    explicit DialogoPared(ParedExterior& pared) : vista(pared, forma) {
-        forma.ponVistaPared(&vista);
-        vista.actualizarFormulario();
-        forma.show();
-        QApplication::processEvents();
-    }
-    TforVentanaParedExterior forma;
-    VistaParedExterior vista;
-};
-
 void escribirHueco(TforVentanaParedExterior& f, const char* x, const char* y, const char* alto, const char* ancho) {
     teclear(f, "edX", x);
     teclear(f, "edY", y);

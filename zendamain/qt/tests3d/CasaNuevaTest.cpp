@@ -154,7 +154,7 @@ TEST_F(CasaNueva, DescritaEnLasVentanasCalculadaDivididaYUnida) {
     // catalogue's names.
     ventana->dameBoton("btnOpciones")->trigger();
     TforVentanaOpciones& opciones = ventana->dameVentanaOpciones();
-    const std::pair<const char*, const char*> elegidas[] = {
+    elegirEnOpciones(opciones, {
         {"cbCerramientoPE", "Fachada LP con MW 5 cm y LHD"},
         {"cbConstruccionForjado", "Forjado entre plantas"},
         {"cbComposicionCubiertas", "Cubierta transitable XPS 6 cm"},
@@ -163,15 +163,7 @@ TEST_F(CasaNueva, DescritaEnLasVentanasCalculadaDivididaYUnida) {
         {"cbParticiones", "Tabique LH sencillo enlucido"},
         {"cbMedianeras", "Medianera LP con MW 4 cm"},
         {"cbTipoVentana", "Madera MB + Doble bajo emisivo 4-16-4"},
-    };
-    for (auto [lista, nombre] : elegidas) {
-        auto* combo = opciones.findChild<QComboBox*>(lista);
-        ASSERT_NE(combo, nullptr) << lista;
-        const int i = combo->findText(aUnicode(nombre));
-        ASSERT_GE(i, 0) << nombre;
-        combo->setCurrentIndex(i);
-    }
-    QTest::mouseClick(opciones.findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+    });
     Defectos* d = Defectos::dameInstancia();
     EXPECT_EQ(d->PEConstruccionV, "Fachada LP con MW 5 cm y LHD");
     EXPECT_EQ(d->CUConstruccion, "Cubierta transitable XPS 6 cm");

@@ -200,7 +200,7 @@ TEST_F(CubiertaInclinada, DosAguasSobreUnBajoCubiertaComoEnseniaLaAyuda) {
     // Step 1: "Elementos singulares" is the slopes' construction, "Fachada" the gables'.
     ventana->dameBoton("btnOpciones")->trigger();
     TforVentanaOpciones& opciones = ventana->dameVentanaOpciones();
-    const std::pair<const char*, const char*> elegidas[] = {
+    elegirEnOpciones(opciones, {
         {"cbCerramientoPE", "Fachada LP con MW 5 cm y LHD"},
         {"cbConstruccionForjado", "Forjado entre plantas"},
         {"cbComposicionCubiertas", "Cubierta de teja con MW 10 cm"},
@@ -209,15 +209,7 @@ TEST_F(CubiertaInclinada, DosAguasSobreUnBajoCubiertaComoEnseniaLaAyuda) {
         {"cbParticiones", "Tabique LH sencillo enlucido"},
         {"cbMedianeras", "Medianera LP con MW 4 cm"},
         {"cbTipoVentana", "Madera MB + Doble bajo emisivo 4-16-4"},
-    };
-    for (auto [lista, nombre] : elegidas) {
-        auto* combo = opciones.findChild<QComboBox*>(lista);
-        ASSERT_NE(combo, nullptr) << lista;
-        const int i = combo->findText(aUnicode(nombre));
-        ASSERT_GE(i, 0) << nombre;
-        combo->setCurrentIndex(i);
-    }
-    QTest::mouseClick(opciones.findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+    });
 
     // The ground floor, as the earlier sections of the guide draw it: 10 x 8 m, one room with
     // 3 m spaces, its walls and its slabs.

@@ -3,6 +3,7 @@
 // The main window on a real display (Xvfb) with a copy of the example open in it and its
 // 3D editor at hand; what the window tests of this folder start from.
 
+#include "zendamain/qt/TforVentanaOpciones.h"
 #include "zendamain/qt/TforVentanaPrincipal.h"
 #include "app/tests/EntornoApp.h"
 #include "editor2d/TforVentanaEditarPlanta.h"
@@ -15,6 +16,7 @@
 #include "platform/qt/TextoQt.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -28,6 +30,7 @@
 #include <vtkRenderer.h>
 
 #include <array>
+#include <initializer_list>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -49,6 +52,20 @@ inline void cambiarMultiplicador(Planta& planta, const std::string& valor) {
     auto* caja = dialogo.findChild<QLineEdit*>("edMultiFlor");
     caja->setText(QString::fromStdString(valor));
     QTest::mouseClick(dialogo.findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+}
+
+// The default constructions and glazing chosen in the options dialog, each list box
+// (its object name) given the catalogue's entry, and accepted.
+inline void elegirEnOpciones(TforVentanaOpciones& opciones,
+                             std::initializer_list<std::pair<const char*, const char*>> elegidas) {
+    for (auto [lista, nombre] : elegidas) {
+        auto* combo = opciones.findChild<QComboBox*>(lista);
+        ASSERT_NE(combo, nullptr) << lista;
+        const int i = combo->findText(aUnicode(nombre));
+        ASSERT_GE(i, 0) << nombre;
+        combo->setCurrentIndex(i);
+    }
+    QTest::mouseClick(opciones.findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
 }
 
 class VentanaConEditor : public EntornoApp {
