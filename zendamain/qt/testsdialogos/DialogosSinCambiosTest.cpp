@@ -3,6 +3,7 @@
 // close box, leave what is written of the project and its library byte for byte; every
 // number box takes the bounds its refusal prints.
 #include "editor2d/nucleo/tests/EntornoDialogos.h"
+#include "common/prueba/Ficheros.h"
 #include "editor3d/tests/AplicacionVTK.h"
 
 #include <QAbstractSpinBox>
@@ -103,21 +104,6 @@ public:
     ParedTrombe trombe{"TROMBE1"};
     DatosGenerales datos{"Datos"};
 };
-
-// Where two written texts part: the first line that differs in each, with its number; empty
-// when they are the same.
-std::string diferencia(const std::string& antes, const std::string& despues) {
-    if (antes == despues) return {};
-    std::size_t linea = 1, i = 0;
-    while (i < antes.size() && i < despues.size() && antes[i] == despues[i])
-        if (antes[i++] == '\n') ++linea;
-    const auto lineaEn = [i](const std::string& t) {
-        const std::size_t ini = t.rfind('\n', i == 0 ? 0 : i - 1);
-        const std::size_t desde = ini == std::string::npos ? 0 : ini + 1;
-        return t.substr(desde, t.find('\n', desde) - desde);
-    };
-    return "line " + std::to_string(linea) + ": \"" + lineaEn(antes) + "\" became \"" + lineaEn(despues) + "\"";
-}
 
 // The texts of the messages told since the last `vaciar`, one a line.
 std::string mensajes(const PuertoUIGuion& guion) {
