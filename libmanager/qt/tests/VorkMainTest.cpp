@@ -35,6 +35,7 @@
 #include <sys/stat.h>
 
 #include "common/prueba/Ficheros.h"
+#include "common/qt/prueba/DialogoModal.h"
 #include "common/qt/ControlesEstado.h"
 #include "common/qt/TraduccionesQt.h"
 #include "libmanager/qt/TforNombreGrupo.h"
@@ -1134,19 +1135,8 @@ protected:
             accion(*ventana);
             return;
         }
-        bool abierto = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* d = QApplication::activeModalWidget();
-            if (!d) return;
-            abierto = true;
-            accion(*d);
-            if (d->isVisible()) {
-                ADD_FAILURE() << "the dialog stayed open";
-                d->hide();
-            }
-        });
-        ventana->ejecutarMenu(p.menu);
-        EXPECT_TRUE(abierto);
+        EXPECT_TRUE(prueba::enDialogoModal([&] { ventana->ejecutarMenu(p.menu); }, accion,
+                                           [] { ADD_FAILURE() << "the dialog stayed open"; }));
     }
     std::string guardada() {
         const std::string copia = raiz + "copia.bdc";

@@ -4,6 +4,7 @@
 // number box takes the bounds its refusal prints.
 #include "editor2d/nucleo/tests/EntornoDialogos.h"
 #include "common/prueba/Ficheros.h"
+#include "common/qt/prueba/DialogoModal.h"
 #include "editor3d/tests/AplicacionVTK.h"
 
 #include <QAbstractSpinBox>
@@ -160,25 +161,6 @@ void cerrar(QWidget& dialogo, Cierre c, const char* cancelar) {
 }
 
 using Accion = std::function<void(QWidget&)>;
-
-// Does `accion` on the modal dialog `abrir` opens, once it is up; a dialog left open after
-// it is cancelled so that `abrir` returns. False when no dialog opened.
-bool enDialogoModal(const std::function<void()>& abrir, const Accion& accion) {
-    bool abierto = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* d = QApplication::activeModalWidget();
-        if (!d) return;
-        abierto = true;
-        accion(*d);
-        if (d->isVisible()) {
-            if (auto* q = qobject_cast<QDialog*>(d)) q->reject();
-            if (d->isVisible()) d->hide();
-        }
-    });
-    abrir();
-    QApplication::processEvents();
-    return abierto;
-}
 
 // One dialog: how the user opens it on the example (doing `accion` while it is open), and
 // how it is left without storing.
