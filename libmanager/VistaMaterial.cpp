@@ -59,7 +59,8 @@ bool VistaMaterial::aceptar(Material& m, const DatosMaterial& d, const std::stri
         poner("Resistencia", d.resistencia, mostrado.resistencia);
     }
     poner("Vapor P", d.vaporP, mostrado.vaporP);
-    m.ponTexto("Imagen", nombreFichero(d.imagen));
+    // Only a picture's file name is stored; the same picture keeps the stored text.
+    if (nombreFichero(d.imagen) != nombreFichero(mostrado.imagen)) m.ponTexto("Imagen", nombreFichero(d.imagen));
     return nombreBien;
 }
 

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMenu>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -27,6 +28,7 @@
 #include <QTabWidget>
 #include <QTranslator>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -1042,10 +1044,19 @@ TEST_F(VorkMainTest, TextosDeLasPaginas) {
 
 namespace {
 
-// A user library whose numbers no box shows in full: a material of properties and one of
-// resistance, a closure of both, a glazing, a frame, an opening type of both and a
-// thermal-bridge type.
-std::string escribirPrecisa(const std::string& ruta) {
+// A user library in `carpeta` whose numbers no box shows in full: a material of properties
+// and one of resistance, a closure of both, a glazing, a frame, an opening type of both and
+// a thermal-bridge type; the pictures of the material and the bridge are stored as whole
+// paths to files that are there.
+std::string escribirPrecisa(const std::string& carpeta) {
+    const std::string ladrillo = carpeta + "Imagenes/Materiales/ladrillo.png", frente = carpeta + "Imagenes/Puentes/frente.png";
+    for (const std::string& imagen : {ladrillo, frente}) {
+        std::filesystem::create_directories(std::filesystem::path(imagen).parent_path());
+        QPixmap dibujo(8, 8);
+        dibujo.fill(Qt::darkRed);
+        dibujo.save(QString::fromStdString(imagen));
+    }
+    const std::string ruta = carpeta + "precisa.bdc";
     GestorBD g("USUARIO", 2);
     auto crear = [](bdLibreria* l, const std::string& n, int codigo, const std::string& grupo,
                     std::initializer_list<std::pair<const char*, const char*>> valores) {
@@ -1056,7 +1067,7 @@ std::string escribirPrecisa(const std::string& ruta) {
     };
     crear(g.dameMateriales(), "A", 13, "Obra",
           {{"Espesor", "0.1234"}, {"Conductividad", "0.0365"}, {"Densidad", "1234.5"},
-           {"Calor especifico", "1005.5"}, {"Vapor P", "11.66667"}, {"Imagen", "ladrillo.bmp"}});
+           {"Calor especifico", "1005.5"}, {"Vapor P", "11.66667"}, {"Imagen", ladrillo.c_str()}});
     crear(g.dameMateriales(), "R", 13, "Camaras",
           {{"Tipologia", "RESISTENCIA"}, {"Resistencia", "0.1855"}, {"Imagen", "camara.bmp"}});
     ObjetoBase* c = crear(g.dameCerramientos(), "C", 12, "Muros", {});
@@ -1068,7 +1079,7 @@ std::string escribirPrecisa(const std::string& ruta) {
     crear(g.dameHuecos(), "H", 16, "Ventanas",
           {{"Grupo Acristalamiento", "Dobles"}, {"Acristalamiento", "V"}, {"Grupo Marco", "Metalicos"}, {"Marco", "M"},
            {"Porcentaje", "11.66667"}, {"Permeabilidad", "32.55814"}});
-    crear(g.damePuentesTermicos(), "P", 60, "Frentes", {{"Fi", "0.3255814"}, {"Efe", "1.505"}});
+    crear(g.damePuentesTermicos(), "P", 60, "Frentes", {{"Fi", "0.3255814"}, {"Efe", "0.6555"}, {"Imagen", frente.c_str()}});
     g.guardarFicheroLibreria(ruta, "$\n");
     return ruta;
 }
@@ -1125,7 +1136,7 @@ protected:
         principal = std::make_unique<TforPrincipal>();
         principal->resize(1200, 800);
         principal->show();
-        ventana = principal->abrir(escribirPrecisa(raiz + "precisa.bdc"));
+        ventana = principal->abrir(escribirPrecisa(raiz));
         ASSERT_NE(ventana, nullptr);
         ASSERT_TRUE(ventana->seleccionarRuta(p.ruta));
         antes = guardada();
