@@ -24,6 +24,9 @@ void VistaCerramiento::mostrar(Layers& cerramiento, bdMateriales* materiales) {
         const std::string e = i < espesores.size() ? espesores[i] : "";
         espesores_.push_back(esResistencia(nombresCapas_[i]) ? conTres(0.02f) : e);
     }
+    capasMostradas_ = nombresCapas_;
+    espesoresMostrados_ = espesores_;
+    espesoresGuardados_ = espesores;
 }
 
 ObjetoBase* VistaCerramiento::material(const std::string& nombre) const {
@@ -152,9 +155,14 @@ bool VistaCerramiento::aceptar(Layers& cerramiento, std::string& motivo, std::st
                                               [&](const std::string& n) { return esResistencia(n); });
     if (todasResistencia)
         aviso = "Al menos una capa no debe ser definida por su resistencia t\xE9rmica";
+    // A composition left as it was shown keeps its stored thicknesses (a resistance
+    // layer's is shown as 0.020 whatever it is).
+    const bool comoSeMostro = nombresCapas_ == capasMostradas_ && espesores_ == espesoresMostrados_;
     ListaTextos espesores;
     for (std::size_t i = 0; i < nombresCapas_.size(); ++i)
-        espesores.push_back(esResistencia(nombresCapas_[i]) ? "0.05" : espesores_[i]);
+        espesores.push_back(comoSeMostro && i < espesoresGuardados_.size() ? espesoresGuardados_[i]
+                            : esResistencia(nombresCapas_[i])      ? "0.05"
+                                                                   : espesores_[i]);
     cerramiento.vaciarCapas();
     cerramiento.ponBdMateriales(materiales_);
     cerramiento.ponLista("Materiales", nombresCapas_);

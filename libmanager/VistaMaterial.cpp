@@ -43,21 +43,24 @@ bool VistaMaterial::aceptar(Material& m, const DatosMaterial& d, const std::stri
         nombreBien = m.dameNombre() == d.nombre;
         if (!nombreBien) motivo = "El nombre del material es incorrecto.";
     }
+    // A box left as it was shown (rounded) stands for the stored value.
+    const DatosMaterial mostrado = mostrar(m);
     m.ponTexto("Grupo", grupo);
     m.ponTexto("Tipologia", d.tipologia);
-    auto poner = [&m](const char* propiedad, const std::string& texto) {
-        if (!texto.empty()) m.ponTexto(propiedad, texto);
+    auto poner = [&m](const char* propiedad, const std::string& texto, const std::string& comoSeMostro) {
+        if (!texto.empty() && texto != comoSeMostro) m.ponTexto(propiedad, texto);
     };
     if (d.tipologia == "PROPIEDADES") {
-        poner("Espesor", d.espesor);
-        poner("Conductividad", d.conductividad);
-        poner("Densidad", d.densidad);
-        poner("Calor especifico", d.calor);
+        poner("Espesor", d.espesor, mostrado.espesor);
+        poner("Conductividad", d.conductividad, mostrado.conductividad);
+        poner("Densidad", d.densidad, mostrado.densidad);
+        poner("Calor especifico", d.calor, mostrado.calor);
     } else {
-        poner("Resistencia", d.resistencia);
+        poner("Resistencia", d.resistencia, mostrado.resistencia);
     }
-    poner("Vapor P", d.vaporP);
-    m.ponTexto("Imagen", nombreFichero(d.imagen));
+    poner("Vapor P", d.vaporP, mostrado.vaporP);
+    // Only a picture's file name is stored; the same picture keeps the stored text.
+    if (nombreFichero(d.imagen) != nombreFichero(mostrado.imagen)) m.ponTexto("Imagen", nombreFichero(d.imagen));
     return nombreBien;
 }
 

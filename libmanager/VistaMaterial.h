@@ -26,7 +26,7 @@ public:
     // Stores the page into the material under `grupo`. The name is offered only when the
     // box is not empty and the material is not in use; false, with `motivo`, when the
     // stored name is not the typed one (invalid or taken). The values are stored anyway;
-    // an empty value leaves its property as it was.
+    // an empty value, or one as `mostrar` shows it, leaves its property as it was.
     static bool aceptar(Material& material, const DatosMaterial& datos, const std::string& grupo,
                         std::string& motivo);
     // A picture's file name: the part after the last '/' or '\\'.

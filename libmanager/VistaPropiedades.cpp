@@ -71,12 +71,15 @@ std::vector<Estado> VistaPropiedades::estados(ObjetoBase& entrada, int codigo) {
 
 void VistaPropiedades::aceptar(ObjetoBase& entrada, int codigo, const ListaTextos& valores) {
     const auto& campos = dameCampos(codigo);
+    const ListaTextos mostrados = mostrar(entrada, codigo);
     for (std::size_t i = 0; i < campos.size() && i < valores.size(); ++i) {
         if (!editable(entrada, campos[i])) continue;
         if (campos[i].siVacio && valores[i].empty()) {
             dameError()->mostrarMensaje(campos[i].siVacio, "informaci\xF3n");
             continue;
         }
+        // A box left as it was shown (rounded) stands for the stored value.
+        if (i < mostrados.size() && valores[i] == mostrados[i]) continue;
         if (campos[i].lista == casilla) entrada.ponBooleano(campos[i].propiedad, valores[i] == "1");
         else if (campos[i].lista == imagen) {
             // Only the file name is stored; without a picture shown the stored name stays.

@@ -42,7 +42,7 @@ public:
     static std::vector<Estado> estados(ObjetoBase& entrada, int codigo);
     // Stores the boxes' texts (the setters check ranges and report); an empty choice
     // leaves its property as it was, and so does an empty box that must be filled, after
-    // saying so. The boxes fixed on an entry that may not be changed are not stored.
+    // saying so, and a box whose text is the one `mostrar` gives. The boxes fixed on an entry that may not be changed are not stored.
     static void aceptar(ObjetoBase& entrada, int codigo, const ListaTextos& valores);
     // Whether the entry's name and fixed boxes may be changed: a glazing marked
     // "CHANGE = NO" may not, in whichever library it is.

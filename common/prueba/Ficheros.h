@@ -27,6 +27,21 @@ inline void escribirBytes(const std::string& ruta, const std::string& bytes) {
 // What a writer prints, as bytes.
 inline std::string escrito(const std::function<void(FILE*)>& escribir) { return textoEscrito(escribir); }
 
+// Where two written texts part: the first line that differs in each, with its number; empty
+// when they are the same.
+inline std::string diferencia(const std::string& antes, const std::string& despues) {
+    if (antes == despues) return {};
+    std::size_t linea = 1, i = 0;
+    while (i < antes.size() && i < despues.size() && antes[i] == despues[i])
+        if (antes[i++] == '\n') ++linea;
+    const auto lineaEn = [i](const std::string& t) {
+        const std::size_t ini = t.rfind('\n', i == 0 ? 0 : i - 1);
+        const std::size_t desde = ini == std::string::npos ? 0 : ini + 1;
+        return t.substr(desde, t.find('\n', desde) - desde);
+    };
+    return "line " + std::to_string(linea) + ": \"" + lineaEn(antes) + "\" became \"" + lineaEn(despues) + "\"";
+}
+
 // Compares `texto` with the golden file `dorado` byte for byte; a differing text is left
 // at `actual` to be looked at. ZENDA_REGENERAR=1 rewrites the golden first.
 inline void compararConDorado(const std::string& texto, const std::string& dorado, const std::string& actual) {

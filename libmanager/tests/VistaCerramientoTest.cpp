@@ -94,7 +94,7 @@ TEST_F(VistaCerramientoTest, AceptarGuardaORechaza) {
     ASSERT_TRUE(vista.aceptar(*cerramiento, motivo, aviso));
     ListaTextos espesores;
     cerramiento->dameLista("Espesores", espesores);
-    EXPECT_EQ(espesores, (ListaTextos{"0.1000", "0.05"}));
+    EXPECT_EQ(espesores, (ListaTextos{"0.1000", "0.0500"}));   // left as shown: the stored thicknesses
     EXPECT_TRUE(aviso.empty());
 
     for (int i = 0; i < 15; ++i) {
@@ -121,4 +121,7 @@ TEST_F(VistaCerramientoTest, SoloResistenciasAvisaYGuarda) {
     EXPECT_TRUE(vista.aceptar(*cerramiento, motivo, aviso));
     EXPECT_EQ(aviso, "Al menos una capa no debe ser definida por su resistencia t\xE9rmica");
     EXPECT_EQ(cerramiento->dameNumeroCapas(), 1);
+    ListaTextos espesores;
+    cerramiento->dameLista("Espesores", espesores);
+    EXPECT_EQ(espesores, ListaTextos{"0.05"});   // a changed composition: a resistance layer's usual one
 }

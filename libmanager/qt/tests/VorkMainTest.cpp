@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMenu>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -27,10 +28,16 @@
 #include <QTabWidget>
 #include <QTranslator>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <regex>
+#include <vector>
 
 #include <sys/stat.h>
 
+#include "common/prueba/Ficheros.h"
+#include "common/qt/prueba/DialogoModal.h"
 #include "common/qt/ControlesEstado.h"
 #include "common/qt/TraduccionesQt.h"
 #include "libmanager/qt/TforNombreGrupo.h"
@@ -1033,4 +1040,213 @@ TEST_F(VorkMainTest, TextosDeLasPaginas) {
     for (int k = 0; k < v->dameRejilla()->columnCount(); ++k) cabeceras << v->dameRejilla()->horizontalHeaderItem(k)->text();
     EXPECT_EQ(cabeceras, QStringList({QString::fromUtf8("N\xC2\xBA"), "Material", "Espesor", "Conductividad", "Densidad",
                                       "Cp", QString::fromUtf8("Res.T\xC3\xA9rmica")}));
+}
+
+namespace {
+
+// A user library in `carpeta` whose numbers no box shows in full: a material of properties
+// and one of resistance, a closure of both, a glazing, a frame, an opening type of both and
+// a thermal-bridge type; the pictures of the material and the bridge are stored as whole
+// paths to files that are there.
+std::string escribirPrecisa(const std::string& carpeta) {
+    const std::string ladrillo = carpeta + "Imagenes/Materiales/ladrillo.png", frente = carpeta + "Imagenes/Puentes/frente.png";
+    for (const std::string& imagen : {ladrillo, frente}) {
+        std::filesystem::create_directories(std::filesystem::path(imagen).parent_path());
+        QPixmap dibujo(8, 8);
+        dibujo.fill(Qt::darkRed);
+        dibujo.save(QString::fromStdString(imagen));
+    }
+    const std::string ruta = carpeta + "precisa.bdc";
+    GestorBD g("USUARIO", 2);
+    auto crear = [](bdLibreria* l, const std::string& n, int codigo, const std::string& grupo,
+                    std::initializer_list<std::pair<const char*, const char*>> valores) {
+        ObjetoBase* e = l->buscarEntrada(l->crearHijo(n, static_cast<unsigned char>(codigo), 0));
+        e->ponTexto("Grupo", grupo);
+        for (const auto& [p, v] : valores) e->ponTexto(p, v);
+        return e;
+    };
+    crear(g.dameMateriales(), "A", 13, "Obra",
+          {{"Espesor", "0.1234"}, {"Conductividad", "0.0365"}, {"Densidad", "1234.5"},
+           {"Calor especifico", "1005.5"}, {"Vapor P", "11.66667"}, {"Imagen", ladrillo.c_str()}});
+    crear(g.dameMateriales(), "R", 13, "Camaras",
+          {{"Tipologia", "RESISTENCIA"}, {"Resistencia", "0.1855"}, {"Imagen", "camara.bmp"}});
+    ObjetoBase* c = crear(g.dameCerramientos(), "C", 12, "Muros", {});
+    c->ponBdMateriales(g.dameMateriales());
+    c->ponLista("Materiales", {"A", "R"});
+    c->ponLista("Espesores", {"0.1234", "0.0300"});
+    crear(g.dameAcristalamientos(), "V", 10, "Dobles", {{"Conductancia", "1.505"}, {"Factor solar", "0.7555"}});
+    crear(g.dameMarcos(), "M", 11, "Metalicos", {{"frameConduct", "3.255814"}, {"frameAbs", "0.6555"}});
+    crear(g.dameHuecos(), "H", 16, "Ventanas",
+          {{"Grupo Acristalamiento", "Dobles"}, {"Acristalamiento", "V"}, {"Grupo Marco", "Metalicos"}, {"Marco", "M"},
+           {"Porcentaje", "11.66667"}, {"Permeabilidad", "32.55814"}});
+    crear(g.damePuentesTermicos(), "P", 60, "Frentes", {{"Fi", "0.3255814"}, {"Efe", "0.6555"}, {"Imagen", frente.c_str()}});
+    g.guardarFicheroLibreria(ruta, "$\n");
+    return ruta;
+}
+
+// One page of the library window, or its group-name dialog: the tree path it is shown on,
+// its "Aceptar" and, for a dialog, the pop-up item that opens it.
+struct Pagina {
+    QStringList ruta;
+    const char* aceptar;
+    const char* menu = nullptr;
+};
+
+const Pagina paginas[] = {
+    {{"Opacos", materiales, "Obra", "A"}, "btnAceptarMat"},
+    {{"Opacos", materiales, "Camaras", "R"}, "btnAceptarMat"},
+    {{"Opacos", cerramientos, "Muros", "C"}, "btnAceptarCer"},
+    {{"Semitransparentes", "Vidrios", "Dobles", "V"}, "btnAceptarProp"},
+    {{"Semitransparentes", "Marcos", "Metalicos", "M"}, "btnAceptarProp"},
+    {{"Semitransparentes", "Huecos y lucernarios", "Ventanas", "H"}, "btnAceptarProp"},
+    {{aUnicode("Puentes t\xE9rmicos"), "Frentes", "P"}, "btnAceptarProp"},
+    {{"Opacos", materiales, "Obra"}, "Aceptar", "Cambiar grupo Material"},
+    {{"Opacos", materiales}, "Aceptar", "Crear grupo Material"},
+};
+
+std::string nombrePagina(const Pagina& p) { return (p.ruta.join('/') + (p.menu ? QString(" ") + p.menu : "")).toStdString(); }
+
+// The boxes the user can type into, shown and enabled; without the names with `numeros`.
+std::vector<QLineEdit*> cajasDe(QWidget& w, bool numeros) {
+    std::vector<QLineEdit*> cajas;
+    for (QLineEdit* e : w.findChildren<QLineEdit*>())
+        if (e->isVisible() && e->isEnabled() && !e->isReadOnly() && !qobject_cast<QComboBox*>(e->parentWidget()) &&
+            !(numeros && e->objectName().startsWith("edNombre")))
+            cajas.push_back(e);
+    return cajas;
+}
+
+void pulsarBoton(QWidget& w, const char* nombre) {
+    QPushButton* b = w.findChild<QPushButton*>(nombre);
+    for (QPushButton* otro : w.findChildren<QPushButton*>())
+        if (!b && otro->isVisible() && otro->text() == nombre) b = otro;
+    ASSERT_NE(b, nullptr) << nombre;
+    QTest::mouseClick(b, Qt::LeftButton);
+    QApplication::processEvents();   // a page's accept runs once the click is over
+}
+
+}  // namespace
+
+// The library window on a library of full-precision numbers: each page or dialog shown as
+// the user reaches it, `accion` done on it (on the dialog once it is up); answers the
+// library as "Guardar como" writes it.
+class PaginasSinCambios : public VorkMainTest {
+protected:
+    void abrirPagina(const Pagina& p, const std::function<void(QWidget&)>& accion) {
+        principal = std::make_unique<TforPrincipal>();
+        principal->resize(1200, 800);
+        principal->show();
+        ventana = principal->abrir(escribirPrecisa(raiz));
+        ASSERT_NE(ventana, nullptr);
+        ASSERT_TRUE(ventana->seleccionarRuta(p.ruta));
+        antes = guardada();
+        original = leerFicheroBytes(raiz + "precisa.bdc");
+        ui.vaciar();
+        if (!p.menu) {
+            accion(*ventana);
+            return;
+        }
+        EXPECT_TRUE(prueba::enDialogoModal([&] { ventana->ejecutarMenu(p.menu); }, accion,
+                                           [] { ADD_FAILURE() << "the dialog stayed open"; }));
+    }
+    std::string guardada() {
+        const std::string copia = raiz + "copia.bdc";
+        EXPECT_TRUE(principal->guardarActual(copia));
+        return leerFicheroBytes(copia);
+    }
+    std::string mensajes() const {
+        std::string t;
+        for (const auto& m : ui.dameMensajes()) t += m.texto + "\n";
+        return t;
+    }
+
+    std::unique_ptr<TforPrincipal> principal;
+    TforGestorBD* ventana = nullptr;
+    std::string antes, original;
+};
+
+// "Aceptar" with nothing typed stores nothing new.
+TEST_F(PaginasSinCambios, AceptarSinTeclear) {
+    for (const Pagina& p : paginas) {
+        SCOPED_TRACE(nombrePagina(p));
+        abrirPagina(p, [&](QWidget& w) {
+            captura(p.menu ? w : *principal, "sin_cambios_" + std::to_string(&p - paginas) + ".png");
+            pulsarBoton(w, p.aceptar);
+        });
+        EXPECT_EQ(mensajes(), "");
+        EXPECT_EQ(prueba::diferencia(antes, guardada()), "");
+    }
+}
+
+// A value typed in every box, then the page or dialog left without "Aceptar": another
+// entry chosen in the tree, Escape, or the close box of the dialog or of the library window.
+TEST_F(PaginasSinCambios, TecleadoYAbandonado) {
+    enum class Salida { arbol, escape, aspa };
+    for (const Pagina& p : paginas)
+        for (Salida s : {Salida::arbol, Salida::escape, Salida::aspa}) {
+            if (s == Salida::arbol && p.menu) continue;
+            SCOPED_TRACE(nombrePagina(p) + (s == Salida::arbol ? ", tree" : s == Salida::escape ? ", Escape" : ", close box"));
+            abrirPagina(p, [&](QWidget& w) {
+                for (QLineEdit* caja : cajasDe(w, false)) {
+                    caja->selectAll();
+                    QTest::keyClicks(caja, "7");
+                }
+                if (p.ruta.last() == "C") pulsarBoton(w, "btnNuevoMaterial");
+                if (s == Salida::arbol) {
+                    QTreeWidgetItem* otro = ventana->dameArbol()->topLevelItem(0);
+                    ventana->dameArbol()->setCurrentItem(otro);
+                } else if (s == Salida::escape) {
+                    QTest::keyClick(p.menu ? &w : QApplication::focusWidget() ? QApplication::focusWidget() : &w,
+                                    Qt::Key_Escape);
+                } else if (p.menu) {
+                    w.close();
+                }
+            });
+            if (s == Salida::aspa && !p.menu) {
+                // No question: nothing was accepted; the file opened stays as it was.
+                ui.vaciar();
+                principal->close();
+                EXPECT_EQ(mensajes(), "");
+                EXPECT_EQ(prueba::diferencia(original, leerFicheroBytes(raiz + "precisa.bdc")), "");
+                continue;
+            }
+            EXPECT_EQ(prueba::diferencia(antes, guardada()), "");
+        }
+}
+
+// Each box takes the bounds its refusal prints.
+TEST_F(PaginasSinCambios, CadaCajaAceptaLosLimitesQueImprime) {
+    const std::regex maximo("([^ \n]+) > ([^ \n]+) \\(m\xE1ximo\\)"), minimo("([^ \n]+) < ([^ \n]+) \\(m\xEDnimo\\)");
+    int probados = 0;
+    for (const Pagina& p : paginas) {
+        if (p.menu) continue;
+        std::size_t numero = 0;
+        abrirPagina(p, [&](QWidget& w) { numero = cajasDe(w, true).size(); });
+        for (std::size_t i = 0; i < numero; ++i) {
+            for (const auto& [fuera, limite] : {std::pair{"1e9", &maximo}, std::pair{"-1e9", &minimo}}) {
+                std::string caja, cota;
+                abrirPagina(p, [&](QWidget& w) {
+                    QLineEdit* e = cajasDe(w, true).at(i);
+                    caja = e->objectName().toStdString();
+                    e->selectAll();
+                    QTest::keyClicks(e, fuera);
+                    pulsarBoton(w, p.aceptar);
+                });
+                std::smatch m;
+                const std::string texto = mensajes();
+                if (!std::regex_search(texto, m, *limite)) continue;   // a box of any number
+                cota = m[2];
+                SCOPED_TRACE(nombrePagina(p) + ", " + caja + " = " + cota);
+                abrirPagina(p, [&](QWidget& w) {
+                    QLineEdit* e = cajasDe(w, true).at(i);
+                    e->selectAll();
+                    QTest::keyClicks(e, aUnicode(cota));
+                    pulsarBoton(w, p.aceptar);
+                });
+                EXPECT_EQ(mensajes(), "");
+                ++probados;
+            }
+        }
+    }
+    EXPECT_GE(probados, 20);   // both bounds of the number boxes of the seven pages
 }

@@ -3,6 +3,8 @@
 // close box, leave what is written of the project and its library byte for byte; every
 // number box takes the bounds its refusal prints.
 #include "editor2d/nucleo/tests/EntornoDialogos.h"
+#include "common/prueba/Ficheros.h"
+#include "common/qt/prueba/DialogoModal.h"
 #include "editor3d/tests/AplicacionVTK.h"
 
 #include <QAbstractSpinBox>
@@ -104,21 +106,6 @@ public:
     DatosGenerales datos{"Datos"};
 };
 
-// Where two written texts part: the first line that differs in each, with its number; empty
-// when they are the same.
-std::string diferencia(const std::string& antes, const std::string& despues) {
-    if (antes == despues) return {};
-    std::size_t linea = 1, i = 0;
-    while (i < antes.size() && i < despues.size() && antes[i] == despues[i])
-        if (antes[i++] == '\n') ++linea;
-    const auto lineaEn = [i](const std::string& t) {
-        const std::size_t ini = t.rfind('\n', i == 0 ? 0 : i - 1);
-        const std::size_t desde = ini == std::string::npos ? 0 : ini + 1;
-        return t.substr(desde, t.find('\n', desde) - desde);
-    };
-    return "line " + std::to_string(linea) + ": \"" + lineaEn(antes) + "\" became \"" + lineaEn(despues) + "\"";
-}
-
 // The texts of the messages told since the last `vaciar`, one a line.
 std::string mensajes(const PuertoUIGuion& guion) {
     std::string t;
@@ -174,25 +161,6 @@ void cerrar(QWidget& dialogo, Cierre c, const char* cancelar) {
 }
 
 using Accion = std::function<void(QWidget&)>;
-
-// Does `accion` on the modal dialog `abrir` opens, once it is up; a dialog left open after
-// it is cancelled so that `abrir` returns. False when no dialog opened.
-bool enDialogoModal(const std::function<void()>& abrir, const Accion& accion) {
-    bool abierto = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* d = QApplication::activeModalWidget();
-        if (!d) return;
-        abierto = true;
-        accion(*d);
-        if (d->isVisible()) {
-            if (auto* q = qobject_cast<QDialog*>(d)) q->reject();
-            if (d->isVisible()) d->hide();
-        }
-    });
-    abrir();
-    QApplication::processEvents();
-    return abierto;
-}
 
 // One dialog: how the user opens it on the example (doing `accion` while it is open), and
 // how it is left without storing.
