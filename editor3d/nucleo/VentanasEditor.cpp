@@ -157,7 +157,6 @@ Muro* muroDeVentana(const std::string& planta, PuntoPlano p) {
 
 PulsacionVentana muroBajoPulsacion(const std::string& plantaActual, PuntoEspacial q) {
     const std::vector<Planta*> plantas = plantasDesde(plantaActual);
-    if (Muro* cubierta = cubiertaEn(plantas, q)) return {cubierta, true};
     constexpr double kCerca = 0.07;   // m
     Espacio* elegido = nullptr;
     int ladoElegido = -1;
@@ -169,8 +168,11 @@ PulsacionVentana muroBajoPulsacion(const std::string& plantaActual, PuntoEspacia
         if (fuera > mejor || (elegido && fuera == mejor)) return;
         if (const int lado = ladoCercano(espacio, {q.x, q.y}); lado >= 0) elegido = &espacio, ladoElegido = lado, mejor = fuera;
     });
-    if (!elegido) return {};
-    return {muroDelLado(*elegido, ladoElegido), false};
+    // A press on a wall's line is for the wall, even where a roof meets it (as seen from
+    // above); elsewhere a roof under the press takes a skylight.
+    if (elegido) return {muroDelLado(*elegido, ladoElegido), false};
+    if (Muro* cubierta = cubiertaEn(plantas, q)) return {cubierta, true};
+    return {};
 }
 
 std::optional<ReferenciaMuro> referenciaDe(const Muro& muro) {

@@ -12,6 +12,7 @@
 #include "common/prueba/ArbolEjecucion.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/TforVentanaArbol.h"
+#include "editor3d/nucleo/EliminacionElementos.h"
 #include "editor3d/nucleo/EstadoEditor.h"
 #include "model/MuroCubierta.h"
 #include "tools/tests/EjecucionPrueba.h"
@@ -157,6 +158,10 @@ TEST_F(ElementosEnCurso, CubiertaTrianguladaSeGuardaYSeCalcula) {
     triangularDesdeElMenu(*cubiertas.front());
     if (HasFatalFailure()) return;
     ASSERT_NE(cubiertas.front()->damePoligonoPropio(), poligono);
+    // The picked roof takes the place of the space's flat one, which would cover it twice.
+    ObjetoBase* plana = Edificio::dameInstanciaExistente()->buscarEspacio("P01_E01")->buscarPorNombre("P01_E01_Techo");
+    ASSERT_NE(plana, nullptr);
+    eliminarMuro(*plana);
     const std::string guardado = base + "/Datos/Triangulada.CTE";
     ventana->ponElegirFichero([guardado](bool) { return guardado; });
     ASSERT_TRUE(ventana->guardar()) << textosMensajes();
