@@ -5,6 +5,7 @@
 #include "climate/Defectos.h"
 #include "common/Cambios.h"
 #include "common/Directorios.h"
+#include "common/Error.h"
 #include "common/Version.h"
 #include "common/qt/CajasNumero.h"
 #include "common/qt/ControlesEstado.h"
@@ -226,15 +227,17 @@ TforVentanaOpciones::TforVentanaOpciones(Proyecto& proyecto, const Directorios& 
     const bool demanda = dameVersion().dameCodigoVersion() == 1;
     g_->setTabVisible(1, demanda);
     g_->setTabVisible(2, demanda);
-    connect(g_, &QTabWidget::currentChanged, this, &TforVentanaOpciones::actualizarBotonValores);
-    connect(pcConstruccion_, &QTabWidget::currentChanged, this, &TforVentanaOpciones::actualizarBotonValores);
+    for (QTabWidget* paginas : {g_, pcConstruccion_}) {
+        connect(paginas, &QTabWidget::currentChanged, this, &TforVentanaOpciones::actualizarBotonValores);
+        connect(paginas, &QTabWidget::currentChanged, this, &TforVentanaOpciones::avisarSinZona);
+    }
     actualizarBotonValores();
     auto* btnAceptar = new QPushButton("Aceptar", this);
     btnAceptar->setObjectName("btnAceptar");
     auto* btnSiguiente = new QPushButton("Siguiente", this);
     btnSiguiente->setObjectName("btnSiguiente");
-    connect(btnAceptar, &QPushButton::clicked, this, &TforVentanaOpciones::guardar);
-    connect(btnSiguiente, &QPushButton::clicked, this, &TforVentanaOpciones::siguiente);
+    connect(btnAceptar, &QPushButton::clicked, this, &TforVentanaOpciones::aceptar);
+    connect(btnSiguiente, &QPushButton::clicked, this, &TforVentanaOpciones::seguir);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(btnAceptar);
@@ -513,6 +516,22 @@ void TforVentanaOpciones::CuadroColorClick() {
 void TforVentanaOpciones::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);
     cargar();
+    avisarSinZona();
+}
+
+void TforVentanaOpciones::hideEvent(QHideEvent* evento) {
+    QWidget::hideEvent(evento);
+    avisadoSinZona_ = false;
+}
+
+// Without a climatic zone the thermal-bridge page offers no library types: the user is
+// told when that page shows, once while the dialog is open; the other pages are left
+// alone.
+void TforVentanaOpciones::avisarSinZona() {
+    if (avisadoSinZona_ || !isVisible() || g_->currentIndex() != 3 || pcConstruccion_->currentIndex() != 2) return;
+    if (!VistaPuentesTermicos::edificioSinZona()) return;
+    avisadoSinZona_ = true;
+    dameError()->mostrar(59);
 }
 
 void TforVentanaOpciones::mostrar(const char* control, const QString& texto) {
@@ -555,6 +574,7 @@ void TforVentanaOpciones::cargar() {
     mostrarImagenLamas();
     cargarCombos();
     if (vistaPuentes_) {
+        vistaPuentes_->ponAvisoSinZona(false);
         vistaPuentes_->ponFormulario(&paginaPuentes_);
         vistaPuentes_->mostrar();
     }
@@ -592,7 +612,15 @@ void TforVentanaOpciones::cargarCombos() {
     tipo->setEditText(aUnicode(d.VTipo));
 }
 
-void TforVentanaOpciones::guardar() {
+void TforVentanaOpciones::aceptar() {
+    if (guardar()) emit aceptada();
+}
+
+void TforVentanaOpciones::seguir() {
+    if (guardar()) emit siguiente();
+}
+
+bool TforVentanaOpciones::guardar() {
     // Nothing is stored while a number box holds what is no number of its field.
     std::vector<std::pair<QLineEdit*, CampoNumero>> cajas;
     for (const CampoReal& c : campos_) {
@@ -612,7 +640,7 @@ void TforVentanaOpciones::guardar() {
         cajas.push_back({findChild<QLineEdit*>(t.trans), CampoNumero("Y (" + tipo + ")")});
         cajas.push_back({findChild<QLineEdit*>(t.efe), CampoNumero("f (" + tipo + ")")});
     }
-    if (!comprobarCajasNumero(cajas)) return;
+    if (!comprobarCajasNumero(cajas)) return false;
     Cambios& cambios = dameCambios();
     const unsigned char cambiadoAntes = cambios.dameCambio("Cambios"), calculadoAntes = cambios.dameCambio("Calculado");
     const std::string calculoAntes = opcionesDelCalculo(proyecto_), todoAntes = opcionesGuardadas(proyecto_);
@@ -660,7 +688,8 @@ void TforVentanaOpciones::guardar() {
     }
     cargar();
     if (std::fabs(d.Radio - radioAntes) > 0.0001f) emit radioCambiado(d.Radio);
-    emit aceptada();
+    emit guardada();
+    return true;
 }
 
 void TforVentanaOpciones::actualizarInformes() {

@@ -35,10 +35,16 @@ public:
     // What every activation does: the boxes from the defaults, the work plane, the
     // building and the thermal bridges.
     void cargar();
-    // "Aceptar": every box through its range into the model, then cargar; aceptada
-    // follows. A changed option marks the project changed, and the results stale only
-    // when the calculation reads it.
-    void guardar();
+    // Every box through its range into the model, then cargar; guardada follows. A
+    // changed option marks the project changed, and the results stale only when the
+    // calculation reads it. False, with nothing stored, when a box holds no number of
+    // its field.
+    bool guardar();
+    // "Aceptar": guardar, then aceptada.
+    void aceptar();
+    // "Siguiente": guardar as "Aceptar" does, then siguiente (the geometry editor would
+    // otherwise start without the constructions and window just chosen).
+    void seguir();
 
     // The colour dialog: the colour chosen, or an invalid colour when it was cancelled.
     using ElegirColor = std::function<QColor(const QColor& actual)>;
@@ -58,8 +64,10 @@ public:
     };
 
 signals:
-    // "Siguiente": the next step of the work, the geometry editor.
+    // "Siguiente" stored the dialog: the next step of the work, the geometry editor.
     void siguiente();
+    // The dialog was stored ("Aceptar" or "Siguiente").
+    void guardada();
     // "Aceptar" stored a "Radio" that differs from the one before.
     void radioCambiado(double radio);
     // The work plane's colour, chosen in the colour dialog.
@@ -71,6 +79,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    void hideEvent(QHideEvent* evento) override;
 
 private:
     std::vector<CampoReal> crearCampos();
@@ -88,6 +97,7 @@ private:
     void actualizarInformes();
     void actualizarPuntas();
     void mostrarOpcionesCalculo();
+    void avisarSinZona();
 
     Proyecto& proyecto_;
     const Directorios& carpetas_;
@@ -105,4 +115,5 @@ private:
     ElegirColor elegirColor_;
     QColor color_{0, 128, 128};   // the work plane's, as the 3D view starts
     FormularioPagina paginaPuentes_{*this};   // the bridge controls as the view's form
+    bool avisadoSinZona_ = false;   // "Elija una zona ..." told while the dialog is open
 };

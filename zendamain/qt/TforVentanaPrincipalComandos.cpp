@@ -133,7 +133,7 @@ TforVentanaOpciones& TforVentanaPrincipal::dameVentanaOpciones() {
                     visualizacion3D_->dameEscena().render();
                 });
         // After the options store a new building angle and work plane.
-        connect(opciones_->findChild<QPushButton*>("btnAceptar"), &QPushButton::clicked, this, [this] {
+        connect(opciones_, &TforVentanaOpciones::guardada, this, [this] {
             bloquearSegunAngulo(*visualizacion3D_);
             visualizacion3D_->actualizarEspacioTrabajo();
         });

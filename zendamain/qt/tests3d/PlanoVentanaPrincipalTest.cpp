@@ -9,13 +9,17 @@
 #include "common/Cambios.h"
 #include "editor2d/TforVentanaPoligono.h"
 #include "editor2d/TforVentanaSombra.h"
+#include "editor3d/nucleo/CreacionElementos.h"
 #include "editor3d/tests/AplicacionVTK.h"
+#include "model/Espacio.h"
+#include "model/Muro.h"
 #include "model/bdBuildingShades.h"
 #include "model/bdSombras.h"
 #include "platform/qt/TextoQt.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -113,6 +117,74 @@ TEST_F(PlanoVentanaPrincipal, SombraDibujadaEditadaGuardadaYReleida) {
     leida->dameReal("Z", z);
     EXPECT_EQ(altura, 8.0f);
     EXPECT_EQ(z, 1.5f);
+}
+
+// "Siguiente" keeps what the options show, as "Aceptar" does, then opens the plan editor:
+// a façade, a window type and an overhang chosen, then "Siguiente", are there when the
+// options open again, and the walls the editor's "Muros" makes on a new floor take that
+// façade (they were left with the construction of before and no warning).
+TEST_F(PlanoVentanaPrincipal, SiguienteGuardaLoElegido) {
+    // A floor over the example at 3 m, one room as large as the floor, no walls yet.
+    Planta* p = crearPlanta(*Edificio::dameInstanciaExistente());
+    p->ponTexto("Z", "3");
+    p->ponTexto("PlantaAnterior", "P01");
+    p->ponTexto("AlturaEspacios", "3");
+    crearPoligonoDe(*p);
+    for (auto [x, y] : {std::pair{0.0f, 0.0f}, {6.0f, 0.0f}, {6.0f, 5.0f}, {0.0f, 5.0f}})
+        ASSERT_TRUE(anadirVerticeElemento(*p, {x, y}));
+    ASSERT_TRUE(terminarPlanta(*p, true));
+    dameCambios().ponBooleano("Cambios", 0);
+
+    ventana->dameBoton("btnOpciones")->trigger();
+    TforVentanaOpciones& o = ventana->dameVentanaOpciones();
+    // An item of the list other than the one shown, picked as the user picks it.
+    const auto elegir = [&o](const char* control) {
+        auto* combo = o.findChild<QComboBox*>(control);
+        for (int i = 0; i < combo->count(); ++i)
+            if (combo->itemText(i) != combo->currentText() && combo->itemText(i) != "Ninguno") {
+                combo->setCurrentIndex(i);
+                return combo->itemText(i);
+            }
+        return QString();
+    };
+    const QString fachada = elegir("cbCerramientoPE"), hueco = elegir("cbTipoVentana");
+    ASSERT_FALSE(fachada.isEmpty());
+    ASSERT_FALSE(hueco.isEmpty());
+    o.findChild<QLineEdit*>("edOD")->setText("1");
+    guion.vaciar();
+    QTest::mouseClick(o.findChild<QPushButton*>("btnSiguiente"), Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+    TforVentanaPoligono* plano = planoVisible();
+    ASSERT_NE(plano, nullptr);
+    EXPECT_TRUE(dameCambios().dameCambio("Cambios"));
+
+    auto* plantas = qobject_cast<QComboBox*>(plano->control("cbListaPlantas"));
+    ASSERT_NE(plantas, nullptr);
+    plantas->setCurrentText(aUnicode(p->dameNombre()));
+    ASSERT_EQ(plano->dameEditor().plantaActual, p->dameNombre());
+    QTest::mouseClick(qobject_cast<QWidget*>(plano->control("btnCrearMuros")), Qt::LeftButton);
+    QTest::qWait(50);
+    ventana->grab().save(QString(ZENDA_TEST_TMP) + "/plano_siguiente_muros.png");
+    int fachadas = 0;
+    for (int i = 0; i < p->dameNumeroHijos(); ++i)
+        for (int j = 0; j < p->dameHijo(i)->dameNumeroHijos(); ++j) {
+            auto* muro = dynamic_cast<Muro*>(p->dameHijo(i)->dameHijo(j));
+            if (!muro || muro->dameTipo() != 3) continue;
+            ++fachadas;
+            std::string construccion;
+            muro->dameTexto("Construcci\xF3n", construccion);
+            EXPECT_EQ(aUnicode(construccion), fachada) << muro->dameNombre();
+        }
+    EXPECT_EQ(fachadas, 4);
+
+    // The options opened again show what was chosen.
+    ventana->dameBoton("btnOpciones")->trigger();
+    ASSERT_TRUE(o.isVisible());
+    EXPECT_EQ(o.findChild<QComboBox*>("cbCerramientoPE")->currentText(), fachada);
+    EXPECT_EQ(o.findChild<QComboBox*>("cbTipoVentana")->currentText(), hueco);
+    EXPECT_EQ(o.findChild<QLineEdit*>("edOD")->text().trimmed(), QStringLiteral("1.00"));
+    o.grab().save(QString(ZENDA_TEST_TMP) + "/opciones_tras_siguiente.png");
 }
 
 namespace {
