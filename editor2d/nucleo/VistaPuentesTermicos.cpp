@@ -78,10 +78,16 @@ ListaTextos VistaPuentesTermicos::listarTipos(int tipo) const {
     return lista;
 }
 
+bool VistaPuentesTermicos::edificioSinZona() {
+    std::string zonaEdificio;
+    if (Edificio* e = Edificio::dameInstanciaExistente()) e->dameTexto("Zona", zonaEdificio);
+    return sinZona(zonaEdificio);
+}
+
 void VistaPuentesTermicos::actualizarFormulario() {
     std::string zonaEdificio;
     if (Edificio* e = Edificio::dameInstanciaExistente()) e->dameTexto("Zona", zonaEdificio);
-    if (sinZona(zonaEdificio)) dameError()->mostrar(59);
+    if (avisoSinZona && sinZona(zonaEdificio)) dameError()->mostrar(59);
     cambiarZona(zonaEdificio);
     for (int t = 0; t < numeroTipos; ++t) rellenarTipo(t);
 }

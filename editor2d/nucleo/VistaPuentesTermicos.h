@@ -42,6 +42,13 @@ public:
     ListaTextos listarTipos(int tipo) const;
     // The kind's property prefix ("For", "EsqSal", …); its list is "cbPuente" + it.
     static const char* clave(int tipo);
+    // Whether filling the page tells the user that the building has no climatic zone
+    // (message 59). The options dialog tells it itself, once, when its thermal-bridge page
+    // is looked at: told on every filling, the box came two and three times on opening
+    // the dialog and on "Nuevo".
+    void ponAvisoSinZona(bool avisar) { avisoSinZona = avisar; }
+    // The building's climatic zone is none ("", "Ninguna" or "-- Todas --").
+    static bool edificioSinZona();
 
 private:
     void rellenarTipo(int tipo);
@@ -50,4 +57,5 @@ private:
     FormularioDiferido enlace;   // the base keeps a reference to it, built right after the base
     PuentesTermicos& puentes;
     std::string zona;
+    bool avisoSinZona = true;
 };

@@ -65,6 +65,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -783,15 +784,61 @@ TEST_F(VentanaPrincipal, MenuDeResultados) {
     EXPECT_EQ(dameIconoNodo(*carpeta), 7);
 }
 
+// Without a climatic zone, "Elija una zona para poder enseñar los puentes térmicos." comes
+// once while the options are open, when their thermal-bridge page shows: not on "Nuevo",
+// not on opening the options, not on the page of the default constructions, which works
+// as ever. Opened again, the options tell it again on that page.
+TEST_F(VentanaPrincipal, SinZonaUnAvisoAlMirarLosPuentes) {
+    const std::string aviso = "Elija una zona para poder ense\xF1" "ar los puentes t\xE9rmicos.\n";
+    auto v = nuevaVentana();
+    v->resize(1200, 800);
+    v->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get()));
+    const auto avisos = [&] {
+        return std::count_if(guion.dameMensajes().begin(), guion.dameMensajes().end(),
+                             [&](const auto& m) { return m.texto == aviso; });
+    };
+    guion.vaciar();
+    v->dameBoton("btnNuevo")->trigger();
+    v->dameBoton("btnOpciones")->trigger();
+    TforVentanaOpciones& o = v->dameVentanaOpciones();
+    ASSERT_TRUE(o.isVisible());
+    EXPECT_EQ(avisos(), 0) << textosMensajes();
+    auto* paginas = o.findChild<QTabWidget*>("g");
+    auto* construccion = o.findChild<QTabWidget*>("pcConstruccion");
+    paginas->setCurrentIndex(3);
+    construccion->setCurrentIndex(0);
+    EXPECT_EQ(avisos(), 0) << textosMensajes();
+    // The default constructions are chosen there as with a zone.
+    auto* fachada = o.findChild<QComboBox*>("cbCerramientoPE");
+    ASSERT_TRUE(fachada->isVisible());
+    EXPECT_EQ(paginas->currentIndex(), 3);
+
+    construccion->setCurrentIndex(2);
+    EXPECT_EQ(avisos(), 1) << textosMensajes();
+    EXPECT_EQ(guion.dameMensajes().back().titulo, "Informaci\xF3n");
+    construccion->setCurrentIndex(0);
+    construccion->setCurrentIndex(2);
+    o.findChild<QPushButton*>("btnValoresPorDefecto")->click();
+    v->dameBoton("btnNuevo")->trigger();
+    v->dameBoton("btnOpciones")->trigger();
+    EXPECT_EQ(avisos(), 1) << textosMensajes();
+    EXPECT_EQ(paginas->currentIndex(), 3);
+    o.grab().save(QString(ZENDA_TEST_TMP) + "/opciones_sin_zona.png");
+
+    // Closed and opened again on the same page.
+    o.parentWidget()->hide();
+    v->dameBoton("btnOpciones")->trigger();
+    EXPECT_EQ(avisos(), 2) << textosMensajes();
+}
+
 // The thermal-bridge page offers the zone's library types of each kind's group; choosing
-// one fills its values, which reach the model on "Aceptar". Without a zone the user is told.
+// one fills its values, which reach the model on "Aceptar". Without a zone it offers none.
 TEST_F(VentanaPrincipal, PuentesTermicosDeLaZona) {
     auto v = nuevaVentana();
     TforVentanaOpciones& o = v->dameVentanaOpciones();
     guion.vaciar();
     o.cargar();
-    ASSERT_GE(guion.numeroMensajes(), 1u);
-    EXPECT_EQ(guion.dameMensajes().at(0).texto, "Elija una zona para poder ense\xF1" "ar los puentes t\xE9rmicos.\n");
     EXPECT_EQ(o.findChild<QComboBox*>("cbPuenteFor")->count(), 0);
 
     const std::string copia = copiarEjemplo();
