@@ -519,17 +519,14 @@ void TforVentanaOpciones::showEvent(QShowEvent* evento) {
     avisarSinZona();
 }
 
-void TforVentanaOpciones::hideEvent(QHideEvent* evento) {
-    QWidget::hideEvent(evento);
-    avisadoSinZona_ = false;
-}
-
 // Without a climatic zone the thermal-bridge page offers no library types: the user is
-// told when that page shows, once while the dialog is open; the other pages are left
-// alone.
+// told when that page shows, once until a zone is chosen; the other pages are left alone.
 void TforVentanaOpciones::avisarSinZona() {
+    if (!VistaPuentesTermicos::edificioSinZona()) {
+        avisadoSinZona_ = false;
+        return;
+    }
     if (avisadoSinZona_ || !isVisible() || g_->currentIndex() != 3 || pcConstruccion_->currentIndex() != 2) return;
-    if (!VistaPuentesTermicos::edificioSinZona()) return;
     avisadoSinZona_ = true;
     dameError()->mostrar(59);
 }

@@ -79,7 +79,6 @@ signals:
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    void hideEvent(QHideEvent* evento) override;
 
 private:
     std::vector<CampoReal> crearCampos();
@@ -115,5 +114,5 @@ private:
     ElegirColor elegirColor_;
     QColor color_{0, 128, 128};   // the work plane's, as the 3D view starts
     FormularioPagina paginaPuentes_{*this};   // the bridge controls as the view's form
-    bool avisadoSinZona_ = false;   // "Elija una zona ..." told while the dialog is open
+    bool avisadoSinZona_ = false;   // "Elija una zona ..." told, and no zone chosen since
 };

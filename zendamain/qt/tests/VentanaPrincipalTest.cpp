@@ -785,9 +785,9 @@ TEST_F(VentanaPrincipal, MenuDeResultados) {
 }
 
 // Without a climatic zone, "Elija una zona para poder enseñar los puentes térmicos." comes
-// once while the options are open, when their thermal-bridge page shows: not on "Nuevo",
-// not on opening the options, not on the page of the default constructions, which works
-// as ever. Opened again, the options tell it again on that page.
+// once, when the options' thermal-bridge page shows: not on "Nuevo", not on opening the
+// options, not on the page of the default constructions, which works as ever, and not
+// again on that page until a zone is chosen.
 TEST_F(VentanaPrincipal, SinZonaUnAvisoAlMirarLosPuentes) {
     const std::string aviso = "Elija una zona para poder ense\xF1" "ar los puentes t\xE9rmicos.\n";
     auto v = nuevaVentana();
@@ -795,8 +795,8 @@ TEST_F(VentanaPrincipal, SinZonaUnAvisoAlMirarLosPuentes) {
     v->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(v.get()));
     const auto avisos = [&] {
-        return std::count_if(guion.dameMensajes().begin(), guion.dameMensajes().end(),
-                             [&](const auto& m) { return m.texto == aviso; });
+        const auto mensajes = guion.dameMensajes();
+        return std::count_if(mensajes.begin(), mensajes.end(), [&](const auto& m) { return m.texto == aviso; });
     };
     guion.vaciar();
     v->dameBoton("btnNuevo")->trigger();
@@ -826,10 +826,10 @@ TEST_F(VentanaPrincipal, SinZonaUnAvisoAlMirarLosPuentes) {
     EXPECT_EQ(paginas->currentIndex(), 3);
     o.grab().save(QString(ZENDA_TEST_TMP) + "/opciones_sin_zona.png");
 
-    // Closed and opened again on the same page.
+    // Closed and opened again on the same page: told no more.
     o.parentWidget()->hide();
     v->dameBoton("btnOpciones")->trigger();
-    EXPECT_EQ(avisos(), 2) << textosMensajes();
+    EXPECT_EQ(avisos(), 1) << textosMensajes();
 }
 
 // The thermal-bridge page offers the zone's library types of each kind's group; choosing
