@@ -685,7 +685,6 @@ bool TforVentanaOpciones::guardar() {
     }
     cargar();
     if (std::fabs(d.Radio - radioAntes) > 0.0001f) emit radioCambiado(d.Radio);
-    emit guardada();
     return true;
 }
 

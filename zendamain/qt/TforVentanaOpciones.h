@@ -35,7 +35,7 @@ public:
     // What every activation does: the boxes from the defaults, the work plane, the
     // building and the thermal bridges.
     void cargar();
-    // Every box through its range into the model, then cargar; guardada follows. A
+    // Every box through its range into the model, then cargar. A
     // changed option marks the project changed, and the results stale only when the
     // calculation reads it. False, with nothing stored, when a box holds no number of
     // its field.
@@ -66,8 +66,6 @@ public:
 signals:
     // "Siguiente" stored the dialog: the next step of the work, the geometry editor.
     void siguiente();
-    // The dialog was stored ("Aceptar" or "Siguiente").
-    void guardada();
     // "Aceptar" stored a "Radio" that differs from the one before.
     void radioCambiado(double radio);
     // The work plane's colour, chosen in the colour dialog.

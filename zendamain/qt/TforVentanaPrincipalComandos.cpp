@@ -132,8 +132,9 @@ TforVentanaOpciones& TforVentanaPrincipal::dameVentanaOpciones() {
                     if (conica) camara->SetViewAngle(kAnguloVista);
                     visualizacion3D_->dameEscena().render();
                 });
-        // After the options store a new building angle and work plane.
-        connect(opciones_, &TforVentanaOpciones::guardada, this, [this] {
+        // After "Aceptar" a new building angle and work plane; "Siguiente" goes on to the
+        // plan editor and leaves the 3D editor's tool in use as it is.
+        connect(opciones_, &TforVentanaOpciones::aceptada, this, [this] {
             bloquearSegunAngulo(*visualizacion3D_);
             visualizacion3D_->actualizarEspacioTrabajo();
         });
