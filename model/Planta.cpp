@@ -146,7 +146,11 @@ void Planta::ponTexto(const std::string& propiedad, const std::string& valor) {
         plantaSiguiente_ = valor;
     } else if (propiedad == "Condici\xF3n operaci\xF3n") {
         ponCondicion(valor);
-    } else if (propiedades().ponTexto(*this, propiedad, valor)) {
+    } else if (const int antes = multiplicador_; propiedades().ponTexto(*this, propiedad, valor)) {
+        // A multiplier set back to 1 is the floor as it was: its record goes back to no line.
+        if (propiedad == "Multiplicador" && multiplicador_ != antes && multiplicador_ == 1 &&
+            estadoMultiplicador_ != clRed)
+            estadoMultiplicador_ = clGreen;
         // The level and the floor height keep two decimals; the spaces take the floor's height.
         if (propiedad == "Z") z_ = redondearDosDecimales(z_);
         if (propiedad == "AlturaPlanta") alturaEspacios_ = alturaPlanta_ = redondearDosDecimales(alturaPlanta_);

@@ -105,13 +105,10 @@ TEST(MultiplicadorPlanta, CasaIdaYVueltaQuedaComoEstaba) {
 
     cambiarMultiplicador(*primera, "1");
     EXPECT_EQ(casa.guion.numeroMensajes(), 0u) << (casa.guion.numeroMensajes() ? casa.guion.ultimoMensaje().texto : "");
-    // The same records but one: the floor now carries the multiplier the user typed, 1,
-    // which is the value it had (and the file's closing code follows its text).
+    // The same records: a multiplier set back to 1 leaves no line, as before (the file's
+    // closing code follows its text).
     const auto sinCodigo = [](std::string t) { return t.substr(0, t.rfind("$CODE")); };
-    std::string despues = sinCodigo(casa.ficheroProyecto());
-    const std::string tecleado = "      MULTIPLIER    = 1\n";
-    ASSERT_NE(despues.find(tecleado), std::string::npos);
-    despues.erase(despues.find(tecleado), tecleado.size());
+    const std::string despues = sinCodigo(casa.ficheroProyecto());
     EXPECT_EQ(despues, sinCodigo(antes));
     EXPECT_NEAR(suma(areasEnCara(*garaje, true)), 32, 1e-2);
     const std::string guardadoDespues = casa.guardar("Despues.CTE");

@@ -294,3 +294,23 @@ TEST_F(PlantaTest, ValoresTecleados) {
         }
     }
 }
+
+// The multiplier typed back to 1 leaves the floor's record as a floor never multiplied (no
+// line); a 1 the file gave, typed over itself, stays as it was.
+TEST_F(PlantaTest, MultiplicadorDeVueltaAUnoSinLinea) {
+    struct Caso { const char* leido; std::vector<const char*> tecleados; bool conLinea; };
+    const Caso casos[] = {{"", {"2", "1"}, false}, {"", {"3"}, true}, {"2", {"1"}, false},
+                          {"1", {"1"}, true},      {"3", {"3"}, true}, {"", {"1"}, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string("read ") + c.leido + ", typed " + c.tecleados.back());
+        const auto caso = nuevoCaso();
+        const std::string linea = *c.leido ? std::string(" MULTIPLIER = ") + c.leido + "\n" : "";
+        LeerBDL r = LeerBDL::desdeTexto("\"P\" = FLOOR\n SPACE-HEIGHT = 3\n" + linea + " ..\n");
+        Planta p("P");
+        p.leer(&r);
+        p.anadirHijo(std::make_unique<Espacio>("E"));
+        for (const char* t : c.tecleados) p.ponTexto("Multiplicador", t);
+        const std::string registro = escrito([&](FILE* f) { p.escribir(f); });
+        EXPECT_EQ(registro.find("MULTIPLIER") != std::string::npos, c.conLinea) << registro;
+    }
+}
