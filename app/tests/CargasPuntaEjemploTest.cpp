@@ -500,8 +500,9 @@ TEST_F(CargasPuntaEjemplo, AlmacenamientoEsElDelMobiliario) {
 }
 
 // The example as it is: its spaces' own weighting factors (no floor weight). What is left
-// is the envelope's: 2-4 % on the heating days, 6 % on a July day whose room floats 13
-// hours up to 30 C and runs its system 8 (a ventilation air the rows missed left 13-37 %).
+// is the envelope's: under 2 % on the heating days, 4-5.6 % on a July day whose room floats
+// 13 hours up to 30 C and runs its system 8 (a ventilation air the rows missed left
+// 13-37 %).
 TEST_F(CargasPuntaEjemplo, BalanceDelDiaDePunta) {
     calcularPuntas();
     comprobarBalanceDelDia(0.06);

@@ -60,7 +60,7 @@ protected:
 }  // namespace
 
 // "Calcular" of the regulation check (the building as designed, CasaBurgosO.res) and of
-// the demand edition (Demanda.res) give the same heating, 132.98 kWh/m2 for the house:
+// the demand edition (Demanda.res) give the same heating, 133.01 kWh/m2 for the house:
 // the ground floor 102.8, the storey under the attic 163.2.
 TEST_F(EdicionesDemanda, MismaCalefaccionEnAmbasEdiciones) {
     std::map<std::string, double> cumplimiento, demanda;
@@ -87,7 +87,7 @@ TEST_F(EdicionesDemanda, MismaCalefaccionEnAmbasEdiciones) {
         ASSERT_EQ(demanda.count(nombre), 1u);
         EXPECT_NEAR(demanda[nombre], calefaccion, 0.01);
     }
-    EXPECT_NEAR(cumplimiento["TOTAL"], -132.98, 0.05);
+    EXPECT_NEAR(cumplimiento["TOTAL"], -133.01, 0.05);
     EXPECT_NEAR(cumplimiento["Planta_101_E01"], -102.80, 0.05);
-    EXPECT_NEAR(cumplimiento["Planta_201_E01"], -163.16, 0.05);
+    EXPECT_NEAR(cumplimiento["Planta_201_E01"], -163.22, 0.05);
 }

@@ -285,7 +285,7 @@ void FactoresPropios::ajustarFuncionTransferencia(FactoresPonderacion& factores,
 
 void FactoresPropios::calcular(FactoresPonderacion& factores, const std::vector<float>& repartoArea,
                                const std::vector<float>& repartoSolar, const std::function<float()>& cargaUnitaria,
-                               const std::string& zona, RegistroCalculo& registro) {
+                               const std::string& zona, RegistroCalculo& registro, float conductanciaInmediata) {
     factores.limpiar();
     resolverIntercambios();
 
@@ -303,7 +303,11 @@ void FactoresPropios::calcular(FactoresPonderacion& factores, const std::vector<
     registro.comprobar(sAire[1] < 1.0f, mensaje);
     sAire[1] = (1.0f - sAire[1]) * x;
     for (int t = 2; t < nT_; ++t) sAire[size_t(t)] *= -x;
-    const float sigma = desplazar(sAire);
+    float sigma = desplazar(sAire);
+    // The faces' series hold no bridge: its conductance answers the air at once, in the first
+    // term, and not in the last, which makes up the steady load.
+    sAire.front() += conductanciaInmediata;
+    sigma += conductanciaInmediata;
     sAire.back() = cargaUnitaria() - sigma;
     ajustarFuncionTransferencia(factores, sAire, factores.g, factores.nG);
 

@@ -33,10 +33,11 @@ public:
 
     // Sets w, g and the own conduction and solar numerators. repartoArea and repartoSolar
     // are the surfaces' shares of the two distributions; cargaUnitaria gives the zone's
-    // unit cooling load over the run.
+    // unit cooling load over the run; conductanciaInmediata (W/K), the part of it that
+    // conducts with no delay (the linear bridges to the outside).
     void calcular(FactoresPonderacion& factores, const std::vector<float>& repartoArea,
                   const std::vector<float>& repartoSolar, const std::function<float()>& cargaUnitaria,
-                  const std::string& zona, RegistroCalculo& registro);
+                  const std::string& zona, RegistroCalculo& registro, float conductanciaInmediata = 0.0f);
 
 private:
     std::size_t indice(int i, int n, int t) const { return (std::size_t(i) * superficies_.size() + std::size_t(n)) * std::size_t(nT_) + std::size_t(t); }

@@ -817,10 +817,16 @@ void Zona::calcularFactoresPropios() {
         e->inicializarRespuesta(codigo_, nT, r1, r2, r3, r4);
         superficies.push_back({e->dameArea(0), e->dameCodigoCara(0) < 0 && e->dameCodigoCara(1) < 0, r3, r4});
     }
+    // The bridges of the elements to the outside, which the unit load holds.
+    float puentes = 0.0f;
+    for (int i = 0; i < dameNumElementos(); ++i) {
+        const Elemento& e = *elementos_[size_t(i)];
+        if (esExterior(e) && e.dameArea(0) > 0.0f) puentes += float(multiplicidadElemento(i)) * e.dameCoeficientePuentes();
+    }
     FactoresPropios propios(std::move(superficies), nT, entorno_.defectos);
     const int n = std::min(nT, entorno_.global.dameNumHoras());
     propios.calcular(factores_, dameRepartos(1), dameRepartos(0), [this, n] { return respuestaCargaUnitaria(n); },
-                     nombre_, entorno_.global.dameRegistro());
+                     nombre_, entorno_.global.dameRegistro(), puentes);
 }
 
 void Zona::ponRepartos(int tipo, const std::vector<float>& valores) {

@@ -43,3 +43,44 @@ TEST(PuentesAnuales, LosDosMetodosCuentanLosMismosPuentes) {
         EXPECT_NEAR(anadidoPasos, anadidoFactores, 0.03 * anadidoFactores);
     }
 }
+
+// Heated to 20 C by day and 15 C by night, the room's air steps 5 K twice a day. The bridges
+// hold no heat: the load they add follows the air in the same hour, and the room's own
+// weighting factors leave no more of it unexplained hour by hour than a few per cent. Their
+// conductance once entered the fit as the last term of the room's response, hours late:
+// over January the bridges' part of the room's unexplained rest was 21 % of their load.
+TEST(PuentesAnuales, LosPuentesRespondenEnLaMismaHora) {
+    std::string caja = cajaDelAno("\"Fachada\" = LAYERS\n  MATERIAL = ( \"Ladrillo\", \"Aislante\", \"Ladrillo\" )\n"
+                                  "  THICKNESS = ( 0.115, 0.06, 0.115 )\n  ..\n");
+    caja = cambiar(caja, "\"D20\" = DAY-SCHEDULE-PD\n  VALUES = ( 20 )",
+                   "\"D20\" = DAY-SCHEDULE-PD\n  VALUES = ( 15, 15, 15, 15, 15, 15, 15, 20, 20, 20, 20, 20, 20, 20, 20, 20, "
+                   "20, 20, 20, 20, 20, 20, 15, 15 )");
+    struct Horas {
+        std::vector<double> carga, resto, aire;   // W
+    };
+    auto correr = [&](const ValoresPorDefecto& defectos) {
+        ConstruccionPrueba p(caja, "INDIRECTO", carpetaDatos("Meteo/madrid.bin"), defectos);
+        p.edificio->simular(nullptr, "");
+        const Zona& z = *p.edificio->dameZona(0);
+        Horas h;
+        for (int t = 0; t < 31 * 24; ++t) {
+            h.carga.push_back(z.dameCargaSistema(t));
+            h.resto.push_back(z.ajustarDesglose(t).resto * z.dameArea());
+            h.aire.push_back(z.dameTemperaturasAire()[size_t(t)]);
+        }
+        return h;
+    };
+    const Horas con = correr(defectosInstalados()), sin = correr(sinPuentes());
+    double carga = 0, resto = 0;
+    int escalones = 0;
+    for (size_t t = 1; t < con.carga.size(); ++t) {
+        carga += std::fabs(con.carga[t] - sin.carga[t]);
+        resto += std::fabs(con.resto[t] - sin.resto[t]);
+        if (std::fabs(con.aire[t] - con.aire[t - 1]) > 4.0) ++escalones;
+    }
+    std::printf("puentes: carga %.0f Wh, resto %.0f Wh (%.1f %%), %d escalones\n", carga, resto, 100 * resto / carga,
+                escalones);
+    EXPECT_GT(escalones, 25);   // the set-back works: the morning step of every day
+    EXPECT_GT(carga, 100000.0);
+    EXPECT_LT(resto, 0.03 * carga);
+}
