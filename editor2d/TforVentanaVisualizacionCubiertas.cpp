@@ -180,7 +180,12 @@ void TforVentanaVisualizacionCubiertas::btnFinCrearClick() {
 void TforVentanaVisualizacionCubiertas::alHacerClic(int x, int y, bool derecho) {
     if (!definicion) return;
     colorearEspacio("", {});
-    if (derecho && crear->isChecked()) btnFinCrearClick();
+    // The right click that closes an element does only that: the menu of the faces under
+    // it would offer the element just made.
+    if (derecho && crear->isChecked()) {
+        btnFinCrearClick();
+        return;
+    }
     if (crear->isChecked()) definirPunto(x, y);
     else navegar(x, y);
 }
