@@ -6,6 +6,15 @@
 #include "model/Muro.h"
 #include "model/MuroCubierta.h"
 #include "model/Planta.h"
+#include "platform/PuertoUIInstalado.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float kRepetido = 0.01f;   // m: two picks closer than this are one vertex
+
+}  // namespace
 
 void DefinicionCubiertas::empezar() {
     activo = true;
@@ -29,6 +38,8 @@ bool DefinicionCubiertas::terminar() {
         empezar();
         return true;
     }
+    damePuertoUI().mostrar("No se puede crear un elemento con menos de tres v\xE9rtices", "Error",
+                           PuertoUI::Icono::error);
     if (ObjetoBase* espacio = elemento->damePadre()) espacio->eliminarHijo(elemento);
     puntos.clear();
     return false;
@@ -42,6 +53,12 @@ bool DefinicionCubiertas::anadirPunto(const Punto& punto, const ListaTextos& can
         if (!nuevo) return false;
     }
     if (!nuevo || static_cast<int>(puntos.size()) >= Muro::kMaxVertices3D) return false;
+    for (const Punto& p : puntos)
+        if (std::hypot(p[0] - punto[0], p[1] - punto[1], p[2] - punto[2]) < kRepetido) {
+            damePuertoUI().mostrar("Ha seleccionado un v\xE9rtice repetido que no se a\xF1" "adir\xE1", "Informaci\xF3n",
+                                   PuertoUI::Icono::informacion);
+            return false;
+        }
     puntos.push_back(punto);
     Coordenadas vertices;
     vertices.reservar(static_cast<int>(puntos.size()));
