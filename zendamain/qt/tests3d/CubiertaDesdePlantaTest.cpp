@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -199,7 +200,10 @@ TEST_F(CubiertaDesdePlanta, DosAguasDesdeElEditorDePlantaComoEnseniaLaAyuda) {
 
     // Step 1: "Opciones", "Siguiente": the plan editor.
     ventana->dameBoton("btnOpciones")->trigger();
-    pulsar(ventana->dameVentanaOpciones().findChild<QPushButton*>("btnSiguiente"));
+    auto* siguiente = ventana->dameVentanaOpciones().findChild<QPushButton*>("btnSiguiente");
+    ASSERT_NE(siguiente, nullptr);
+    EXPECT_EQ(siguiente->text(), "Siguiente");
+    pulsar(siguiente);
     QTest::qWait(50);
     TforVentanaPoligono* plano = planoVisible();
     ASSERT_NE(plano, nullptr);
@@ -212,13 +216,22 @@ TEST_F(CubiertaDesdePlanta, DosAguasDesdeElEditorDePlantaComoEnseniaLaAyuda) {
 
     // Step 3: the ridge, "L.Cub." dragged from the middle of the west side to the middle of
     // the east side; its ends at 6 m in the "Cota" dialog.
-    pulsar(plano->control("btnLineaCubierta"));
+    auto* lineaCubierta = qobject_cast<QToolButton*>(plano->control("btnLineaCubierta"));
+    ASSERT_NE(lineaCubierta, nullptr);
+    EXPECT_EQ(lineaCubierta->text(), "L.Cub.");
+    EXPECT_EQ(lineaCubierta->toolTip(), "Linea Auxiliar de Cubierta");
+    pulsar(lineaCubierta);
     bool cotaVista = false;
     QTimer::singleShot(200, [&] {
         auto* dialogo = dynamic_cast<TforVentanaCota*>(QApplication::activeModalWidget());
         if (!dialogo) return;
         cotaVista = true;
         EXPECT_EQ(dialogo->windowTitle(), "Cota");
+        QStringList etiquetas;
+        for (QLabel* l : dialogo->findChildren<QLabel*>()) etiquetas << l->text();
+        EXPECT_TRUE(etiquetas.contains("Cota Primer Punto:") && etiquetas.contains("Cota Segundo Punto:"))
+            << etiquetas.join("|").toStdString();
+        EXPECT_EQ(dialogo->findChild<QPushButton*>("btnAceptar")->text(), "Aceptar");
         for (const char* caja : {"edtCota1", "edtCota2"}) dialogo->findChild<QLineEdit*>(caja)->setText("6");
         QTest::mouseClick(dialogo->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
     });
@@ -237,7 +250,11 @@ TEST_F(CubiertaDesdePlanta, DosAguasDesdeElEditorDePlantaComoEnseniaLaAyuda) {
 
     // Step 4: "Cubierta" opens "Definición de Cubiertas" on the attic: blue spheres at its
     // vertices, red ones at the ridge's ends.
-    pulsar(plano->control("btnDefCubierta"));
+    auto* cubierta = qobject_cast<QToolButton*>(plano->control("btnDefCubierta"));
+    ASSERT_NE(cubierta, nullptr);
+    EXPECT_EQ(cubierta->text(), "Cubierta");
+    EXPECT_EQ(cubierta->toolTip(), "Definir Cubierta");
+    pulsar(cubierta);
     TforVentanaVisualizacionCubiertas* visor = plano->dameVisorCubiertas();
     ASSERT_NE(visor, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(visor));
