@@ -76,6 +76,11 @@ bool DefinicionCubiertas::asignarEspacio(const ListaTextos& candidatos, const El
     ListaTextos ofrecidos = candidatos;
     if (ofrecidos.empty())
         for (Espacio* e : espacios()) ofrecidos.push_back(e->dameNombre());
+    // A line's end on a floor of one space: no menu of a single entry to answer.
+    if (candidatos.empty() && ofrecidos.size() == 1) {
+        nombreEspacio = ofrecidos.front();
+        return true;
+    }
     nombreEspacio = elegir ? elegir(ofrecidos) : std::string();
     return !nombreEspacio.empty();
 }

@@ -35,7 +35,8 @@ public:
     // A point picked while defining, with the spaces whose vertex it is (none for an
     // auxiliary line's end). The first point needs a space: a single candidate is taken
     // at once, otherwise `elegir` chooses among the candidates, or among all the floor's
-    // spaces when there are none. Without a space the point is not used. A point the
+    // spaces when there are none (the only one is taken at once). Without a space the
+    // point is not used. A point the
     // element already has is told and refused, as are points beyond an element's 100
     // vertices. True when the point was taken.
     bool anadirPunto(const Punto& punto, const ListaTextos& espacios, const ElegirEspacio& elegir);

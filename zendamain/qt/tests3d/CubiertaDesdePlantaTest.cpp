@@ -280,25 +280,30 @@ TEST_F(CubiertaDesdePlanta, DosAguasDesdeElEditorDePlantaComoEnseniaLaAyuda) {
     const Vertices elementos[] = {
         {{0, 0, alero}, {10, 0, alero}, {10, 4, cima}, {0, 4, cima}},    // south slope
         {{10, 8, alero}, {0, 8, alero}, {0, 4, cima}, {10, 4, cima}},    // north slope
-        {{0, 8, alero}, {0, 0, alero}, {0, 4, cima}},                     // west gable
-        {{10, 0, alero}, {10, 8, alero}, {10, 4, cima}},                  // east gable
+        {{0, 4, cima}, {0, 8, alero}, {0, 0, alero}},                     // west gable, from the ridge
+        {{10, 4, cima}, {10, 0, alero}, {10, 8, alero}},                  // east gable, from the ridge
     };
     for (const Vertices& vertices : elementos) {
-        pulsar(botonDefinir);
-        ASSERT_TRUE(definir->isChecked());
-        for (const auto& v : vertices) clicVisor(*visor, v[0], v[1], v[2]);
-        ASSERT_NE(visor->dameDefinicion()->dameNuevo(), nullptr) << textosMensajes();
-        EXPECT_EQ(visor->dameDefinicion()->dameNuevo()->dameVertices3D().size(), vertices.size());
-        // The right click on the new element's first sphere closes it and opens no menu.
+        // No menu opens on the way: a gable begun on a ridge end belongs to the floor's one
+        // space, and the right click on the new element's first sphere only closes it.
         bool menu = false;
-        QTimer::singleShot(300, [&] {
+        QTimer vigia;
+        vigia.setInterval(100);
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
             while (QWidget* m = QApplication::activePopupWidget()) {
                 menu = true;
                 m->close();
             }
         });
+        vigia.start();
+        pulsar(botonDefinir);
+        ASSERT_TRUE(definir->isChecked());
+        for (const auto& v : vertices) clicVisor(*visor, v[0], v[1], v[2]);
+        ASSERT_NE(visor->dameDefinicion()->dameNuevo(), nullptr) << textosMensajes();
+        EXPECT_EQ(visor->dameDefinicion()->dameNuevo()->dameVertices3D().size(), vertices.size());
         clicVisor(*visor, vertices[0][0], vertices[0][1], vertices[0][2], Qt::RightButton);
-        QTest::qWait(350);
+        QTest::qWait(250);
+        vigia.stop();
         EXPECT_FALSE(menu);
         EXPECT_FALSE(definir->isChecked());
     }
