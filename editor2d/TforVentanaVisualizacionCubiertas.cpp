@@ -171,8 +171,11 @@ void TforVentanaVisualizacionCubiertas::btnCrearClick() {
 void TforVentanaVisualizacionCubiertas::btnFinCrearClick() {
     if (!crear->isChecked() || !definicion) return;
     crear->setChecked(false);
-    MuroCubierta* nuevo = definicion->dameNuevo();
-    if (definicion->terminar() && nuevo) anadirElemento(*nuevo);
+    // A finished element may have been cut into triangles: every piece not yet drawn is.
+    if (definicion->terminar())
+        for (MuroCubierta* m : definicion->elementos())
+            if (std::none_of(caras.begin(), caras.end(), [m](const auto& c) { return c.second == m; }))
+                anadirElemento(*m);
     colorearEsferas({});
     render();
 }

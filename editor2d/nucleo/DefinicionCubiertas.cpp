@@ -2,6 +2,7 @@
 
 #include "climate/Defectos.h"
 #include "common/Coordenadas.h"
+#include "common/Triangulacion.h"
 #include "model/Espacio.h"
 #include "model/Muro.h"
 #include "model/MuroCubierta.h"
@@ -32,6 +33,15 @@ bool DefinicionCubiertas::terminar() {
     nuevo = nullptr;
     if (!estaba || !elemento) return false;
     if (puntos.size() > 2) {
+        // As in the 3D editor: with the automatic triangulation option the element is cut into
+        // triangles of its space; an outline that cannot be cut is dropped, as told.
+        const std::size_t n = puntos.size();
+        if (Defectos::dameInstancia()->Triangular && n > 3 && !elemento->triangular() &&
+            n <= std::size_t(Triangulacion::maximoVertices)) {
+            eliminar(*elemento);
+            puntos.clear();
+            return false;
+        }
         elemento->calcularPoligonoLocal();
         elemento->calcularOrientacion();
         elemento->calcularCoordenadas();

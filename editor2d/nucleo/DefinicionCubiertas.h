@@ -27,8 +27,8 @@ public:
     // "Definir elemento de Cubierta": a new element begins with the next point.
     void empezar();
     // "Terminar definición": the element is kept with more than 2 vertices (placed and
-    // ready for the next one) or, as the user is told, removed from its space. True
-    // when one was kept.
+    // ready for the next one; cut into triangles of its space when the options ask for
+    // it) or, as the user is told, removed from its space. True when one was kept.
     bool terminar();
     bool definiendo() const { return activo; }
 

@@ -203,6 +203,10 @@ TEST_F(CubiertaDesdePlanta, DosAguasDesdeElEditorDePlantaComoEnseniaLaAyuda) {
     auto* siguiente = ventana->dameVentanaOpciones().findChild<QPushButton*>("btnSiguiente");
     ASSERT_NE(siguiente, nullptr);
     EXPECT_EQ(siguiente->text(), "Siguiente");
+    auto* triangular = ventana->dameVentanaOpciones().findChild<QCheckBox*>("Triangula");
+    ASSERT_NE(triangular, nullptr);
+    EXPECT_EQ(desdeUnicode(triangular->text()), "Triangulaci\xF3n Autom\xE1tica");
+    EXPECT_TRUE(triangular->isChecked());
     pulsar(siguiente);
     QTest::qWait(50);
     TforVentanaPoligono* plano = planoVisible();
@@ -301,11 +305,13 @@ TEST_F(CubiertaDesdePlanta, DosAguasDesdeElEditorDePlantaComoEnseniaLaAyuda) {
         for (const auto& v : vertices) clicVisor(*visor, v[0], v[1], v[2]);
         ASSERT_NE(visor->dameDefinicion()->dameNuevo(), nullptr) << textosMensajes();
         EXPECT_EQ(visor->dameDefinicion()->dameNuevo()->dameVertices3D().size(), vertices.size());
+        const std::size_t antes = visor->dameDefinicion()->elementos().size();
         clicVisor(*visor, vertices[0][0], vertices[0][1], vertices[0][2], Qt::RightButton);
         QTest::qWait(250);
         vigia.stop();
         EXPECT_FALSE(menu);
         EXPECT_FALSE(definir->isChecked());
+        EXPECT_EQ(visor->dameDefinicion()->elementos().size(), antes + vertices.size() - 3);
     }
     guardarCaptura(*visor, "planta_cubierta_visor.png");
     guardarCaptura(*plano, "planta_cubierta_plano.png");
@@ -325,22 +331,31 @@ TEST_F(CubiertaDesdePlanta, DosAguasDesdeElEditorDePlantaComoEnseniaLaAyuda) {
             const double largo = std::hypot(n[0], n[1], n[2]);
             piezas.push_back({largo / 2, std::acos(n[2] / largo) * 180 / M_PI, n[0] / largo, n[1] / largo});
         }
-        const double pendiente = std::atan(0.5) * 180 / M_PI;
-        const Pieza esperadas[] = {
-            {10 * std::sqrt(20.0), pendiente, 0, -std::sin(std::atan(0.5))},
-            {10 * std::sqrt(20.0), pendiente, 0, std::sin(std::atan(0.5))},
-            {8, 90, -1, 0},
-            {8, 90, 1, 0},
+        // With "Triangulación Automática" (the default) each slope is kept as two triangles.
+        struct Cara {
+            double area, inclinacion, nx, ny;
+            int piezas;
         };
-        ASSERT_EQ(piezas.size(), std::size(esperadas));
-        for (const Pieza& e : esperadas) {
+        const double pendiente = std::atan(0.5) * 180 / M_PI;
+        const Cara esperadas[] = {
+            {10 * std::sqrt(20.0), pendiente, 0, -std::sin(std::atan(0.5)), 2},
+            {10 * std::sqrt(20.0), pendiente, 0, std::sin(std::atan(0.5)), 2},
+            {8, 90, -1, 0, 1},
+            {8, 90, 1, 0, 1},
+        };
+        EXPECT_EQ(piezas.size(), 6u);
+        for (const Cara& e : esperadas) {
             SCOPED_TRACE(testing::Message() << e.area << " " << e.nx << " " << e.ny);
             int halladas = 0;
+            double area = 0;
             for (const Pieza& p : piezas)
-                if (std::fabs(p.area - e.area) < 1e-3 && std::fabs(p.inclinacion - e.inclinacion) < 0.01 &&
-                    std::fabs(p.nx - e.nx) < 1e-4 && std::fabs(p.ny - e.ny) < 1e-4)
+                if (std::fabs(p.inclinacion - e.inclinacion) < 0.01 && std::fabs(p.nx - e.nx) < 1e-4 &&
+                    std::fabs(p.ny - e.ny) < 1e-4) {
                     ++halladas;
-            EXPECT_EQ(halladas, 1);
+                    area += p.area;
+                }
+            EXPECT_EQ(halladas, e.piezas);
+            EXPECT_NEAR(area, e.area, 1e-3);
         }
     };
     {
