@@ -171,8 +171,11 @@ void TforVentanaVisualizacionCubiertas::btnCrearClick() {
 void TforVentanaVisualizacionCubiertas::btnFinCrearClick() {
     if (!crear->isChecked() || !definicion) return;
     crear->setChecked(false);
-    MuroCubierta* nuevo = definicion->dameNuevo();
-    if (definicion->terminar() && nuevo) anadirElemento(*nuevo);
+    // A finished element may have been cut into triangles: every piece not yet drawn is.
+    if (definicion->terminar())
+        for (MuroCubierta* m : definicion->elementos())
+            if (std::none_of(caras.begin(), caras.end(), [m](const auto& c) { return c.second == m; }))
+                anadirElemento(*m);
     colorearEsferas({});
     render();
 }
@@ -180,7 +183,12 @@ void TforVentanaVisualizacionCubiertas::btnFinCrearClick() {
 void TforVentanaVisualizacionCubiertas::alHacerClic(int x, int y, bool derecho) {
     if (!definicion) return;
     colorearEspacio("", {});
-    if (derecho && crear->isChecked()) btnFinCrearClick();
+    // The right click that closes an element does only that: the menu of the faces under
+    // it would offer the element just made.
+    if (derecho && crear->isChecked()) {
+        btnFinCrearClick();
+        return;
+    }
     if (crear->isChecked()) definirPunto(x, y);
     else navegar(x, y);
 }

@@ -2,10 +2,20 @@
 
 #include "climate/Defectos.h"
 #include "common/Coordenadas.h"
+#include "common/Triangulacion.h"
 #include "model/Espacio.h"
 #include "model/Muro.h"
 #include "model/MuroCubierta.h"
 #include "model/Planta.h"
+#include "platform/PuertoUIInstalado.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float kRepetido = 0.01f;   // m: two picks closer than this are one vertex
+
+}  // namespace
 
 void DefinicionCubiertas::empezar() {
     activo = true;
@@ -23,12 +33,23 @@ bool DefinicionCubiertas::terminar() {
     nuevo = nullptr;
     if (!estaba || !elemento) return false;
     if (puntos.size() > 2) {
+        // As in the 3D editor: with the automatic triangulation option the element is cut into
+        // triangles of its space; an outline that cannot be cut is dropped, as told.
+        const std::size_t n = puntos.size();
+        if (Defectos::dameInstancia()->Triangular && n > 3 && !elemento->triangular() &&
+            n <= std::size_t(Triangulacion::maximoVertices)) {
+            eliminar(*elemento);
+            puntos.clear();
+            return false;
+        }
         elemento->calcularPoligonoLocal();
         elemento->calcularOrientacion();
         elemento->calcularCoordenadas();
         empezar();
         return true;
     }
+    damePuertoUI().mostrar("No se puede crear un elemento con menos de tres v\xE9rtices", "Error",
+                           PuertoUI::Icono::error);
     if (ObjetoBase* espacio = elemento->damePadre()) espacio->eliminarHijo(elemento);
     puntos.clear();
     return false;
@@ -42,6 +63,12 @@ bool DefinicionCubiertas::anadirPunto(const Punto& punto, const ListaTextos& can
         if (!nuevo) return false;
     }
     if (!nuevo || static_cast<int>(puntos.size()) >= Muro::kMaxVertices3D) return false;
+    for (const Punto& p : puntos)
+        if (std::hypot(p[0] - punto[0], p[1] - punto[1], p[2] - punto[2]) < kRepetido) {
+            damePuertoUI().mostrar("Ha seleccionado un v\xE9rtice repetido que no se a\xF1" "adir\xE1", "Informaci\xF3n",
+                                   PuertoUI::Icono::informacion);
+            return false;
+        }
     puntos.push_back(punto);
     Coordenadas vertices;
     vertices.reservar(static_cast<int>(puntos.size()));
@@ -59,6 +86,11 @@ bool DefinicionCubiertas::asignarEspacio(const ListaTextos& candidatos, const El
     ListaTextos ofrecidos = candidatos;
     if (ofrecidos.empty())
         for (Espacio* e : espacios()) ofrecidos.push_back(e->dameNombre());
+    // A line's end on a floor of one space: no menu of a single entry to answer.
+    if (candidatos.empty() && ofrecidos.size() == 1) {
+        nombreEspacio = ofrecidos.front();
+        return true;
+    }
     nombreEspacio = elegir ? elegir(ofrecidos) : std::string();
     return !nombreEspacio.empty();
 }

@@ -27,15 +27,18 @@ public:
     // "Definir elemento de Cubierta": a new element begins with the next point.
     void empezar();
     // "Terminar definición": the element is kept with more than 2 vertices (placed and
-    // ready for the next one) or removed from its space. True when one was kept.
+    // ready for the next one; cut into triangles of its space when the options ask for
+    // it) or, as the user is told, removed from its space. True when one was kept.
     bool terminar();
     bool definiendo() const { return activo; }
 
     // A point picked while defining, with the spaces whose vertex it is (none for an
     // auxiliary line's end). The first point needs a space: a single candidate is taken
     // at once, otherwise `elegir` chooses among the candidates, or among all the floor's
-    // spaces when there are none. Without a space the point is not used. Points beyond
-    // an element's 100 vertices are refused. True when the point was taken.
+    // spaces when there are none (the only one is taken at once). Without a space the
+    // point is not used. A point the
+    // element already has is told and refused, as are points beyond an element's 100
+    // vertices. True when the point was taken.
     bool anadirPunto(const Punto& punto, const ListaTextos& espacios, const ElegirEspacio& elegir);
 
     // Removes the element from its space (its polygon too when nothing else uses it).

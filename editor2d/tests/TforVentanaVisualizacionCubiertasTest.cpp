@@ -293,3 +293,62 @@ TEST(VisualizacionCubiertas, NavegarOfreceTodosLosElementosBajoElPuntero) {
         EXPECT_NE(std::find(ofrecidos.begin(), ofrecidos.end(), n), ofrecidos.end()) << n;
     guardarCaptura(v, "cubiertas_dos_elementos");
 }
+
+// Clicked on the spheres of the window: a sphere clicked again in the same element is told
+// and not taken twice; an element closed with fewer than three vertices is told and dropped.
+TEST(VisualizacionCubiertas, VerticeRepetidoYElementoDeMenosDeTres) {
+    struct Caso {
+        const char* nombre;
+        std::vector<int> clics;   // vertices of the space, top spheres
+        int puntos;               // taken by the element
+        int elementos;            // kept
+        const char* mensaje;      // told, if any
+    };
+    const Caso casos[] = {
+        {"tres", {0, 1, 2}, 3, 1, nullptr},
+        {"repetido", {0, 1, 1, 2}, 3, 1, "Ha seleccionado un v\xE9rtice repetido que no se a\xF1" "adir\xE1"},
+        {"dos", {0, 1}, 2, 0, "No se puede crear un elemento con menos de tres v\xE9rtices"},
+    };
+    asegurarAplicacionVTK();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EjemploDialogos ejemplo;
+        auto* planta = ejemplo.buscar<Planta>("P01");
+        auto* espacio = ejemplo.buscar<Espacio>("P01_E01");
+        ASSERT_TRUE(planta && espacio);
+        const int antes = elementosDe(*espacio);
+        VisorPlanta visor(*planta);
+        TforVentanaVisualizacionCubiertas& v = visor.v;
+        v.ponElegirEspacio([](const ListaTextos&) { return std::string("P01_E01"); });
+        QWidget* lienzo = nullptr;
+        for (QWidget* w : v.findChildren<QWidget*>())
+            if (w->inherits("QVTKOpenGLNativeWidget")) lienzo = w;
+        ASSERT_NE(lienzo, nullptr);
+        v.dameRenderer()->GetRenderWindow()->Render();
+        QToolButton* crear = nullptr;
+        for (QToolButton* b : v.findChildren<QToolButton*>())
+            if (b->defaultAction() == v.dameBotonCrear()) crear = b;
+        ASSERT_NE(crear, nullptr);
+        QTest::mouseClick(crear, Qt::LeftButton);
+        ejemplo.guion.vaciar();
+        float altura = 0;
+        espacio->dameReal("Altura", altura);
+        for (int i : c.clics) {
+            float x, y, z;
+            espacio->dameVertice(i, x, y, z);
+            const auto [px, py] = pixel(v.dameRenderer(), x, y, z + altura);
+            QTest::mouseClick(lienzo, Qt::LeftButton, Qt::NoModifier, QPoint(px, py));
+        }
+        EXPECT_EQ(v.dameDefinicion()->dameNumeroPuntos(), c.puntos);
+        QTest::mouseClick(lienzo, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
+        EXPECT_FALSE(v.dameBotonCrear()->isChecked());
+        EXPECT_EQ(elementosDe(*espacio), antes + c.elementos);
+        const auto& mensajes = ejemplo.guion.dameMensajes();
+        if (!c.mensaje) {
+            EXPECT_TRUE(mensajes.empty());
+            continue;
+        }
+        ASSERT_EQ(mensajes.size(), 1u);
+        EXPECT_EQ(mensajes.front().texto, c.mensaje);
+    }
+}
