@@ -13,6 +13,7 @@
 #include "model/Edificio.h"
 #include "model/Planta.h"
 #include "model/Ventana.h"
+#include "model/bdPoligonos.h"
 #include "model/tests/EntornoSuperficies.h"
 #include "tools/tests/EjecucionPrueba.h"
 
@@ -206,6 +207,40 @@ TEST_F(MultiplicadorTienda, TechoParcialmenteCubiertoSumaSuArea) {
         EXPECT_NEAR(areaPlanta(suelos[0]), 4, 1e-2);
         EXPECT_EQ(txt(suelos[0], "TipoParamento") == "ADIABATICO", multiplicada);
         EXPECT_EQ(txt(suelos[0], "Vecino"), "P1_T");
+    }
+}
+
+// The slabs made for the multiplier, 1 -> 3 -> 1, under a room over the whole shop and
+// under one in its middle, name no polygon that is gone: a piece that stands on its
+// space's outline keeps no local polygon, one cut to an outline of its own has that
+// polygon as its POLYGON.
+TEST_F(MultiplicadorTienda, PiezasRehechasNoNombranPoligonosBorrados) {
+    struct Caso {
+        const char* nombre;
+        Puntos sala;
+    };
+    const Caso casos[] = {
+        {"sala sobre toda la tienda", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
+        {"sala en medio", {{4, 4}, {6, 4}, {6, 6}, {4, 6}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto caso = nuevoCaso();
+        preparar(c.sala);
+        for (const char* valor : {"3", "1"}) {
+            SCOPED_TRACE(valor);
+            cambiarMultiplicador(*arriba, valor);
+            for (Planta* planta : {abajo, arriba})
+                for (int i = 0; i < planta->dameNumeroHijos(); ++i) {
+                    auto* e = dynamic_cast<Espacio*>(planta->dameHijo(i));
+                    for (int j = 0; e && j < e->dameNumeroHijos(); ++j) {
+                        auto* m = dynamic_cast<Muro*>(e->dameHijo(j));
+                        if (!m || m->damePoligonoLocal().empty()) continue;
+                        EXPECT_EQ(m->damePoligonoPropio(), m->damePoligonoLocal()) << m->dameNombre();
+                        EXPECT_NE(dameBdPoligonos()->buscarPoligono(m->damePoligonoLocal()), nullptr) << m->dameNombre();
+                    }
+                }
+        }
     }
 }
 
