@@ -1161,4 +1161,52 @@ TEST_F(FormaPoligono, MurosSobreOtraPlantaNombranSuVecino) {
     }
 }
 
+// A floor over P01 (10 x 5 m) with a room of 8 x 5 m that stands over it by 15 m2 and
+// beyond it by 25 m2, then "Muros" pressed again: the room's floor is made again in place
+// of the first, held once, interior over P01 and exposed beyond it.
+TEST_F(FormaPoligono, MurosOtraVezNoDoblanElSuelo) {
+    struct Caso {
+        const char* nombre;
+        int veces;   // presses of "Muros"
+    };
+    const Caso casos[] = {{"una vez", 1}, {"dos veces", 2}, {"tres veces", 3}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EjemploDialogos ejemplo;
+        ASSERT_TRUE(ejemplo.leido);
+        TforVentanaPoligono forma;
+        forma.resize(1000, 700);
+        forma.show();
+        EditorPlano& editor = forma.dameEditor();
+        forma.ponDialogoPlanta([](Planta& p) {
+            p.ponTexto("PlantaAnterior", "P01");
+            p.ponTexto("Z", "3");
+            p.ponTexto("AlturaEspacios", "2.7");
+            p.ponEntero("AceptarCosas", 1);
+            return true;
+        });
+        pulsarBoton(forma, "btnCrearPlanta");
+        pulsarBoton(forma, "btnCrearEspacio");
+        pulsarBoton(forma, "btnRectangulo");
+        arrastrar(forma.dameImagen(), pixel(5, 2), pixel(13, 7));
+        pulsarBoton(forma, "btnCrearEspacio");
+        for (int i = 0; i < c.veces; ++i) pulsarBoton(forma, "btnCrearMuros");
+
+        for (const ForjadoSolapado& s : forjadosSolapados(*Edificio::dameInstanciaExistente()))
+            ADD_FAILURE() << s.espacio << ": " << textoSolape(s);
+        Planta* planta = editor.damePlanta(editor.plantaActual);
+        ASSERT_NE(planta, nullptr);
+        ASSERT_EQ(planta->dameNumeroHijos(), 1);
+        auto* sala = dynamic_cast<Espacio*>(planta->dameHijo(0));
+        ASSERT_NE(sala, nullptr);
+        std::map<int, double> suelo;   // kind -> m2 on the room's floor
+        for (int j = 0; j < sala->dameNumeroHijos(); ++j) {
+            auto* m = dynamic_cast<Muro*>(sala->dameHijo(j));
+            if (m && m->dameNumeroVertices() > 0 && m->estaEnSuelo()) suelo[m->dameTipo()] += prueba::areaEnPlanta(m);
+        }
+        EXPECT_NEAR(suelo[5], 15, 1e-2);
+        EXPECT_NEAR(suelo[3], 25, 1e-2);
+    }
+}
+
 }  // namespace
