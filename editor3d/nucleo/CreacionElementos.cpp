@@ -599,7 +599,10 @@ void crearForjadosAutomaticos(Planta& planta) {
     const bool adiabaticos = multiplicador(planta) > 1 || multiplicador(*inferior) > 1;
     if (adiabaticos) hacerAdiabaticos(planta, *inferior);
     for (Espacio* e : espaciosPropios(planta)) {
-        if (!adiabaticos && !e->dameSuelo()) e->regenerarSuelos(inferior->dameNombre());
+        // Exposed parts cut to outlines of their own are not placed as the floor: they are
+        // found where they lie.
+        if (!adiabaticos && !e->dameSuelo() && piezasEnCara(*e, false, false).empty())
+            e->regenerarSuelos(inferior->dameNombre());
         if (texto(*e, "TipoEspacio") == "No habitable") {
             e->actualizarVecinos();
             e->crearParticionesEnVecinos();
