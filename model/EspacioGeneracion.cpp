@@ -116,6 +116,7 @@ void ajustarParte(Espacio& e, ObjetoBase* parte, float areaEspacio, double toler
     }
     // The part is the whole floor or ceiling: it stands on the space's outline.
     const std::string pol = U::texto(parte, "Poligono");
+    if (Muro* m = U::comoMuro(parte)) m->quitarPoligonoLocal();
     if (Poligono* p = dameBdPoligonos()->buscarPoligono(pol)) dameBdPoligonos()->eliminarHijo(p);
     parte->ponTexto("Poligono", "Ninguno");
     for (const char* c : {"X", "Y", "Z", "Inclinaci\xF3n", "Azimuth"}) parte->ponTexto(c, "0");

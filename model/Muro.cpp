@@ -713,6 +713,12 @@ void Muro::calcularPoligonoLocal() {
     poligonoLocalCalculado = 1;
 }
 
+void Muro::quitarPoligonoLocal() {
+    bdPoligonos* lista = dameBdPoligonos();
+    if (Poligono* p = poligonoLocal.empty() ? nullptr : lista->buscarPoligono(poligonoLocal)) lista->eliminarHijo(p);
+    poligonoLocal.clear();
+}
+
 void Muro::calcularOrientacion() {
     if (orientacionCalculada || vertices3D.empty() || !normal) return;
     estadoX = estadoY = estadoZ = estadoInclinacion = estadoAzimut = estadoPoligono = estadoOrigen = clBlack;

@@ -74,6 +74,8 @@ public:
     // Free vertices (at most 100; more are refused with std::invalid_argument).
     void ponVertices3D(const Coordenadas& puntos);
     void calcularPoligonoLocal();
+    // The surface stands on its space's outline (POLYGON "Ninguno"): its local polygon goes.
+    void quitarPoligonoLocal();
     void calcularOrientacion();
     void ponGenerador(ObjetoBase* planta, const std::string& espacio) {
         plantaGeneradora = planta;

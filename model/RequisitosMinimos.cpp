@@ -1,5 +1,6 @@
 #include "RequisitosMinimos.h"
 
+#include "model/ElementosSinTerminar.h"
 #include "model/Espacio.h"
 #include "model/ParedInterior.h"
 #include "model/Planta.h"
@@ -58,8 +59,10 @@ void marcarEspacio(ObjetoBase* edificio, ObjetoBase* planta, ObjetoBase* espacio
             muro->ponComprobarRequisitos(comprobarMedianera(edificio, planta, *muro, propio));
             continue;
         }
-        // A neighbour on no floor is checked, as a neighbour of another type would be.
+        // A neighbour on no floor is checked, as a neighbour of another type would be; so is
+        // one no file holds yet (a space a tool is drawing under a deleted neighbour's name).
         ObjetoBase* otro = buscarVecino(edificio, planta, vecino);
+        if (otro && sinTerminar(*otro)) otro = nullptr;
         muro->ponComprobarRequisitos(!otro || texto(otro, "TipoEspacio") != tipo);
     }
 }

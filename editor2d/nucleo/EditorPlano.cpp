@@ -70,13 +70,19 @@ void forjadosSobre(Planta& planta, Planta& anterior) {
             if (texto(*m, "Origen") == "TECHO" && interiorComun(*m) && (vecino.empty() || vecino == "Ninguno"))
                 eliminarMuro(*m);
         }
+    // A floor piece: placed on the floor, or a part of it cut to its own outline (an exterior
+    // part beside the spaces below has no place of its own).
+    const auto enSuelo = [](Muro& m) {
+        return texto(m, "Origen") == "SUELO" ||
+               (m.dameNumeroVertices() > 0 && EnvolventeHorizontal::esHorizontal(&m) && m.estaEnSuelo());
+    };
     std::vector<std::pair<Espacio*, EnvolventeHorizontal>> antes;
     for (Espacio* e : hijosDe<Espacio>(planta)) {
         if (Poligono* p = poligonoDe(*e); p && p->tieneErrores()) continue;
         antes.emplace_back(e, EnvolventeHorizontal());
         antes.back().second.anotar(*e);
         for (Muro* m : hijosDe<Muro>(*e))
-            if (texto(*m, "Origen") == "SUELO" && (m->dameTipo() == 3 || interiorComun(*m))) eliminarMuro(*m);
+            if (enSuelo(*m) && (m->dameTipo() == 3 || interiorComun(*m))) eliminarMuro(*m);
     }
     crearForjadosAutomaticos(planta);
     for (auto& [e, envolvente] : antes) envolvente.devolver(*e, false);

@@ -11,8 +11,11 @@
 #include "editor3d/nucleo/CreacionElementos.h"
 #include "model/ContornoPlano.h"
 #include "model/Edificio.h"
+#include "model/ForjadosSolapados.h"
+#include "model/MuroCubierta.h"
 #include "model/Planta.h"
 #include "model/Ventana.h"
+#include "model/bdPoligonos.h"
 #include "model/tests/EntornoSuperficies.h"
 #include "tools/tests/EjecucionPrueba.h"
 
@@ -204,6 +207,68 @@ TEST_F(MultiplicadorTienda, TechoParcialmenteCubiertoSumaSuArea) {
         EXPECT_EQ(txt(suelos[0], "TipoParamento") == "ADIABATICO", multiplicada);
         EXPECT_EQ(txt(suelos[0], "Vecino"), "P1_T");
     }
+}
+
+// The slabs made for the multiplier, 1 -> 3 -> 1, under a room over the whole shop and
+// under one in its middle, name no polygon that is gone: a piece that stands on its
+// space's outline keeps no local polygon, one cut to an outline of its own has that
+// polygon as its POLYGON.
+TEST_F(MultiplicadorTienda, PiezasRehechasNoNombranPoligonosBorrados) {
+    struct Caso {
+        const char* nombre;
+        Puntos sala;
+    };
+    const Caso casos[] = {
+        {"sala sobre toda la tienda", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
+        {"sala en medio", {{4, 4}, {6, 4}, {6, 6}, {4, 6}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto caso = nuevoCaso();
+        preparar(c.sala);
+        for (const char* valor : {"3", "1"}) {
+            SCOPED_TRACE(valor);
+            cambiarMultiplicador(*arriba, valor);
+            for (Planta* planta : {abajo, arriba})
+                for (int i = 0; i < planta->dameNumeroHijos(); ++i) {
+                    auto* e = dynamic_cast<Espacio*>(planta->dameHijo(i));
+                    for (int j = 0; e && j < e->dameNumeroHijos(); ++j) {
+                        auto* m = dynamic_cast<Muro*>(e->dameHijo(j));
+                        if (!m || m->damePoligonoLocal().empty()) continue;
+                        EXPECT_EQ(m->damePoligonoPropio(), m->damePoligonoLocal()) << m->dameNombre();
+                        EXPECT_NE(dameBdPoligonos()->buscarPoligono(m->damePoligonoLocal()), nullptr) << m->dameNombre();
+                    }
+                }
+        }
+    }
+}
+
+// The shop under a flat roof of its own, the floor above with a room in its middle and no
+// slab made between them; the shop's floor set to 3 and back to 1: the slab is made
+// between single floors and the flat roof gives way to it, the roof left around the room
+// held once and with the flat roof's construction.
+TEST_F(MultiplicadorTienda, CubiertaPlanaDejaSitioAlForjado) {
+    const Puntos planta = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    abajo = nuevaPlanta("P1", planta);
+    tienda = nuevoEspacio(abajo, "P1_T", planta);
+    arriba = nuevaPlanta("P2", planta, 3, "P1");
+    nuevoEspacio(arriba, "P2_A", {{4, 4}, {6, 4}, {6, 6}, {4, 6}});
+    auto* plana = dynamic_cast<Muro*>(tienda->crearSuperficie("Techo", MuroCubierta::codigo));
+    ASSERT_NE(plana, nullptr);
+    plana->ponTexto("Construcci\xF3n", "C_CUB_PLANA");
+    plana->calcularCoordenadas();
+    ASSERT_EQ(areasEnCara(*tienda, true).count(MuroCubierta::codigo), 1u);
+    guion.vaciar();
+
+    cambiarMultiplicador(*abajo, "3");
+    cambiarMultiplicador(*abajo, "1");
+    for (const ForjadoSolapado& s : forjadosSolapados(*Edificio::dameInstanciaExistente()))
+        ADD_FAILURE() << s.espacio << ": " << textoSolape(s);
+    auto techo = areasEnCara(*tienda, true);
+    for (auto& [tipo, area] : techo) area = std::round(area * 100) / 100;
+    EXPECT_EQ(techo, (std::map<int, double>{{3, 96}}));
+    for (Muro* m : cubiertas()) EXPECT_EQ(txt(m, "Construcci\xF3n"), "C_CUB_PLANA") << m->dameNombre();
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << mensajes();
 }
 
 // The roof in two pieces with a construction each, 1 -> 3 -> 1: with nothing else changed

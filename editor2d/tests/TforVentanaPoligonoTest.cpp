@@ -1161,4 +1161,66 @@ TEST_F(FormaPoligono, MurosSobreOtraPlantaNombranSuVecino) {
     }
 }
 
+// A floor over P01 (10 x 5 m) with one room, then "Muros" pressed again: the room's floor
+// is made again in place of the first, held once, as the first press made it. The room
+// stands over P01 by 15 m2 and beyond it by 25 m2 (an interior part and an exposed one cut
+// to its own outline), or beside P01 with sides that cross (exposed parts only, which
+// "Muros" leaves alone).
+TEST_F(FormaPoligono, MurosOtraVezNoDoblanElSuelo) {
+    struct Caso {
+        const char* nombre;
+        std::vector<std::pair<double, double>> sala;   // drawn point by point
+        double interior, exterior;                     // m2 of the first floor, by kind
+    };
+    const Caso casos[] = {
+        {"sobre P01 y fuera", {{5, 2}, {13, 2}, {13, 7}, {5, 7}}, 15, 25},
+        {"lados cruzados fuera de P01", {{15.7, 6.7}, {10.6, -0.1}, {12.3, 7.6}, {11.5, 6.7}}, 0, -1},
+    };
+    for (const Caso& c : casos)
+        for (int veces : {2, 3}) {
+            SCOPED_TRACE(std::string(c.nombre) + ", " + std::to_string(veces) + " veces");
+            EjemploDialogos ejemplo;
+            ASSERT_TRUE(ejemplo.leido);
+            TforVentanaPoligono forma;
+            forma.resize(1000, 700);
+            forma.show();
+            EditorPlano& editor = forma.dameEditor();
+            forma.ponDialogoPlanta([](Planta& p) {
+                p.ponTexto("PlantaAnterior", "P01");
+                p.ponTexto("Z", "3");
+                p.ponTexto("AlturaEspacios", "2.7");
+                p.ponEntero("AceptarCosas", 1);
+                return true;
+            });
+            pulsarBoton(forma, "btnCrearPlanta");
+            pulsarBoton(forma, "btnCrearEspacio");
+            if (!qobject_cast<QToolButton*>(forma.control("btnPoliLinea"))->isChecked()) pulsarBoton(forma, "btnPoliLinea");
+            for (auto [x, y] : c.sala) pinchar(forma.dameImagen(), pixel(x, y));
+            pulsarBoton(forma, "btnCrearEspacio");
+            Planta* planta = editor.damePlanta(editor.plantaActual);
+            ASSERT_NE(planta, nullptr);
+            ASSERT_EQ(planta->dameNumeroHijos(), 1);
+            auto* sala = dynamic_cast<Espacio*>(planta->dameHijo(0));
+            ASSERT_NE(sala, nullptr);
+            const auto suelo = [&] {
+                std::map<int, double> areas;   // kind -> m2 on the room's floor
+                for (int j = 0; j < sala->dameNumeroHijos(); ++j) {
+                    auto* m = dynamic_cast<Muro*>(sala->dameHijo(j));
+                    if (m && m->dameNumeroVertices() > 0 && m->estaEnSuelo())
+                        areas[m->dameTipo()] += std::round(prueba::areaEnPlanta(m) * 100) / 100;
+                }
+                return areas;
+            };
+
+            pulsarBoton(forma, "btnCrearMuros");
+            const std::map<int, double> primero = suelo();
+            EXPECT_NEAR(primero.count(5) ? primero.at(5) : 0.0, c.interior, 1e-2);
+            if (c.exterior >= 0) EXPECT_NEAR(primero.count(3) ? primero.at(3) : 0.0, c.exterior, 1e-2);
+            for (int i = 1; i < veces; ++i) pulsarBoton(forma, "btnCrearMuros");
+            for (const ForjadoSolapado& s : forjadosSolapados(*Edificio::dameInstanciaExistente()))
+                ADD_FAILURE() << s.espacio << ": " << textoSolape(s);
+            EXPECT_EQ(suelo(), primero);
+        }
+}
+
 }  // namespace

@@ -508,9 +508,21 @@ bool deshacerAdiabaticos(Planta& arriba, Planta& abajo, Rehechura& rehechura) {
     return true;
 }
 
+// The roofs of the space: the exposed slabs and the flat roofs on its ceiling (a pitched
+// roof stands above it).
+std::vector<ObjetoBase*> cubiertasDe(Espacio& espacio) {
+    std::vector<ObjetoBase*> cubiertas;
+    for (int i = 0; i < espacio.dameNumeroHijos(); ++i) {
+        auto* m = dynamic_cast<Muro*>(espacio.dameHijo(i));
+        if (m && (m->dameTipo() == 3 || m->dameTipo() == MuroCubierta::codigo) && m->estaEnTecho()) cubiertas.push_back(m);
+    }
+    return cubiertas;
+}
+
 // The slab between `arriba` and the floor below it, `abajo`, made again between single
-// floors as "Crear Forjados Autom\xE1ticos" makes it. A roof goes only once the new ones
-// exist: when they cannot be made it stays with what it carries.
+// floors as "Crear Forjados Autom\xE1ticos" makes it. A roof, exposed slab or flat roof,
+// goes only once the new ones exist: when they cannot be made it stays with what it
+// carries.
 void rehacerForjados(Planta& arriba, Planta& abajo, Rehechura& rehechura) {
     for (Espacio* e : espaciosPropios(abajo)) {
         for (ObjetoBase* s : piezasEnCara(*e, true, true)) {
@@ -518,10 +530,18 @@ void rehacerForjados(Planta& arriba, Planta& abajo, Rehechura& rehechura) {
             eliminarMuro(*s);
         }
         for (ObjetoBase* s : piezasEnCara(*e, true, false)) rehechura.apuntar(*e, *s);
-        if (e->regenerarTechos(arriba.dameNombre(), rehechura.franjasDeLucernarios(*e)))
+        std::vector<ObjetoBase*> planas;   // regenerarTechos replaces the exposed slabs itself, not these
+        for (ObjetoBase* s : cubiertasDe(*e))
+            if (s->dameTipo() == MuroCubierta::codigo) {
+                rehechura.apuntar(*e, *s);
+                planas.push_back(s);
+            }
+        if (e->regenerarTechos(arriba.dameNombre(), rehechura.franjasDeLucernarios(*e))) {
+            for (ObjetoBase* s : planas) eliminarMuro(*s);
             rehechura.repartir(*e, piezasEnCara(*e, true, false));
-        else
+        } else {
             rehechura.devolver(*e);
+        }
     }
     for (Espacio* e : espaciosPropios(arriba)) {
         for (ObjetoBase* s : piezasEnCara(*e, false, false)) {
@@ -537,17 +557,6 @@ void rehacerForjados(Planta& arriba, Planta& abajo, Rehechura& rehechura) {
     }
     for (Espacio* e : espaciosPropios(abajo))
         if (texto(*e, "TipoEspacio") == "No habitable") e->crearParticionesEnVecinos();
-}
-
-// The roofs of the space: the exposed slabs and the flat roofs on its ceiling (a pitched
-// roof stands above it).
-std::vector<ObjetoBase*> cubiertasDe(Espacio& espacio) {
-    std::vector<ObjetoBase*> cubiertas;
-    for (int i = 0; i < espacio.dameNumeroHijos(); ++i) {
-        auto* m = dynamic_cast<Muro*>(espacio.dameHijo(i));
-        if (m && (m->dameTipo() == 3 || m->dameTipo() == MuroCubierta::codigo) && m->estaEnTecho()) cubiertas.push_back(m);
-    }
-    return cubiertas;
 }
 
 // The ceiling side of a space of the floor below made again under a floor laid on it: the
@@ -590,7 +599,10 @@ void crearForjadosAutomaticos(Planta& planta) {
     const bool adiabaticos = multiplicador(planta) > 1 || multiplicador(*inferior) > 1;
     if (adiabaticos) hacerAdiabaticos(planta, *inferior);
     for (Espacio* e : espaciosPropios(planta)) {
-        if (!adiabaticos && !e->dameSuelo()) e->regenerarSuelos(inferior->dameNombre());
+        // Exposed parts cut to outlines of their own are not placed as the floor: they are
+        // found where they lie.
+        if (!adiabaticos && !e->dameSuelo() && piezasEnCara(*e, false, false).empty())
+            e->regenerarSuelos(inferior->dameNombre());
         if (texto(*e, "TipoEspacio") == "No habitable") {
             e->actualizarVecinos();
             e->crearParticionesEnVecinos();

@@ -542,6 +542,49 @@ TEST_F(ElementosEnCursoConArbol, ElEspacioBorradoSeLlevaLoQueSeDibujaba) {
     }
 }
 
+// P01_E02 deleted from the tree leaves the partition P01_E01_PE002 naming it; a space then
+// begun, which takes the free name, is no neighbour yet: the project saved while it is
+// drawn, opened and saved again keeps the partition's record as it was written.
+TEST_F(ElementosEnCursoConArbol, EspacioEnCursoNoEsVecinoDeLoGuardado) {
+    const int picados[] = {0, 2};
+    const std::string guardado = base + "/Datos/VecinoEnCurso.CTE";
+    const auto particion = [](const std::string& fichero) {
+        for (const std::string& r : registros(leer(fichero)))
+            if (r.find("\"P01_E01_PE002\" = ") != std::string::npos) return r;
+        return std::string();
+    };
+    for (int n : picados) {
+        SCOPED_TRACE(n);
+        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+        ventana->ponElegirFichero([&](bool guardar) { return guardar ? guardado : copia; });
+        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
+        abrir3D();
+        if (!arbol().isVisible()) editor->dameAccion("btnArbol")->trigger();
+        QMenu* menu = derechoEnArbol("P01_E02");
+        ASSERT_NE(menu, nullptr);
+        QAction* eliminar = item(menu, "Eliminar");
+        ASSERT_NE(eliminar, nullptr);
+        guion.vaciar();
+        guion.encolarRespuesta(true);
+        eliminar->trigger();
+        ASSERT_EQ(Edificio::dameInstanciaExistente()->buscarEspacio("P01_E02"), nullptr) << textosMensajes();
+        editor->dameAccion("btnCrearEspacio")->trigger();
+        for (int i = 0; i < n; ++i)
+            editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, 1000 + 2000 * i, 1000, false);
+        ASSERT_EQ(editor->dameEstado().espacioActual, "P01_E02");
+
+        ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+        const std::string escrito = particion(guardado);
+        ASSERT_NE(escrito, "");
+        guion.vaciar();
+        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+        ventana->ponElegirFichero([&](bool) { return guardado; });
+        ASSERT_TRUE(ventana->abrirProyecto(guardado)) << textosMensajes();
+        ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+        EXPECT_EQ(particion(guardado), escrito);
+    }
+}
+
 // Elements drawn on the top vertices of P01_E02, a space placed 6 m east by its origin,
 // by every path that makes or remakes their geometry: a roof ended by "Nuevo Elemento", one
 // split in two at "Fin", one kept whole and split from its menu, one finished as a party
