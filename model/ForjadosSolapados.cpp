@@ -14,6 +14,28 @@ namespace {
 using U = UtilSuperficies;
 
 constexpr double kAreaTolerada = 1e-3;   // m² two pieces may share (rounding at their edges)
+constexpr double kAnchoTolerado = 0.005;  // m: a strip this narrow is where two edges meet, rounded
+
+// The area of the regions of `comun` wider than a rounded edge (twice the area over the
+// outline's length); thinner strips are two pieces that meet.
+double areaSolapada(const AreaBooleana& comun) {
+    double total = 0;
+    for (const AreaBooleana::Region& r : comun.dameRegiones()) {
+        auto sola = AreaBooleana::desdeContorno(r.exterior);
+        double area = sola ? sola->dameArea() : 0, perimetro = 0;
+        for (const AreaBooleana::Contorno& hueco : r.huecos) {
+            auto h = AreaBooleana::desdeContorno(hueco);
+            area -= h ? h->dameArea() : 0;
+        }
+        for (std::size_t i = 0; i < r.exterior.size(); ++i) {
+            const auto& a = r.exterior[i];
+            const auto& b = r.exterior[(i + 1) % r.exterior.size()];
+            perimetro += std::hypot(double(b.x - a.x), double(b.y - a.y)) / 1000.0;
+        }
+        if (perimetro > 0 && 2 * area / perimetro >= kAnchoTolerado) total += area;
+    }
+    return total;
+}
 
 // A horizontal piece over or under a space, with its plan projection.
 struct Pieza {
@@ -100,7 +122,7 @@ std::vector<ForjadoSolapado> forjadosSolapadosDe(Espacio& espacio) {
             for (std::size_t j = i + 1; j < piezas.size(); ++j) {
                 auto comun = AreaBooleana::operar(*piezas[i].planta, *piezas[j].planta,
                                                   AreaBooleana::Operacion::intersectar);
-                const double area = comun ? comun->dameArea() : 0;
+                const double area = comun ? areaSolapada(*comun) : 0;
                 if (area > kAreaTolerada)
                     solapes.push_back({espacio.dameNombre(), piezas[i].nombre, piezas[j].nombre, techo, area});
             }

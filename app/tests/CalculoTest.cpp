@@ -372,10 +372,22 @@ TEST_F(CalculoTest, ForjadosDoblesDeUnFicheroNoSeCalculan) {
         return std::string("\"") + nombre + "\" = " + clase + "\n      INT-WALL-TYPE = ADIABATIC\n" +
                "      CONSTRUCTION  = \"Cubierta plana\"\n      TILT = 0\n" + lugar + "      ..\n";
     };
+    // The outline "Tira", 4 m long and `ancho` wide, and a roof piece on it at the middle of
+    // the room.
+    const auto poligonoTira = [](double ancho) {
+        char y[32];
+        std::snprintf(y, sizeof y, "%g", ancho);
+        return std::string("\"Tira\" = POLYGON\n    V1   =( -2, 0 )\n    V2   =( 2, 0 )\n    V3   =( 2, ") + y +
+               " )\n    V4   =( -2, " + y + " )\n    ..\n";
+    };
+    const std::string tira = "\"P01_E01_Tira\" = ROOF\n      CONSTRUCTION  = \"Cubierta plana\"\n      X = 3\n"
+                             "      Y = 2.5\n      Z = 2.7\n      AZIMUTH = 0\n      TILT = 0\n      POLYGON = \"Tira\"\n"
+                             "      ..\n";
     struct Caso {
         const char* nombre;
         std::string pieza;
-        const char* linea;   // null: calculated
+        const char* linea;         // null: calculated
+        std::string poligono{};    // a polygon record the piece takes
     };
     const Caso casos[] = {
         {"una segunda cubierta", "\"P01_E01_Techo2\" = ROOF\n      CONSTRUCTION  = \"Cubierta plana\"\n"
@@ -385,12 +397,18 @@ TEST_F(CalculoTest, ForjadosDoblesDeUnFicheroNoSeCalculan) {
          "ESPACIO: P01_E01: P01_E01_FI se solapa con P01_E01_Techo en 30.00 m\xB2 de su techo."},
         {"un suelo interior sobre la solera", pieza("P01_E01_FI", "INTERIOR-WALL", "      LOCATION = BOTTOM\n"),
          "ESPACIO: P01_E01: P01_E01_FI se solapa con P01_E01_Solera en 30.00 m\xB2 de su suelo."},
+        // A 4 m strip of roof of its own outline across the room's middle: 2 cm wide it holds
+        // 0.08 m2 twice; 3 mm wide it is two edges that meet, rounded.
+        {"una tira de 2 cm", tira, "ESPACIO: P01_E01: P01_E01_Tira se solapa con P01_E01_Techo en 0.08 m\xB2 de su techo.",
+         poligonoTira(0.02)},
+        {"una tira de 3 mm", tira, nullptr, poligonoTira(0.003)},
         {"el proyecto tal cual", "", nullptr},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         std::string texto = original;
         texto.insert(sitio, c.pieza);
+        if (!c.poligono.empty()) texto.insert(texto.find("\"P01_E01\" = POLYGON"), c.poligono);
         escribir(fichero, texto);
         LectorProyecto lector(*proyecto, *carpetas);
         ASSERT_TRUE(lector.leerProyecto(fichero)) << textosMensajes();
