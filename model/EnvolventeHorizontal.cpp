@@ -26,6 +26,12 @@ bool EnvolventeHorizontal::tieneTecho(Espacio& espacio) {
     return false;
 }
 
+bool EnvolventeHorizontal::esSuelo(ObjetoBase* s) {
+    if (U::texto(s, "Origen") == "SUELO") return true;
+    Muro* m = U::comoMuro(s);
+    return m && m->dameNumeroVertices() >= 3 && U::esHorizontal(*m) && m->estaEnSuelo();
+}
+
 void EnvolventeHorizontal::anotar(Espacio& espacio) {
     for (int i = 0; i < espacio.dameNumeroHijos(); ++i) {
         ObjetoBase* s = espacio.dameHijo(i);
@@ -67,12 +73,20 @@ bool EnvolventeHorizontal::rehacerSuelosEncima(Planta& planta) {
         if (!y) continue;
         EnvolventeHorizontal deY;
         deY.anotar(*y);
+        // The exposed pieces stand on their vertices: left behind, they were laid twice.
+        std::string expuesto;
         for (const std::string& nh : U::nombresHijos(y)) {
             ObjetoBase* h = U::hijoDe(y, nh);
-            if (h && U::texto(h, "Origen") == "SUELO") U::quitar(*y, h);
+            if (!h || !esSuelo(h)) continue;
+            if (U::texto(h, "Origen") != "SUELO" && h->dameTipo() != 3) continue;
+            if (h->dameTipo() == 3 && expuesto.empty()) expuesto = U::texto(h, kConstruccion);
+            U::quitar(*y, h);
         }
         y->regenerarSuelos(planta.dameNombre());
         deY.devolver(*y, false);
+        if (!expuesto.empty())
+            for (const std::string& nh : U::nombresHijos(y))
+                if (ObjetoBase* h = U::hijoDe(y, nh); h && h->dameTipo() == 3 && esSuelo(h)) h->ponTexto(kConstruccion, expuesto);
     }
     return true;
 }

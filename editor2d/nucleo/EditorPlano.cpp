@@ -19,7 +19,6 @@
 #include "model/Poligono.h"
 #include "model/Sombra.h"
 #include "model/TextoNumero.h"
-#include "model/UtilSuperficies.h"
 #include "model/Linea.h"
 #include "model/PoliLinea.h"
 #include "model/bdLineas.h"
@@ -74,10 +73,7 @@ void forjadosSobre(Planta& planta, Planta& anterior) {
         }
     // The exposed pieces of a floor partly over the floor below stand on their vertices,
     // not placed on the floor: taken by their level, or every "Muros" laid them again.
-    const auto enSuelo = [](Muro& m) {
-        return texto(m, "Origen") == "SUELO" ||
-               (m.dameNumeroVertices() >= 3 && UtilSuperficies::esHorizontal(m) && m.estaEnSuelo());
-    };
+    const auto enSuelo = [](Muro& m) { return EnvolventeHorizontal::esSuelo(&m); };
     struct Antes {
         Espacio* espacio;
         EnvolventeHorizontal envolvente;
