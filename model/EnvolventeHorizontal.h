@@ -13,7 +13,7 @@ class Planta;
 // so the envelope (roof, slab, ground floor) neither vanishes nor falls to the defaults.
 class EnvolventeHorizontal {
 public:
-    // Notes the floors and ceilings placed on a space; earlier notes win for a kind.
+    // Notes the floors and ceilings of a space (esSuelo); earlier notes win for a kind.
     void anotar(Espacio& espacio);
     // The roof again (when the space has no ceiling and no floor lies above) and the
     // noted constructions on the space's floors and ceilings.

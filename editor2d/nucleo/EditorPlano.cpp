@@ -31,7 +31,6 @@ namespace {
 
 constexpr unsigned char kPlanta = 1, kEspacio = 2, kPoligono = 9;
 const char* const kNinguna = "Ninguna";
-const char* const kConstruccion = "Construcci\xF3n";
 
 std::string texto(ObjetoBase& o, const std::string& propiedad) {
     std::string valor;
@@ -73,30 +72,16 @@ void forjadosSobre(Planta& planta, Planta& anterior) {
         }
     // The exposed pieces of a floor partly over the floor below stand on their vertices,
     // not placed on the floor: taken by their level, or every "Muros" laid them again.
-    const auto enSuelo = [](Muro& m) { return EnvolventeHorizontal::esSuelo(&m); };
-    struct Antes {
-        Espacio* espacio;
-        EnvolventeHorizontal envolvente;
-        std::string expuesto;   // construction of its exposed pieces
-    };
-    std::vector<Antes> antes;
+    std::vector<std::pair<Espacio*, EnvolventeHorizontal>> antes;
     for (Espacio* e : hijosDe<Espacio>(planta)) {
         if (Poligono* p = poligonoDe(*e); p && p->tieneErrores()) continue;
-        antes.push_back({e, EnvolventeHorizontal(), {}});
-        antes.back().envolvente.anotar(*e);
-        for (Muro* m : hijosDe<Muro>(*e)) {
-            if (!enSuelo(*m) || (m->dameTipo() != 3 && !interiorComun(*m))) continue;
-            if (m->dameTipo() == 3 && antes.back().expuesto.empty()) antes.back().expuesto = texto(*m, kConstruccion);
-            eliminarMuro(*m);
-        }
+        antes.emplace_back(e, EnvolventeHorizontal());
+        antes.back().second.anotar(*e);
+        for (Muro* m : hijosDe<Muro>(*e))
+            if (EnvolventeHorizontal::esSuelo(m) && (m->dameTipo() == 3 || interiorComun(*m))) eliminarMuro(*m);
     }
     crearForjadosAutomaticos(planta);
-    for (auto& [e, envolvente, expuesto] : antes) {
-        envolvente.devolver(*e, false);
-        if (expuesto.empty()) continue;
-        for (Muro* m : hijosDe<Muro>(*e))
-            if (m->dameTipo() == 3 && enSuelo(*m)) m->ponTexto(kConstruccion, expuesto);
-    }
+    for (auto& [e, envolvente] : antes) envolvente.devolver(*e, false);
 }
 
 }  // namespace

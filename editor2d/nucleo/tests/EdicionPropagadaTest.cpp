@@ -330,17 +330,21 @@ TEST(EdicionPropagada, VerticeInsertadoOQuitadoDelContorno) {
     }
 }
 
-// A room drawn over P01 and beyond it, with its walls and slabs; then a room of P01 under it
-// split by the 3D editor's "Dividir Espacios": the floor above is made again over the two
-// pieces, held once, its exposed part with the construction chosen for it.
-TEST(EdicionPropagada, DividirBajoUnaSalaQueVuela) {
+// A room drawn over P01 and beyond it, with its walls and slabs; then the 3D editor's
+// "Dividir Espacios" splits a room of P01 under it, or the room itself: the floor above is
+// held once, over P01's rooms and exposed beyond them, its exposed part with the
+// construction chosen for it.
+TEST(EdicionPropagada, DividirBajoUnaSalaQueVuelaOLaSala) {
     struct Caso {
         const char* nombre;
-        PuntoPlano primero, segundo;   // the presses on P01_E01 (6 x 5 m)
+        bool arriba;                   // the room above is split, else P01_E01 (6 x 5 m)
+        PuntoPlano primero, segundo;   // the presses
     };
     const Caso casos[] = {
-        {"corte horizontal", {0.2f, 2.5f}, {5.8f, 2.5f}},
-        {"corte vertical", {3.0f, 0.2f}, {3.0f, 4.8f}},
+        {"debajo, corte horizontal", false, {0.2f, 2.5f}, {5.8f, 2.5f}},
+        {"debajo, corte vertical", false, {3.0f, 0.2f}, {3.0f, 4.8f}},
+        {"la sala, a lo largo", true, {0.2f, 2.5f}, {11.8f, 2.5f}},
+        {"la sala, en lo volado", true, {11.0f, 0.2f}, {11.0f, 4.8f}},
     };
     const std::string elegida = "Forjado sanitario con XPS 5 cm";
     for (const Caso& c : casos) {
@@ -356,33 +360,38 @@ TEST(EdicionPropagada, DividirBajoUnaSalaQueVuela) {
             p.ponEntero("AceptarCosas", 1);
             return true;
         });
+        Planta* planta = editor.damePlanta(editor.plantaActual);
+        ASSERT_NE(planta, nullptr);
         editor.crearEspacio();
-        Espacio* sala = editor.dameEspacioActual();
-        ASSERT_NE(sala, nullptr);
         editor.rectangulo(px(0), py(0), px(12), py(5));   // 2 m beyond P01's east side
         editor.crearMuros();
         // The floor pieces' areas over P01's rooms and exposed; the exposed pieces take the
         // construction `elegida` while `construccion` is empty, else give theirs.
         const auto suelos = [&](std::string& construccion) {
             std::pair<double, double> areas;
-            for (int j = 0; j < sala->dameNumeroHijos(); ++j) {
-                auto* m = dynamic_cast<Muro*>(sala->dameHijo(j));
-                if (!m || !EnvolventeHorizontal::esSuelo(m) || areaEnPlanta(m) < 1e-6) continue;
-                if (m->dameTipo() != 3) {
-                    areas.first += areaEnPlanta(m);
-                    continue;
+            for (int i = 0; i < planta->dameNumeroHijos(); ++i) {
+                auto* e = dynamic_cast<Espacio*>(planta->dameHijo(i));
+                for (int j = 0; e && j < e->dameNumeroHijos(); ++j) {
+                    auto* m = dynamic_cast<Muro*>(e->dameHijo(j));
+                    if (!m || !EnvolventeHorizontal::esSuelo(m) || areaEnPlanta(m) < 1e-6) continue;
+                    if (m->dameTipo() != 3) {
+                        areas.first += areaEnPlanta(m);
+                        continue;
+                    }
+                    areas.second += areaEnPlanta(m);
+                    if (construccion.empty()) m->ponTexto("Construcci\xF3n", elegida);
+                    else m->dameTexto("Construcci\xF3n", construccion);
                 }
-                areas.second += areaEnPlanta(m);
-                if (construccion.empty()) m->ponTexto("Construcci\xF3n", elegida);
-                else m->dameTexto("Construcci\xF3n", construccion);
             }
             return areas;
         };
         std::string eleccion;
         suelos(eleccion);
 
-        ASSERT_NE(anadirPuntoDivision("P01", 0, c.primero).linea, nullptr);
-        const PulsacionDivision dos = anadirPuntoDivision("P01", 0, c.segundo);
+        const std::string dividida = c.arriba ? planta->dameNombre() : "P01";
+        const float cota = c.arriba ? 3.0f : 0.0f;
+        ASSERT_NE(anadirPuntoDivision(dividida, cota, c.primero).linea, nullptr);
+        const PulsacionDivision dos = anadirPuntoDivision(dividida, cota, c.segundo);
         ASSERT_TRUE(dos.completa);
         ASSERT_NE(dos.nuevo, nullptr);
 
