@@ -26,10 +26,16 @@ bool EnvolventeHorizontal::tieneTecho(Espacio& espacio) {
     return false;
 }
 
+bool EnvolventeHorizontal::esSuelo(ObjetoBase* s) {
+    if (U::texto(s, "Origen") == "SUELO") return true;
+    Muro* m = U::comoMuro(s);
+    return m && m->dameNumeroVertices() >= 3 && U::esHorizontal(*m) && m->estaEnSuelo();
+}
+
 void EnvolventeHorizontal::anotar(Espacio& espacio) {
     for (int i = 0; i < espacio.dameNumeroHijos(); ++i) {
         ObjetoBase* s = espacio.dameHijo(i);
-        if (!U::comoMuro(s) || U::esVertical(s)) continue;
+        if (!U::comoMuro(s) || (U::esVertical(s) && !esSuelo(s))) continue;
         const bool techo = esTecho(s);
         if (!buscar(techo, s->dameTipo())) superficies_.push_back({techo, s->dameTipo(), U::texto(s, kConstruccion)});
     }
@@ -52,10 +58,12 @@ void EnvolventeHorizontal::devolver(Espacio& espacio, bool sinPlantaEncima) cons
     if (sinPlantaEncima && techo && !tieneTecho(espacio)) U::calcular(espacio.crearSuperficie("Techo", techo->tipo));
     for (int i = 0; i < espacio.dameNumeroHijos(); ++i) {
         ObjetoBase* s = espacio.dameHijo(i);
-        if (!U::comoMuro(s) || U::esVertical(s)) continue;
+        // An exposed floor piece stands on its own vertices: it only takes the construction.
+        const bool colocada = !U::esVertical(s);
+        if (!U::comoMuro(s) || (!colocada && !esSuelo(s))) continue;
         const Superficie* antes = buscar(esTecho(s), s->dameTipo());
         if (antes && !antes->construccion.empty()) s->ponTexto(kConstruccion, antes->construccion);
-        U::calcular(s);
+        if (colocada) U::calcular(s);
     }
 }
 
@@ -67,9 +75,10 @@ bool EnvolventeHorizontal::rehacerSuelosEncima(Planta& planta) {
         if (!y) continue;
         EnvolventeHorizontal deY;
         deY.anotar(*y);
+        // The exposed pieces stand on their vertices: left behind, they were laid twice.
         for (const std::string& nh : U::nombresHijos(y)) {
             ObjetoBase* h = U::hijoDe(y, nh);
-            if (h && U::texto(h, "Origen") == "SUELO") U::quitar(*y, h);
+            if (h && esSuelo(h) && (U::texto(h, "Origen") == "SUELO" || h->dameTipo() == 3)) U::quitar(*y, h);
         }
         y->regenerarSuelos(planta.dameNombre());
         deY.devolver(*y, false);

@@ -13,7 +13,7 @@ class Planta;
 // so the envelope (roof, slab, ground floor) neither vanishes nor falls to the defaults.
 class EnvolventeHorizontal {
 public:
-    // Notes the floors and ceilings placed on a space; earlier notes win for a kind.
+    // Notes the floors and ceilings of a space (esSuelo); earlier notes win for a kind.
     void anotar(Espacio& espacio);
     // The roof again (when the space has no ceiling and no floor lies above) and the
     // noted constructions on the space's floors and ceilings.
@@ -24,6 +24,10 @@ public:
     static bool esHorizontal(ObjetoBase* superficie);
     static bool esTecho(ObjetoBase* superficie);
     static bool tieneTecho(Espacio& espacio);
+    // Whether a surface is one of its space's floors: placed there, or a horizontal piece
+    // standing at the floor's level on its own vertices (the exposed part of a floor partly
+    // over the floor below is made so).
+    static bool esSuelo(ObjetoBase* superficie);
 
     // The floors of the spaces of the floor above `planta` made again over its spaces,
     // each keeping the constructions of its own; false when no floor stands on it.

@@ -347,7 +347,7 @@ void Espacio::superficiesMismoLado(Corte& c, Espacio& nuevo, const ListaTextos& 
     nuevo.calcularPosicion();
     for (const std::string& ng : U::nombresHijos(this)) {
         ObjetoBase* g = U::hijoDe(this, ng);
-        if (g && g->dameTipo() != 6 && U::texto(g, "Origen") == "SUELO") U::quitar(*this, g);
+        if (g && g->dameTipo() != 6 && EnvolventeHorizontal::esSuelo(g)) U::quitar(*this, g);
     }
     suelosYTechos(*this, nuevo, c.horizontales);
 }
@@ -445,7 +445,7 @@ Espacio::Reparto Espacio::trazarPiezas(const Corte& c, Piezas& piezas) const {
 // cut at A or B are split.
 void Espacio::repartirSuperficie(const Corte& c, const Reparto& r, Espacio& nuevo, ObjetoBase* g) {
     const int n = c.n;
-    if (!U::esVertical(g)) {
+    if (!U::esVertical(g) || EnvolventeHorizontal::esSuelo(g)) {
         U::quitar(*this, g);
         return;
     }

@@ -70,19 +70,15 @@ void forjadosSobre(Planta& planta, Planta& anterior) {
             if (texto(*m, "Origen") == "TECHO" && interiorComun(*m) && (vecino.empty() || vecino == "Ninguno"))
                 eliminarMuro(*m);
         }
-    // A floor piece: placed on the floor, or a part of it cut to its own outline (an exterior
-    // part beside the spaces below has no place of its own).
-    const auto enSuelo = [](Muro& m) {
-        return texto(m, "Origen") == "SUELO" ||
-               (m.dameNumeroVertices() > 0 && EnvolventeHorizontal::esHorizontal(&m) && m.estaEnSuelo());
-    };
+    // The exposed pieces of a floor partly over the floor below stand on their vertices,
+    // not placed on the floor: taken by their level, or every "Muros" laid them again.
     std::vector<std::pair<Espacio*, EnvolventeHorizontal>> antes;
     for (Espacio* e : hijosDe<Espacio>(planta)) {
         if (Poligono* p = poligonoDe(*e); p && p->tieneErrores()) continue;
         antes.emplace_back(e, EnvolventeHorizontal());
         antes.back().second.anotar(*e);
         for (Muro* m : hijosDe<Muro>(*e))
-            if (enSuelo(*m) && (m->dameTipo() == 3 || interiorComun(*m))) eliminarMuro(*m);
+            if (EnvolventeHorizontal::esSuelo(m) && (m->dameTipo() == 3 || interiorComun(*m))) eliminarMuro(*m);
     }
     crearForjadosAutomaticos(planta);
     for (auto& [e, envolvente] : antes) envolvente.devolver(*e, false);

@@ -1223,4 +1223,68 @@ TEST_F(FormaPoligono, MurosOtraVezNoDoblanElSuelo) {
         }
 }
 
+// A room over P01 that overhangs it, then "Muros" pressed again and again: each time the
+// room's floor is held once, over P01's rooms and exposed beyond them, and the exposed part
+// keeps the construction chosen for it.
+TEST(MurosSobreOtraPlanta, OtraVezNoDoblanElSueloExpuesto) {
+    struct Caso {
+        const char* nombre;
+        double x0, y0, x1, y1;   // the room (m); P01 is 10 x 5 m from the origin
+        double expuesto;         // m2 beyond P01's rooms
+    };
+    const Caso casos[] = {
+        {"al este", 0, 0, 12, 5, 10},
+        {"alrededor", -2, -1, 12, 6, 48},
+        {"fuera", 12, 0, 15, 5, 15},
+    };
+    asegurarAplicacionVTK();
+    const std::string elegida = "Forjado sanitario con XPS 5 cm";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EjemploDialogos ejemplo;
+        ASSERT_TRUE(ejemplo.leido);
+        TforVentanaPoligono forma;
+        forma.resize(1000, 700);
+        forma.show();
+        EditorPlano& editor = forma.dameEditor();
+        forma.ponDialogoPlanta([](Planta& p) {
+            p.ponTexto("PlantaAnterior", "P01");
+            p.ponTexto("Z", "3");
+            p.ponTexto("AlturaEspacios", "2.7");
+            p.ponEntero("AceptarCosas", 1);
+            return true;
+        });
+        pulsarBoton(forma, "btnCrearPlanta");
+        pulsarBoton(forma, "btnCrearEspacio");
+        Espacio* espacio = editor.dameEspacioActual();
+        ASSERT_NE(espacio, nullptr);
+        pulsarBoton(forma, "btnRectangulo");
+        arrastrar(forma.dameImagen(), pixel(c.x0, c.y0), pixel(c.x1, c.y1));
+        pulsarBoton(forma, "btnCrearEspacio");
+        for (int vez = 1; vez <= 3; ++vez) {
+            SCOPED_TRACE(vez);
+            pulsarBoton(forma, "btnCrearMuros");
+            for (const ForjadoSolapado& s : forjadosSolapados(*Edificio::dameInstanciaExistente()))
+                ADD_FAILURE() << s.espacio << ": " << textoSolape(s);
+            double interior = 0, expuesto = 0;
+            for (int j = 0; j < espacio->dameNumeroHijos(); ++j) {
+                auto* m = dynamic_cast<Muro*>(espacio->dameHijo(j));
+                if (!m || m->dameNumeroVertices() < 3 || !m->estaEnSuelo() || prueba::areaEnPlanta(m) < 1e-6) continue;
+                std::string construccion;
+                m->dameTexto("Construcci\xF3n", construccion);
+                if (m->dameTipo() == 3) {
+                    expuesto += prueba::areaEnPlanta(m);
+                    // The user's choice, made after the first "Muros".
+                    if (vez == 1) m->ponTexto("Construcci\xF3n", elegida);
+                    else EXPECT_EQ(construccion, elegida) << m->dameNombre();
+                } else {
+                    interior += prueba::areaEnPlanta(m);
+                }
+            }
+            EXPECT_NEAR(expuesto, c.expuesto, 1e-2);
+            EXPECT_NEAR(interior + expuesto, (c.x1 - c.x0) * (c.y1 - c.y0), 1e-2);
+        }
+    }
+}
+
 }  // namespace

@@ -11,7 +11,9 @@
 #include "editor2d/nucleo/SeguimientoContorno.h"
 #include "editor2d/nucleo/tests/EntornoDialogos.h"
 #include "editor3d/nucleo/CreacionElementos.h"
+#include "editor3d/nucleo/DivisionEspacios.h"
 #include "model/EnvolventeHorizontal.h"
+#include "model/ForjadosSolapados.h"
 #include "model/Espacio.h"
 #include "model/Muro.h"
 #include "model/Planta.h"
@@ -325,5 +327,80 @@ TEST(EdicionPropagada, VerticeInsertadoOQuitadoDelContorno) {
         EXPECT_EQ(static_cast<std::size_t>(oeste->dameNumeroVertices()), c.verticesOeste);
         EXPECT_NEAR(oeste->dameX(2), c.particion.first, 1e-3);
         EXPECT_NEAR(oeste->dameY(2), c.particion.second, 1e-3);
+    }
+}
+
+// A room drawn over P01 and beyond it, with its walls and slabs; then the 3D editor's
+// "Dividir Espacios" splits a room of P01 under it, or the room itself: the floor above is
+// held once, over P01's rooms and exposed beyond them, its exposed part with the
+// construction chosen for it.
+TEST(EdicionPropagada, DividirBajoUnaSalaQueVuelaOLaSala) {
+    struct Caso {
+        const char* nombre;
+        bool arriba;                   // the room above is split, else P01_E01 (6 x 5 m)
+        PuntoPlano primero, segundo;   // the presses
+    };
+    const Caso casos[] = {
+        {"debajo, corte horizontal", false, {0.2f, 2.5f}, {5.8f, 2.5f}},
+        {"debajo, corte vertical", false, {3.0f, 0.2f}, {3.0f, 4.8f}},
+        {"la sala, a lo largo", true, {0.2f, 2.5f}, {11.8f, 2.5f}},
+        {"la sala, en lo volado", true, {11.0f, 0.2f}, {11.0f, 4.8f}},
+    };
+    const std::string elegida = "Forjado sanitario con XPS 5 cm";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EjemploDialogos ejemplo;
+        ASSERT_TRUE(ejemplo.leido);
+        EditorPlano editor;
+        editor.activar();
+        editor.crearPlanta([](Planta& p) {
+            p.ponTexto("PlantaAnterior", "P01");
+            p.ponTexto("Z", "3");
+            p.ponTexto("AlturaEspacios", "2.7");
+            p.ponEntero("AceptarCosas", 1);
+            return true;
+        });
+        Planta* planta = editor.damePlanta(editor.plantaActual);
+        ASSERT_NE(planta, nullptr);
+        editor.crearEspacio();
+        editor.rectangulo(px(0), py(0), px(12), py(5));   // 2 m beyond P01's east side
+        editor.crearMuros();
+        // The floor pieces' areas over P01's rooms and exposed; the exposed pieces take the
+        // construction `elegida` while `construccion` is empty, else give theirs.
+        const auto suelos = [&](std::string& construccion) {
+            std::pair<double, double> areas;
+            for (int i = 0; i < planta->dameNumeroHijos(); ++i) {
+                auto* e = dynamic_cast<Espacio*>(planta->dameHijo(i));
+                for (int j = 0; e && j < e->dameNumeroHijos(); ++j) {
+                    auto* m = dynamic_cast<Muro*>(e->dameHijo(j));
+                    if (!m || !EnvolventeHorizontal::esSuelo(m) || areaEnPlanta(m) < 1e-6) continue;
+                    if (m->dameTipo() != 3) {
+                        areas.first += areaEnPlanta(m);
+                        continue;
+                    }
+                    areas.second += areaEnPlanta(m);
+                    if (construccion.empty()) m->ponTexto("Construcci\xF3n", elegida);
+                    else m->dameTexto("Construcci\xF3n", construccion);
+                }
+            }
+            return areas;
+        };
+        std::string eleccion;
+        suelos(eleccion);
+
+        const std::string dividida = c.arriba ? planta->dameNombre() : "P01";
+        const float cota = c.arriba ? 3.0f : 0.0f;
+        ASSERT_NE(anadirPuntoDivision(dividida, cota, c.primero).linea, nullptr);
+        const PulsacionDivision dos = anadirPuntoDivision(dividida, cota, c.segundo);
+        ASSERT_TRUE(dos.completa);
+        ASSERT_NE(dos.nuevo, nullptr);
+
+        for (const ForjadoSolapado& s : forjadosSolapados(*Edificio::dameInstanciaExistente()))
+            ADD_FAILURE() << s.espacio << ": " << textoSolape(s);
+        std::string construccion = "?";
+        const auto [interior, expuesto] = suelos(construccion);
+        EXPECT_NEAR(interior, 50, 1e-2);
+        EXPECT_NEAR(expuesto, 10, 1e-2);
+        EXPECT_EQ(construccion, elegida);
     }
 }
