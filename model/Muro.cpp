@@ -713,6 +713,16 @@ void Muro::calcularPoligonoLocal() {
     poligonoLocalCalculado = 1;
 }
 
+void Muro::olvidarVertices3D() {
+    bdPoligonos* lista = dameBdPoligonos();
+    if (Poligono* p = poligonoLocal.empty() ? nullptr : lista->buscarPoligono(poligonoLocal)) lista->eliminarHijo(p);
+    poligonoLocal.clear();
+    vertices3D.clear();
+    normal.reset();
+    poligonoLocalCalculado = 0;
+    orientacionCalculada = 0;
+}
+
 void Muro::calcularOrientacion() {
     if (orientacionCalculada || vertices3D.empty() || !normal) return;
     estadoX = estadoY = estadoZ = estadoInclinacion = estadoAzimut = estadoPoligono = estadoOrigen = clBlack;
