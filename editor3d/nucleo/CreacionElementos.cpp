@@ -508,20 +508,38 @@ bool deshacerAdiabaticos(Planta& arriba, Planta& abajo, Rehechura& rehechura) {
     return true;
 }
 
+// The roofs of the space: the exposed slabs and the flat roofs on its ceiling (a pitched
+// roof stands above it).
+std::vector<ObjetoBase*> cubiertasDe(Espacio& espacio) {
+    std::vector<ObjetoBase*> cubiertas;
+    for (int i = 0; i < espacio.dameNumeroHijos(); ++i) {
+        auto* m = dynamic_cast<Muro*>(espacio.dameHijo(i));
+        if (m && (m->dameTipo() == 3 || m->dameTipo() == MuroCubierta::codigo) && m->estaEnTecho()) cubiertas.push_back(m);
+    }
+    return cubiertas;
+}
+
 // The slab between `arriba` and the floor below it, `abajo`, made again between single
 // floors as "Crear Forjados Autom\xE1ticos" makes it. A roof goes only once the new ones
-// exist: when they cannot be made it stays with what it carries.
+// exist: when they cannot be made it stays with what it carries. A flat roof goes too, or
+// it would hold the ceiling twice with the remade pieces.
 void rehacerForjados(Planta& arriba, Planta& abajo, Rehechura& rehechura) {
     for (Espacio* e : espaciosPropios(abajo)) {
         for (ObjetoBase* s : piezasEnCara(*e, true, true)) {
             rehechura.apuntar(*e, *s);
             eliminarMuro(*s);
         }
-        for (ObjetoBase* s : piezasEnCara(*e, true, false)) rehechura.apuntar(*e, *s);
-        if (e->regenerarTechos(arriba.dameNombre(), rehechura.franjasDeLucernarios(*e)))
-            rehechura.repartir(*e, piezasEnCara(*e, true, false));
-        else
+        std::vector<ObjetoBase*> planas;   // regenerarTechos replaces the exposed slabs itself, not these
+        for (ObjetoBase* s : cubiertasDe(*e)) {
+            rehechura.apuntar(*e, *s);
+            if (s->dameTipo() == MuroCubierta::codigo) planas.push_back(s);
+        }
+        if (e->regenerarTechos(arriba.dameNombre(), rehechura.franjasDeLucernarios(*e))) {
+            for (ObjetoBase* s : planas) eliminarMuro(*s);
+            rehechura.repartir(*e, cubiertasDe(*e));
+        } else {
             rehechura.devolver(*e);
+        }
     }
     for (Espacio* e : espaciosPropios(arriba)) {
         for (ObjetoBase* s : piezasEnCara(*e, false, false)) {
@@ -537,17 +555,6 @@ void rehacerForjados(Planta& arriba, Planta& abajo, Rehechura& rehechura) {
     }
     for (Espacio* e : espaciosPropios(abajo))
         if (texto(*e, "TipoEspacio") == "No habitable") e->crearParticionesEnVecinos();
-}
-
-// The roofs of the space: the exposed slabs and the flat roofs on its ceiling (a pitched
-// roof stands above it).
-std::vector<ObjetoBase*> cubiertasDe(Espacio& espacio) {
-    std::vector<ObjetoBase*> cubiertas;
-    for (int i = 0; i < espacio.dameNumeroHijos(); ++i) {
-        auto* m = dynamic_cast<Muro*>(espacio.dameHijo(i));
-        if (m && (m->dameTipo() == 3 || m->dameTipo() == MuroCubierta::codigo) && m->estaEnTecho()) cubiertas.push_back(m);
-    }
-    return cubiertas;
 }
 
 // The ceiling side of a space of the floor below made again under a floor laid on it: the

@@ -1,6 +1,7 @@
-// Slabs the editors make wholly over one space below, in the main window on a real display
-// (Xvfb): such a slab stands on its space's outline, as it is written and read back, and
-// keeps no vertices or polygon of its own that would outlive it.
+// Slabs the editors make and remake between floors, in the main window on a real display
+// (Xvfb): one wholly over one space below stands on its space's outline, as it is written
+// and read back, keeping no polygon of its own that would outlive it; a floor's multiplier
+// set and set back leaves no slab held twice.
 #include "zendamain/qt/tests3d/ModeloValido.h"
 #include "zendamain/qt/tests3d/VentanaConEditor.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 using namespace prueba;
 
-class ForjadoSobreEspacio : public VentanaConEditor {
+class ForjadosEditor3D : public VentanaConEditor {
 protected:
     Planta* planta(const std::string& nombre) {
         return dynamic_cast<Planta*>(Edificio::dameInstanciaExistente()->buscarPorNombre(nombre));
@@ -63,7 +64,7 @@ protected:
 // its spaces, and by a multiplier typed in the floor's properties dialog (P02 over the two
 // spaces of P01, each floor in turn). The model is whole after it: no slab names a
 // polygon that went.
-TEST_F(ForjadoSobreEspacio, NoGuardaPoligonoPropio) {
+TEST_F(ForjadosEditor3D, SobreUnEspacioNoGuardaPoligonoPropio) {
     struct Caso {
         const char* nombre;
         std::function<void()> hacer;
@@ -90,6 +91,28 @@ TEST_F(ForjadoSobreEspacio, NoGuardaPoligonoPropio) {
         c.hacer();
         if (HasFatalFailure()) return;
         EXPECT_FALSE(forjadosSobreElContorno().empty()) << textosMensajes();
+        EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
+    }
+}
+
+// The example with a second floor over it, whose first floor keeps its flat roofs: each
+// floor's multiplier typed as 2, then back to 1, in its properties dialog. Where the slab
+// between them is made again, the roofs it replaces go: no ceiling or floor is held twice,
+// which the calculation would refuse.
+TEST_F(ForjadosEditor3D, MultiplicadorIdaYVueltaNoDejaForjadosDobles) {
+    for (const char* multiplicada : {"P01", "P02"}) {
+        SCOPED_TRACE(multiplicada);
+        guion.vaciar();
+        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
+        abrir3D();
+        plantaEncima();
+        if (HasFatalFailure()) return;
+        for (const char* valor : {"2", "1"}) cambiarMultiplicador(*planta(multiplicada), valor);
+        std::string dobles;
+        for (const ForjadoSolapado& s : forjadosSolapados(*Edificio::dameInstanciaExistente()))
+            dobles += s.espacio + ": " + textoSolape(s) + "\n";
+        EXPECT_EQ(dobles, "");
         EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
     }
 }
