@@ -114,10 +114,11 @@ void ajustarParte(Espacio& e, ObjetoBase* parte, float areaEspacio, double toler
         U::calcular(parte);
         return;
     }
-    // The part is the whole floor or ceiling: it stands on the space's outline.
+    // The part is the whole floor or ceiling: it stands on the space's outline. Its free
+    // vertices go with their polygon, or it would name a polygon that no longer exists.
     const std::string pol = U::texto(parte, "Poligono");
-    if (Muro* m = U::comoMuro(parte)) m->quitarPoligonoLocal();
     if (Poligono* p = dameBdPoligonos()->buscarPoligono(pol)) dameBdPoligonos()->eliminarHijo(p);
+    if (Muro* m = U::comoMuro(parte)) m->olvidarVertices3D();
     parte->ponTexto("Poligono", "Ninguno");
     for (const char* c : {"X", "Y", "Z", "Inclinaci\xF3n", "Azimuth"}) parte->ponTexto(c, "0");
     if (Muro* m = U::comoMuro(parte))

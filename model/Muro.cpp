@@ -713,10 +713,14 @@ void Muro::calcularPoligonoLocal() {
     poligonoLocalCalculado = 1;
 }
 
-void Muro::quitarPoligonoLocal() {
+void Muro::olvidarVertices3D() {
     bdPoligonos* lista = dameBdPoligonos();
     if (Poligono* p = poligonoLocal.empty() ? nullptr : lista->buscarPoligono(poligonoLocal)) lista->eliminarHijo(p);
     poligonoLocal.clear();
+    vertices3D.clear();
+    normal.reset();
+    poligonoLocalCalculado = 0;
+    orientacionCalculada = 0;
 }
 
 void Muro::calcularOrientacion() {

@@ -74,8 +74,9 @@ public:
     // Free vertices (at most 100; more are refused with std::invalid_argument).
     void ponVertices3D(const Coordenadas& puntos);
     void calcularPoligonoLocal();
-    // The surface stands on its space's outline (POLYGON "Ninguno"): its local polygon goes.
-    void quitarPoligonoLocal();
+    // The surface placed by its space's outline from now on: its free vertices and their
+    // local polygon go, as a surface read without them.
+    void olvidarVertices3D();
     void calcularOrientacion();
     void ponGenerador(ObjetoBase* planta, const std::string& espacio) {
         plantaGeneradora = planta;

@@ -21,10 +21,16 @@ int multiplicador(ObjetoBase* planta) {
     return m;
 }
 
+// The marks are those of the building as its file holds it: a floor or space a tool is
+// drawing, left out of the file, is nobody's floor above or neighbour, or the project read
+// back would be marked otherwise.
+ObjetoBase* escrito(ObjetoBase* o) { return o && !sinTerminar(*o) ? o : nullptr; }
+
 // The floor above: the first whose "PlantaAnterior" names this one.
 ObjetoBase* plantaSuperior(ObjetoBase* edificio, const std::string& planta) {
     for (int i = 0; i < edificio->dameNumeroHijos(); ++i)
-        if (texto(edificio->dameHijo(i), "PlantaAnterior") == planta) return edificio->dameHijo(i);
+        if (texto(edificio->dameHijo(i), "PlantaAnterior") == planta && escrito(edificio->dameHijo(i)))
+            return edificio->dameHijo(i);
     return nullptr;
 }
 
@@ -59,10 +65,8 @@ void marcarEspacio(ObjetoBase* edificio, ObjetoBase* planta, ObjetoBase* espacio
             muro->ponComprobarRequisitos(comprobarMedianera(edificio, planta, *muro, propio));
             continue;
         }
-        // A neighbour on no floor is checked, as a neighbour of another type would be; so is
-        // one no file holds yet (a space a tool is drawing under a deleted neighbour's name).
-        ObjetoBase* otro = buscarVecino(edificio, planta, vecino);
-        if (otro && sinTerminar(*otro)) otro = nullptr;
+        // A neighbour on no floor is checked, as a neighbour of another type would be.
+        ObjetoBase* otro = escrito(buscarVecino(edificio, planta, vecino));
         muro->ponComprobarRequisitos(!otro || texto(otro, "TipoEspacio") != tipo);
     }
 }

@@ -519,29 +519,33 @@ std::vector<ObjetoBase*> cubiertasDe(Espacio& espacio) {
     return cubiertas;
 }
 
+// The ceiling side of a space of the floor below made again under a floor laid on it: the
+// covered part of its roofs becomes the slab between them, the rest stays a roof with its
+// construction and openings. The old roofs go only once the new ones exist; a flat roof
+// goes too, or it would hold the ceiling twice with the new pieces.
+void techarBajo(Espacio& espacio, Planta& arriba, Rehechura& rehechura) {
+    std::vector<ObjetoBase*> planas;   // regenerarTechos replaces the exposed slabs itself, not these
+    for (ObjetoBase* s : cubiertasDe(espacio)) {
+        rehechura.apuntar(espacio, *s);
+        if (s->dameTipo() == MuroCubierta::codigo) planas.push_back(s);
+    }
+    if (espacio.regenerarTechos(arriba.dameNombre(), rehechura.franjasDeLucernarios(espacio))) {
+        for (ObjetoBase* s : planas) eliminarMuro(*s);
+        rehechura.repartir(espacio, cubiertasDe(espacio));
+    } else {
+        rehechura.devolver(espacio);
+    }
+}
+
 // The slab between `arriba` and the floor below it, `abajo`, made again between single
-// floors as "Crear Forjados Autom\xE1ticos" makes it. A roof, exposed slab or flat roof,
-// goes only once the new ones exist: when they cannot be made it stays with what it
-// carries.
+// floors as "Crear Forjados Autom\xE1ticos" makes it, each roof below as techarBajo makes it.
 void rehacerForjados(Planta& arriba, Planta& abajo, Rehechura& rehechura) {
     for (Espacio* e : espaciosPropios(abajo)) {
         for (ObjetoBase* s : piezasEnCara(*e, true, true)) {
             rehechura.apuntar(*e, *s);
             eliminarMuro(*s);
         }
-        for (ObjetoBase* s : piezasEnCara(*e, true, false)) rehechura.apuntar(*e, *s);
-        std::vector<ObjetoBase*> planas;   // regenerarTechos replaces the exposed slabs itself, not these
-        for (ObjetoBase* s : cubiertasDe(*e))
-            if (s->dameTipo() == MuroCubierta::codigo) {
-                rehechura.apuntar(*e, *s);
-                planas.push_back(s);
-            }
-        if (e->regenerarTechos(arriba.dameNombre(), rehechura.franjasDeLucernarios(*e))) {
-            for (ObjetoBase* s : planas) eliminarMuro(*s);
-            rehechura.repartir(*e, piezasEnCara(*e, true, false));
-        } else {
-            rehechura.devolver(*e);
-        }
+        techarBajo(*e, arriba, rehechura);
     }
     for (Espacio* e : espaciosPropios(arriba)) {
         for (ObjetoBase* s : piezasEnCara(*e, false, false)) {
@@ -557,26 +561,6 @@ void rehacerForjados(Planta& arriba, Planta& abajo, Rehechura& rehechura) {
     }
     for (Espacio* e : espaciosPropios(abajo))
         if (texto(*e, "TipoEspacio") == "No habitable") e->crearParticionesEnVecinos();
-}
-
-// The ceiling side of a space of the floor below made again under a floor laid on it: the
-// covered part of its roofs becomes the slab between them, the rest stays a roof with its
-// construction and openings. The old roofs go only once the new ones exist.
-void techarBajo(Espacio& espacio, Planta& arriba) {
-    Rehechura rehechura;
-    std::vector<ObjetoBase*> planas;   // regenerarTechos replaces the exposed slabs itself, not these
-    for (ObjetoBase* s : cubiertasDe(espacio)) {
-        rehechura.apuntar(espacio, *s);
-        if (s->dameTipo() == MuroCubierta::codigo) planas.push_back(s);
-    }
-    if (espacio.regenerarTechos(arriba.dameNombre(), rehechura.franjasDeLucernarios(espacio))) {
-        for (ObjetoBase* s : planas) eliminarMuro(*s);
-        rehechura.repartir(espacio, cubiertasDe(espacio));
-    } else {
-        rehechura.devolver(espacio);
-    }
-    rehechura.terminarCon("El techo de " + espacio.dameNombre() + " se ha rehecho bajo la planta " +
-                          arriba.dameNombre() + ".");
 }
 
 void seguirPar(Planta& arriba, Planta& abajo, Rehechura& rehechura) {
@@ -609,7 +593,12 @@ void crearForjadosAutomaticos(Planta& planta) {
         }
     }
     for (Espacio* e : espaciosPropios(*inferior)) {
-        if (!adiabaticos) techarBajo(*e, planta);
+        if (!adiabaticos) {
+            Rehechura rehechura;
+            techarBajo(*e, planta, rehechura);
+            rehechura.terminarCon("El techo de " + e->dameNombre() + " se ha rehecho bajo la planta " +
+                                  planta.dameNombre() + ".");
+        }
         if (texto(*e, "TipoEspacio") == "No habitable") e->crearParticionesEnVecinos();
     }
 }

@@ -8,11 +8,14 @@
 #include "model/Espacio.h"
 #include "model/MuroCubierta.h"
 #include "model/Planta.h"
+#include "model/Poligono.h"
 #include "model/UtilSuperficies.h"
 #include "model/bdBuildingShades.h"
+#include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
 #include "platform/PuertoUI.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -26,6 +29,15 @@ void informar(const std::string& texto) { damePuertoUI().mostrar(texto, "Informa
 void error(const std::string& texto) { damePuertoUI().mostrar(texto, "Error", PuertoUI::Icono::error); }
 
 float distancia(PuntoEspacial a, PuntoEspacial b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); }
+
+// Whether the outline, laid on the element's plane as its polygon, encloses no area: its
+// points in one line, or off the plane and back over themselves.
+bool sinArea(Muro& muro) {
+    Poligono* p = dameBdPoligonos()->buscarPoligono(muro.damePoligonoLocal());
+    float area = 0;
+    if (p) p->calcularArea(area);
+    return p && area < 1e-6f;   // m2
+}
 
 std::vector<Espacio*> espaciosDe(Planta& planta) {
     std::vector<Espacio*> v;
@@ -250,15 +262,24 @@ Muro* terminarElementoSingular(ElementoEnCurso& curso, bool sombra, bool cubiert
         quitarElemento(*muro);
         return nullptr;
     }
+    auto* tejado = dynamic_cast<MuroCubierta*>(muro);
+    const std::size_t n = muro->dameVertices3D().size();
+    const bool seTriangula = cubierta && tejado && Defectos::dameInstancia()->Triangular && n > 3 &&
+                             n <= std::size_t(Triangulacion::maximoVertices);
+    // Finished, it would be a surface of no area that nothing can calculate (an outline to
+    // be cut into triangles is refused by the cut).
+    if (!seTriangula && sinArea(*muro)) {
+        error("No se puede crear un elemento de \xE1rea nula");
+        quitarElemento(*muro);
+        return nullptr;
+    }
     if (sombra) {
         const std::vector<std::array<float, 3>> vertices = muro->dameVertices3D();
         quitarElemento(*muro);
         crearElementoSombra(vertices);
         return nullptr;
     }
-    auto* tejado = dynamic_cast<MuroCubierta*>(muro);
     if (cubierta && tejado && Defectos::dameInstancia()->Triangular) {
-        const std::size_t n = tejado->dameVertices3D().size();
         // An outline that cannot be cut (it touches itself once flattened) would stay off its
         // own vertices: the roof is dropped, as told.
         if (!tejado->triangular() && n > 3 && n <= std::size_t(Triangulacion::maximoVertices)) {

@@ -253,6 +253,32 @@ TEST_F(ElementosEnCurso, CubiertaQueNoSeTriangulaNoQueda) {
     editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/cubierta_no_triangulable.png");
 }
 
+// A roof picked on three top vertices in one line, P01_E01's (0,0) and P01_E02's (6,0) and
+// (10,0), encloses nothing: at "Fin" it is dropped with the message, and no roof of no
+// area is left in the model.
+TEST_F(ElementosEnCurso, CubiertaSinAreaNoQueda) {
+    oblicua();
+    const std::vector<Muro*> antes = deTipo(e01, MuroCubierta::codigo, "P01_E01C");
+    guion.vaciar();
+    editor->dameAccion("btnCrearCubiertas")->trigger();
+    for (auto [espacio, i] : {std::pair{"P01_E01", 0}, {"P01_E02", 0}, {"P01_E02", 1}}) {
+        const PantallaEspacio* pantalla = editor->dameElementos().damePantalla(espacio);
+        ASSERT_NE(pantalla, nullptr) << espacio;
+        const auto& esferas = pantalla->dameEsferas();
+        const double* centro = esferas[esferas.size() / 2 + std::size_t(i)].fuente->GetCenter();
+        QTest::mouseClick(editor->dameVista().dameVistaVTK(), Qt::LeftButton, Qt::NoModifier, pixelDe(centro));
+        QTest::qWait(20);
+    }
+    Muro* dibujada = editor->dameElementos().dameElementoEnCurso().elemento();
+    ASSERT_NE(dibujada, nullptr) << textosMensajes();
+    ASSERT_EQ(dibujada->dameVertices3D().size(), 3u) << textosMensajes();
+    item(editor->dameMenu("PopupDerecho"), "Fin")->trigger();
+    EXPECT_TRUE(avisado("No se puede crear un elemento de \xE1rea nula")) << textosMensajes();
+    EXPECT_EQ(deTipo(e01, MuroCubierta::codigo, "P01_E01C"), antes);
+    EXPECT_EQ(editor->dameElementos().dameElementoEnCurso().codigo, 0);
+    EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
+}
+
 // A slab drawn by hand on P01_E01's top vertices, then a command that ends the slab tool:
 // with fewer than three vertices the slab goes, with three it is finished; either way the
 // tool is off and its spheres have left the view.

@@ -267,6 +267,35 @@ TEST_F(PlanoYEditor3D, EspacioEnCursoBorradoTerminaLaHerramienta) {
     EXPECT_FALSE(editor->dameEstado().espacioActual.empty());
 }
 
+// P01_E02 deleted from the tree, then "Crear Espacio" on P01 begins a space that takes its
+// name: P01_E01's partition still names P01_E02, which the file leaves out while it has
+// no vertex. "Guardar" marks the partition as the file reads back: opened and saved
+// again, the project keeps its records.
+TEST_F(PlanoYEditor3D, EspacioEnCursoConNombreDeOtroNoEsVecinoAlGuardar) {
+    abrir3D();
+    eliminarDelArbol("P01_E02");
+    if (HasFatalFailure()) return;
+    editor->dameAccion("btnCrearEspacio")->trigger();
+    ASSERT_EQ(editor->dameEstado().espacioActual, "P01_E02") << textosMensajes();
+
+    const std::string ida = base + "/Datos/Ida.CTE", vuelta = base + "/Datos/Vuelta.CTE";
+    ventana->ponElegirFichero([&](bool) { return ida; });
+    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    EXPECT_EQ(leer(ida).find("\"P01_E02\" = SPACE"), std::string::npos);
+    guion.vaciar();
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+    ASSERT_TRUE(ventana->abrirProyecto(ida)) << textosMensajes();
+    ventana->ponElegirFichero([&](bool) { return vuelta; });
+    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    const auto antes = registros(leer(ida)), despues = registros(leer(vuelta));
+    std::string cambios;
+    for (const std::string& r : antes)
+        if (!std::binary_search(despues.begin(), despues.end(), r)) cambios += "- " + r;
+    for (const std::string& r : despues)
+        if (!std::binary_search(antes.begin(), antes.end(), r)) cambios += "+ " + r;
+    EXPECT_EQ(cambios, "");
+}
+
 // A roof being drawn on P01_E01: deleting the other space from the tree takes its vertex
 // spheres out of the scene, the roof goes on; deleting the floor ends the tool with no
 // sphere left drawn and no element held.

@@ -14,6 +14,7 @@
 
 #include "app/EscritorProyecto.h"
 #include "app/LectorProyecto.h"
+#include "editor2d/TforVentanaEditarPlanta.h"
 #include "editor3d/LineasEditor3D.h"
 #include "editor3d/TforVentanaArbol.h"
 #include "model/RequisitosMinimos.h"
@@ -24,8 +25,10 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -141,13 +144,24 @@ protected:
         p.dameEntero("Multiplicador", multiplicador);
         return p.dameZ() + double(altura) * multiplicador;
     }
-    // A floor's multiplier changed in its properties dialog ("Propiedades de la Planta"), as
-    // "Editar" of the tree opens it.
+    // A floor's multiplier changed in its properties dialog ("Propiedades de la Planta"),
+    // opened by the editor's "Editar" on the floor, which then brings its tree up to date.
     std::string multiplicadorAlAzar() {
         Planta* p = plantaAlAzar();
         if (!p) return "multiplicador sin plantas";
         const std::string valor = std::to_string(1 + dado(3));
-        ejecutar([&] { cambiarMultiplicador(*p, valor); });
+        poligono* nodo = nullptr;
+        for (const auto& n : editor->dameEscena().dameNodos())
+            if (n->propietario == p && n->tipo == 1) nodo = n.get();
+        if (!nodo) return "multiplicador de " + p->dameNombre() + " sin nodo";
+        QTimer::singleShot(0, [valor] {
+            auto* d = qobject_cast<TforVentanaEditarPlanta*>(QApplication::activeModalWidget());
+            if (!d) return;
+            d->findChild<QLineEdit*>("edMultiFlor")->setText(QString::fromStdString(valor));
+            QTest::mouseClick(d->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+        });
+        editor->EditarElemento(*nodo);
+        cerrarDialogos();
         return "multiplicador de " + p->dameNombre() + " a " + valor;
     }
 

@@ -1,0 +1,120 @@
+// Slabs the editors make and remake between floors, in the main window on a real display
+// (Xvfb): one wholly over one space below stands on its space's outline, as it is written
+// and read back, keeping no polygon of its own that would outlive it; a floor's multiplier
+// set and set back leaves no slab held twice.
+#include "zendamain/qt/tests3d/ModeloValido.h"
+#include "zendamain/qt/tests3d/VentanaConEditor.h"
+
+#include "editor2d/TforVentanaPlanta.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+using namespace prueba;
+
+class ForjadosEditor3D : public VentanaConEditor {
+protected:
+    Planta* planta(const std::string& nombre) {
+        return dynamic_cast<Planta*>(Edificio::dameInstanciaExistente()->buscarPorNombre(nombre));
+    }
+    // "Crear Planta" through the real floor dialog: over P01, equal to P01, with its spaces.
+    void plantaIgualAP01() {
+        QTimer::singleShot(200, [] {
+            auto* d = qobject_cast<TforVentanaPlanta*>(QApplication::activeModalWidget());
+            if (!d) return;
+            for (const char* lista : {"cbPlantaAnterior", "cbPlanta"}) {
+                auto* c = d->findChild<QComboBox*>(lista);
+                c->setCurrentIndex(c->findText("P01"));
+            }
+            QTest::mouseClick(d->findChild<QCheckBox*>("cbEspacio"), Qt::LeftButton);
+            QTest::mouseClick(d->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+        });
+        editor->dameAccion("btnCrearPlanta")->trigger();
+    }
+    // The slabs of the building that stand on their space's outline.
+    static std::vector<Muro*> forjadosSobreElContorno() {
+        std::vector<Muro*> r;
+        Edificio* edificio = Edificio::dameInstanciaExistente();
+        for (int i = 0; i < edificio->dameNumeroHijos(); ++i)
+            for (int j = 0; j < edificio->dameHijo(i)->dameNumeroHijos(); ++j) {
+                ObjetoBase* espacio = edificio->dameHijo(i)->dameHijo(j);
+                for (int k = 0; k < espacio->dameNumeroHijos(); ++k) {
+                    auto* m = dynamic_cast<Muro*>(espacio->dameHijo(k));
+                    if (m && m->dameTipo() == 5 && m->damePoligonoPropio() == "Ninguno") r.push_back(m);
+                }
+            }
+        return r;
+    }
+    static std::string lineas(const std::vector<std::string>& v) {
+        std::string r;
+        for (const std::string& l : v) r += l + "\n";
+        return r;
+    }
+};
+
+// A slab made over the whole of one space below: by a floor laid on P01 equal to it with
+// its spaces, and by a multiplier typed in the floor's properties dialog (P02 over the two
+// spaces of P01, each floor in turn). The model is whole after it: no slab names a
+// polygon that went.
+TEST_F(ForjadosEditor3D, SobreUnEspacioNoGuardaPoligonoPropio) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> hacer;
+    };
+    const Caso casos[] = {
+        {"planta igual a P01 con sus espacios", [this] { plantaIgualAP01(); }},
+        {"multiplicador de P02 a 3",
+         [this] {
+             plantaEncima();
+             cambiarMultiplicador(*planta("P02"), "3");
+         }},
+        {"multiplicador de P01 a 2",
+         [this] {
+             plantaEncima();
+             cambiarMultiplicador(*planta("P01"), "2");
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        guion.vaciar();
+        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
+        abrir3D();
+        c.hacer();
+        if (HasFatalFailure()) return;
+        EXPECT_FALSE(forjadosSobreElContorno().empty()) << textosMensajes();
+        EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
+    }
+}
+
+// The example with a second floor over it, whose first floor keeps its flat roofs: each
+// floor's multiplier typed as 2, then back to 1, in its properties dialog. Where the slab
+// between them is made again, the roofs it replaces go: no ceiling or floor is held twice,
+// which the calculation would refuse.
+TEST_F(ForjadosEditor3D, MultiplicadorIdaYVueltaNoDejaForjadosDobles) {
+    for (const char* multiplicada : {"P01", "P02"}) {
+        SCOPED_TRACE(multiplicada);
+        guion.vaciar();
+        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
+        abrir3D();
+        plantaEncima();
+        if (HasFatalFailure()) return;
+        for (const char* valor : {"2", "1"}) cambiarMultiplicador(*planta(multiplicada), valor);
+        std::string dobles;
+        for (const ForjadoSolapado& s : forjadosSolapados(*Edificio::dameInstanciaExistente()))
+            dobles += s.espacio + ": " + textoSolape(s) + "\n";
+        EXPECT_EQ(dobles, "");
+        EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
+    }
+}
+
+}  // namespace
