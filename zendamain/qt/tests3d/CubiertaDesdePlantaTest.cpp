@@ -8,7 +8,7 @@
 #include "zendamain/qt/EdicionElementos3D.h"
 #include "zendamain/qt/TforVentanaDescripcion.h"
 #include "zendamain/qt/TforVentanaOpciones.h"
-#include "zendamain/qt/tests3d/VentanaConEditor.h"
+#include "zendamain/qt/tests3d/CasaConBajoCubierta.h"
 #include "common/prueba/ArbolEjecucion.h"
 #include "editor2d/TforVentanaCoordenadasPuntos.h"
 #include "editor2d/TforVentanaPlanta.h"
@@ -59,20 +59,8 @@ std::array<double, 3> normalNewell(Muro& m) {
     return n;
 }
 
-class CubiertaDesdePlanta : public VentanaConEditor {
+class CubiertaDesdePlanta : public CasaConBajoCubierta {
 protected:
-    // The staged programs and data, so that "Calcular" runs the real calculation.
-    void crearArbol() override { prueba::prepararArbolEjecucion(base, ZENDA_STAGE, {"HOLVA", "PanoxW"}); }
-    TforVentanaCoordenadasPuntos* coordenadas() { return ventana->findChild<TforVentanaCoordenadasPuntos*>(); }
-    void teclear(double x, double y) {
-        TforVentanaCoordenadasPuntos* c = coordenadas();
-        c->findChild<QLineEdit*>("edtX")->setText(QString::number(x, 'f', 2));
-        c->findChild<QLineEdit*>("edtY")->setText(QString::number(y, 'f', 2));
-        QTest::mouseClick(c->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
-    }
-    Planta* planta(const char* nombre) {
-        return dynamic_cast<Planta*>(Edificio::dameInstanciaExistente()->buscarPorNombre(nombre));
-    }
     TforVentanaPoligono* planoVisible() {
         for (QMdiSubWindow* s : ventana->dameAreaMDI().subWindowList())
             if (auto* p = dynamic_cast<TforVentanaPoligono*>(s->widget()); p && !s->isHidden()) return p;
@@ -114,86 +102,17 @@ protected:
         raton(w, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
         QTest::qWait(20);
     }
-    QStringList calcular(const char* fichero) {
-        QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
-        ventana->dameBoton("btnCalcular")->trigger();
-        EXPECT_TRUE(fin.wait(600000));
-        const QStringList lineas = ventana->dameLineasResultados();
-        std::ofstream(std::string(ZENDA_TEST_TMP) + "/" + fichero) << lineas.join('\n').toStdString() << "\n";
-        return lineas;
-    }
     static void guardarCaptura(QWidget& w, const char* fichero) {
         w.grab().save(QString(ZENDA_TEST_TMP) + "/" + fichero);
     }
 };
 
 TEST_F(CubiertaDesdePlanta, DosAguasDesdeElEditorDePlantaComoEnseniaLaAyuda) {
-    ventana->ponVerificarMeteo([](const std::string&, const std::string&, int) { return true; });
-    guion.encolarRespuesta(true);
-    guion.encolarRespuesta(false);
-    ventana->dameBoton("btnNuevo")->trigger();
-    QTest::qWait(50);
-    ASSERT_EQ(Edificio::dameInstanciaExistente()->dameNumeroHijos(), 0) << textosMensajes();
-    auto* descripcion = ventana->findChild<TforVentanaDescripcion*>();
-    ASSERT_NE(descripcion, nullptr);
-    auto* localidades = descripcion->findChild<QComboBox*>("CBLocalidad");
-    localidades->setCurrentIndex(localidades->findText("Madrid"));
-    QTest::mouseClick(descripcion->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
-    ventana->dameBoton("btnOpciones")->trigger();
-    elegirEnOpciones(ventana->dameVentanaOpciones(), {
-        {"cbCerramientoPE", "Fachada LP con MW 5 cm y LHD"},
-        {"cbConstruccionForjado", "Forjado entre plantas"},
-        {"cbComposicionCubiertas", "Cubierta de teja con MW 10 cm"},
-        {"cbForjadosTerreno", "Forjado sanitario con XPS 5 cm"},
-        {"cbForjadosExteriores", "Forjado al exterior con EPS 6 cm"},
-        {"cbParticiones", "Tabique LH sencillo enlucido"},
-        {"cbMedianeras", "Medianera LP con MW 4 cm"},
-        {"cbTipoVentana", "Madera MB + Doble bajo emisivo 4-16-4"},
-    });
-
     // The ground floor and the attic as the guide's 3D road makes them: 10 x 8 m, 3 m
     // spaces; the attic's 1 m knee walls and its floor, no flat roof.
-    ventana->resize(1600, 1000);
-    abrir3D();
-    editor->ponDialogoPlanta([](Planta& p) {
-        p.ponTexto("AlturaEspacios", "3");
-        p.ponTexto("AlturaPlanta", "3");
-        return true;
-    });
-    mirarEnPlanta(5, 4, 1.5);
-    editor->dameAccion("btnCoordenadas")->trigger();
-    editor->dameAccion("btnCrearPlanta")->trigger();
-    for (auto [x, y] : {std::pair{0, 0}, {10, 0}, {10, 8}, {0, 8}}) teclear(x, y);
-    editor->dameAccion("btnCrearPlanta")->trigger();
-    editor->dameAccion("btnCrearEspacio")->trigger();
-    for (auto [x, y] : {std::pair{0, 0}, {10, 0}, {10, 8}, {0, 8}}) teclear(x, y);
-    editor->dameAccion("btnCrearEspacio")->trigger();
-    editor->dameAccion("btnCoordenadas")->trigger();
-    ASSERT_NE(planta("P01"), nullptr) << textosMensajes();
-    editor->dameAccion("btnCrearMuros")->trigger();
-    editor->dameAccion("ToolButton8")->trigger();
-    editor->ponDialogoPlanta([this](Planta& p) { return dialogoPlantaNueva(p, ventana.get()); });
-    bool dialogoVisto = false;
-    QTimer::singleShot(200, [&] {
-        auto* dialogo = qobject_cast<TforVentanaPlanta*>(QApplication::activeModalWidget());
-        if (!dialogo) return;
-        dialogoVisto = true;
-        for (const char* lista : {"cbPlantaAnterior", "cbPlanta"}) {
-            auto* c = dialogo->findChild<QComboBox*>(lista);
-            c->setCurrentIndex(c->findText("P01"));
-        }
-        dialogo->findChild<QLineEdit*>("edtAltura")->setText("1");
-        auto* espacios = dialogo->findChild<QCheckBox*>("cbEspacio");
-        if (!espacios->isChecked()) QTest::mouseClick(espacios, Qt::LeftButton);
-        QTest::mouseClick(dialogo->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
-    });
-    editor->dameAccion("btnCrearPlanta")->trigger();
-    ASSERT_TRUE(dialogoVisto);
-    Planta* p02 = planta("P02");
-    ASSERT_NE(p02, nullptr) << textosMensajes();
-    ASSERT_EQ(p02->dameNumeroHijos(), 1) << textosMensajes();
-    auto* atico = dynamic_cast<Espacio*>(p02->dameHijo(0));
-    ASSERT_NE(atico, nullptr);
+    std::string cotaPropuesta;
+    Espacio* atico = dibujarCasa(cotaPropuesta);
+    ASSERT_NE(atico, nullptr) << textosMensajes();
     editor->dameAccion("btnCrearMuros")->trigger();
     editor->dameAccion("ToolButton8")->trigger();
     guion.vaciar();

@@ -9,7 +9,7 @@
 #include "zendamain/qt/EdicionElementos3D.h"
 #include "zendamain/qt/TforVentanaDescripcion.h"
 #include "zendamain/qt/TforVentanaOpciones.h"
-#include "zendamain/qt/tests3d/VentanaConEditor.h"
+#include "zendamain/qt/tests3d/CasaConBajoCubierta.h"
 #include "climate/Defectos.h"
 #include "common/prueba/ArbolEjecucion.h"
 #include "editor2d/TforVentanaCoordenadasPuntos.h"
@@ -97,22 +97,9 @@ Superficies superficies(Espacio& espacio, int vertices = 0) {
     return s;
 }
 
-class CubiertaInclinada : public VentanaConEditor {
+class CubiertaInclinada : public CasaConBajoCubierta {
 protected:
-    // The staged programs and data, so that "Calcular" runs the real calculation.
-    void crearArbol() override { prueba::prepararArbolEjecucion(base, ZENDA_STAGE, {"HOLVA", "PanoxW"}); }
     QWidget* vista() { return editor->dameVista().dameVistaVTK(); }
-    TforVentanaCoordenadasPuntos* coordenadas() { return ventana->findChild<TforVentanaCoordenadasPuntos*>(); }
-    // A vertex typed in the point-coordinates window and added.
-    void teclear(double x, double y) {
-        TforVentanaCoordenadasPuntos* c = coordenadas();
-        c->findChild<QLineEdit*>("edtX")->setText(QString::number(x, 'f', 2));
-        c->findChild<QLineEdit*>("edtY")->setText(QString::number(y, 'f', 2));
-        QTest::mouseClick(c->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
-    }
-    Planta* planta(const char* nombre) {
-        return dynamic_cast<Planta*>(Edificio::dameInstanciaExistente()->buscarPorNombre(nombre));
-    }
     void foto(const char* fichero) {
         render();
         vista()->window()->grab().save(QString(ZENDA_TEST_TMP) + "/" + fichero);
@@ -160,14 +147,6 @@ protected:
         c->GetPosition(p);
         return std::atan2(p[1] - f[1], p[0] - f[0]) * 180 / M_PI;
     }
-    QStringList calcular(const char* fichero) {
-        QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
-        ventana->dameBoton("btnCalcular")->trigger();
-        EXPECT_TRUE(fin.wait(600000));
-        const QStringList lineas = ventana->dameLineasResultados();
-        std::ofstream(std::string(ZENDA_TEST_TMP) + "/" + fichero) << lineas.join('\n').toStdString() << "\n";
-        return lineas;
-    }
     // The mean colour of a tool-bar button as drawn.
     static QColor colorMedio(QWidget* boton) {
         const QImage imagen = boton->grab().toImage();
@@ -185,85 +164,15 @@ protected:
 };
 
 TEST_F(CubiertaInclinada, DosAguasSobreUnBajoCubiertaComoEnseniaLaAyuda) {
-    ventana->ponVerificarMeteo([](const std::string&, const std::string&, int) { return true; });
-    // A new project (the example closed unsaved), its locality and its constructions.
-    guion.encolarRespuesta(true);
-    guion.encolarRespuesta(false);
-    ventana->dameBoton("btnNuevo")->trigger();
-    QTest::qWait(50);
-    ASSERT_EQ(Edificio::dameInstanciaExistente()->dameNumeroHijos(), 0) << textosMensajes();
-    auto* descripcion = ventana->findChild<TforVentanaDescripcion*>();
-    ASSERT_NE(descripcion, nullptr);
-    auto* localidades = descripcion->findChild<QComboBox*>("CBLocalidad");
-    localidades->setCurrentIndex(localidades->findText("Madrid"));
-    QTest::mouseClick(descripcion->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
-    // Step 1: "Elementos singulares" is the slopes' construction, "Fachada" the gables'.
-    ventana->dameBoton("btnOpciones")->trigger();
-    TforVentanaOpciones& opciones = ventana->dameVentanaOpciones();
-    elegirEnOpciones(opciones, {
-        {"cbCerramientoPE", "Fachada LP con MW 5 cm y LHD"},
-        {"cbConstruccionForjado", "Forjado entre plantas"},
-        {"cbComposicionCubiertas", "Cubierta de teja con MW 10 cm"},
-        {"cbForjadosTerreno", "Forjado sanitario con XPS 5 cm"},
-        {"cbForjadosExteriores", "Forjado al exterior con EPS 6 cm"},
-        {"cbParticiones", "Tabique LH sencillo enlucido"},
-        {"cbMedianeras", "Medianera LP con MW 4 cm"},
-        {"cbTipoVentana", "Madera MB + Doble bajo emisivo 4-16-4"},
-    });
-
-    // The ground floor, as the earlier sections of the guide draw it: 10 x 8 m, one room with
-    // 3 m spaces, its walls and its slabs.
-    ventana->resize(1600, 1000);
-    abrir3D();
-    editor->ponDialogoPlanta([](Planta& p) {
-        p.ponTexto("AlturaEspacios", "3");
-        p.ponTexto("AlturaPlanta", "3");
-        return true;
-    });
-    mirarEnPlanta(5, 4, 1.5);
-    editor->dameAccion("btnCoordenadas")->trigger();
-    editor->dameAccion("btnCrearPlanta")->trigger();
-    for (auto [x, y] : {std::pair{0, 0}, {10, 0}, {10, 8}, {0, 8}}) teclear(x, y);
-    editor->dameAccion("btnCrearPlanta")->trigger();
-    editor->dameAccion("btnCrearEspacio")->trigger();
-    for (auto [x, y] : {std::pair{0, 0}, {10, 0}, {10, 8}, {0, 8}}) teclear(x, y);
-    editor->dameAccion("btnCrearEspacio")->trigger();
-    editor->dameAccion("btnCoordenadas")->trigger();
-    Planta* p01 = planta("P01");
-    ASSERT_NE(p01, nullptr) << textosMensajes();
-    ASSERT_EQ(p01->dameNumeroHijos(), 1) << textosMensajes();
-    editor->dameAccion("btnCrearMuros")->trigger();
-    editor->dameAccion("ToolButton8")->trigger();
-
-    // Step 2: the attic through the real floor dialog: the floor below and the floor to copy
-    // P01, 1 m spaces (the knee wall), the earlier spaces taken; the proposed level is P01's top.
-    editor->ponDialogoPlanta([this](Planta& p) { return dialogoPlantaNueva(p, ventana.get()); });
-    bool dialogoVisto = false;
+    // Steps 1 and 2: the constructions chosen, the ground floor as the earlier sections of
+    // the guide draw it, and the attic through the real floor dialog; the proposed level
+    // is P01's top.
     std::string cotaPropuesta;
-    QTimer::singleShot(200, [&] {
-        auto* dialogo = qobject_cast<TforVentanaPlanta*>(QApplication::activeModalWidget());
-        if (!dialogo) return;
-        dialogoVisto = true;
-        for (const char* lista : {"cbPlantaAnterior", "cbPlanta"}) {
-            auto* c = dialogo->findChild<QComboBox*>(lista);
-            c->setCurrentIndex(c->findText("P01"));
-        }
-        auto* altura = dialogo->findChild<QLineEdit*>("edtAltura");
-        altura->setText("1");
-        auto* espacios = dialogo->findChild<QCheckBox*>("cbEspacio");
-        if (!espacios->isChecked()) QTest::mouseClick(espacios, Qt::LeftButton);
-        cotaPropuesta = desdeUnicode(dialogo->findChild<QLineEdit*>("edtCota")->text());
-        QTest::mouseClick(dialogo->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
-    });
-    editor->dameAccion("btnCrearPlanta")->trigger();
-    ASSERT_TRUE(dialogoVisto);
+    Espacio* atico = dibujarCasa(cotaPropuesta);
+    ASSERT_NE(atico, nullptr) << textosMensajes();
     Planta* p02 = planta("P02");
-    ASSERT_NE(p02, nullptr) << textosMensajes();
     EXPECT_NEAR(std::stod(cotaPropuesta), 3, 1e-6) << cotaPropuesta;
     EXPECT_NEAR(p02->dameZ(), 3, 1e-6);
-    ASSERT_EQ(p02->dameNumeroHijos(), 1) << textosMensajes();
-    auto* atico = dynamic_cast<Espacio*>(p02->dameHijo(0));
-    ASSERT_NE(atico, nullptr);
     EXPECT_EQ(editor->dameEstado().plantaActual, "P02");
 
     // Step 3: the knee walls and the attic's floor; no flat roof.
