@@ -85,6 +85,19 @@ void pulsarBoton(TforVentanaPoligono& forma, const char* nombre) {
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
+// "Planta": a new floor over P01, 3 m up with 2.7 m spaces, the dialog's "AceptarCosas"
+// set to `aceptar`.
+void plantaSobreP01(TforVentanaPoligono& forma, int aceptar = 1) {
+    forma.ponDialogoPlanta([aceptar](Planta& p) {
+        p.ponTexto("PlantaAnterior", "P01");
+        p.ponTexto("Z", "3");
+        p.ponTexto("AlturaEspacios", "2.7");
+        p.ponEntero("AceptarCosas", aceptar);
+        return true;
+    });
+    pulsarBoton(forma, "btnCrearPlanta");
+}
+
 std::vector<std::pair<float, float>> vertices(ObjetoBase* o) {
     std::string nombre;
     o->dameTexto("Poligono", nombre);
@@ -1111,14 +1124,7 @@ TEST_F(FormaPoligono, MurosSobreOtraPlantaNombranSuVecino) {
         forma.resize(1000, 700);
         forma.show();
         EditorPlano& editor = forma.dameEditor();
-        forma.ponDialogoPlanta([&c](Planta& p) {
-            p.ponTexto("PlantaAnterior", "P01");
-            p.ponTexto("Z", "3");
-            p.ponTexto("AlturaEspacios", "2.7");
-            p.ponEntero("AceptarCosas", c.aceptar);
-            return true;
-        });
-        pulsarBoton(forma, "btnCrearPlanta");
+        plantaSobreP01(forma, c.aceptar);
         Planta* planta = editor.damePlanta(editor.plantaActual);
         ASSERT_NE(planta, nullptr);
         if (c.habitacionEntera) {
@@ -1185,14 +1191,7 @@ TEST_F(FormaPoligono, MurosOtraVezNoDoblanElSuelo) {
             forma.resize(1000, 700);
             forma.show();
             EditorPlano& editor = forma.dameEditor();
-            forma.ponDialogoPlanta([](Planta& p) {
-                p.ponTexto("PlantaAnterior", "P01");
-                p.ponTexto("Z", "3");
-                p.ponTexto("AlturaEspacios", "2.7");
-                p.ponEntero("AceptarCosas", 1);
-                return true;
-            });
-            pulsarBoton(forma, "btnCrearPlanta");
+            plantaSobreP01(forma);
             pulsarBoton(forma, "btnCrearEspacio");
             if (!qobject_cast<QToolButton*>(forma.control("btnPoliLinea"))->isChecked()) pulsarBoton(forma, "btnPoliLinea");
             for (auto [x, y] : c.sala) pinchar(forma.dameImagen(), pixel(x, y));
@@ -1215,7 +1214,9 @@ TEST_F(FormaPoligono, MurosOtraVezNoDoblanElSuelo) {
             pulsarBoton(forma, "btnCrearMuros");
             const std::map<int, double> primero = suelo();
             EXPECT_NEAR(primero.count(5) ? primero.at(5) : 0.0, c.interior, 1e-2);
-            if (c.exterior >= 0) EXPECT_NEAR(primero.count(3) ? primero.at(3) : 0.0, c.exterior, 1e-2);
+            if (c.exterior >= 0) {
+                EXPECT_NEAR(primero.count(3) ? primero.at(3) : 0.0, c.exterior, 1e-2);
+            }
             for (int i = 1; i < veces; ++i) pulsarBoton(forma, "btnCrearMuros");
             for (const ForjadoSolapado& s : forjadosSolapados(*Edificio::dameInstanciaExistente()))
                 ADD_FAILURE() << s.espacio << ": " << textoSolape(s);
@@ -1247,14 +1248,7 @@ TEST(MurosSobreOtraPlanta, OtraVezNoDoblanElSueloExpuesto) {
         forma.resize(1000, 700);
         forma.show();
         EditorPlano& editor = forma.dameEditor();
-        forma.ponDialogoPlanta([](Planta& p) {
-            p.ponTexto("PlantaAnterior", "P01");
-            p.ponTexto("Z", "3");
-            p.ponTexto("AlturaEspacios", "2.7");
-            p.ponEntero("AceptarCosas", 1);
-            return true;
-        });
-        pulsarBoton(forma, "btnCrearPlanta");
+        plantaSobreP01(forma);
         pulsarBoton(forma, "btnCrearEspacio");
         Espacio* espacio = editor.dameEspacioActual();
         ASSERT_NE(espacio, nullptr);
