@@ -140,6 +140,20 @@ void Contenedor::anadirHijo(std::unique_ptr<ObjetoBase> hijo) {
     hijos.push_back(std::move(hijo));
 }
 
+void Contenedor::insertarHijo(std::unique_ptr<ObjetoBase> hijo, int posicion) {
+    if (!hijo) return;
+    hijo->padre = this;
+    indexar(hijo.get(), true);
+    const auto sitio = std::clamp<std::ptrdiff_t>(posicion, 0, std::ptrdiff_t(hijos.size()));
+    hijos.insert(hijos.begin() + sitio, std::move(hijo));
+}
+
+int Contenedor::posicionDe(const ObjetoBase* hijo) const {
+    for (std::size_t i = 0; i < hijos.size(); ++i)
+        if (hijos[i].get() == hijo) return int(i);
+    return -1;
+}
+
 std::unique_ptr<ObjetoBase> Contenedor::eliminarHijo(ObjetoBase* hijo) {
     // The last child is the one most often taken back (a record that failed to load).
     auto it = !hijos.empty() && hijos.back().get() == hijo

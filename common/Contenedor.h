@@ -28,6 +28,10 @@ public:
     void anadirHijo(std::unique_ptr<ObjetoBase> hijo) override;
     // Gives the child back to the caller; nullptr when it is not a child.
     std::unique_ptr<ObjetoBase> eliminarHijo(ObjetoBase* hijo) override;
+    // A child put back where it stood (its index among the children, clamped to the end),
+    // and a child's index (-1 when it is not one).
+    void insertarHijo(std::unique_ptr<ObjetoBase> hijo, int posicion);
+    int posicionDe(const ObjetoBase* hijo) const;
     int dameNumeroHijos() const override;
     // An index outside the children throws std::out_of_range.
     ObjetoBase* dameHijo(int indice) const override;

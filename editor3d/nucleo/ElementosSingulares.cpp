@@ -6,6 +6,7 @@
 #include "model/BuildingShade.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
+#include "model/ForjadosSolapados.h"
 #include "model/MuroCubierta.h"
 #include "model/Planta.h"
 #include "model/Poligono.h"
@@ -398,17 +399,34 @@ Muro* crearForjadoIgualAlEspacio(Planta& planta, int tipo, PuntoPlano p) {
     std::string vecino;
     if (!vecinoDelForjado(planta, tipo, p, vecino)) return nullptr;
     const ClaseIgualEspacio& clase = kClasesIgualEspacio[tipo - 1];
-    if (ObjetoBase* viejo = clase.suelo ? espacio->dameSuelo() : espacio->dameTecho()) {
-        viejo->borrarActor3D();
-        espacio->eliminarHijo(viejo);
-    }
+    // The old floor or ceiling is taken out while the new one is made, and put back where it
+    // stood if the new one cannot stay.
+    ObjetoBase* viejo = clase.suelo ? espacio->dameSuelo() : espacio->dameTecho();
+    const int sitio = espacio->posicionDe(viejo);
+    std::unique_ptr<ObjetoBase> apartado = viejo ? espacio->eliminarHijo(viejo) : nullptr;
+    const auto devolver = [&] {
+        if (apartado) espacio->insertarHijo(std::move(apartado), sitio);
+    };
     auto* forjado = dynamic_cast<Muro*>(espacio->crearSuperficie(clase.palabra, clase.codigo));
-    if (!forjado) return nullptr;
+    if (!forjado) {
+        devolver();
+        return nullptr;
+    }
     const Defectos& d = *Defectos::dameInstancia();
     // An exterior ceiling keeps the roof default its kind gives it.
     if (tipo == 1) forjado->ponTexto(kConstruccion, d.ForjadosTerreno);
     if (!vecino.empty()) forjado->ponTexto("Vecino", vecino);
     if (tipo == 7 || tipo == 8) forjado->ponTexto("TipoParamento", "ADIABATICO");
     forjado->calcularCoordenadas();
+    // A slab another piece holds already (a part of the floor, or the floor of a space above
+    // that names this one) is not made twice.
+    for (const ForjadoSolapado& s : forjadosSolapadosDe(*espacio)) {
+        if (s.primero != forjado->dameNombre() && s.segundo != forjado->dameNombre()) continue;
+        espacio->eliminarHijo(forjado);
+        devolver();
+        error("No se crear\xE1 el forjado: " + textoSolape(s));
+        return nullptr;
+    }
+    if (apartado) apartado->borrarActor3D();
     return forjado;
 }

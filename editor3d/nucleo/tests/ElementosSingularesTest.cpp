@@ -412,6 +412,45 @@ TEST_F(ElementosSingulares, ForjadoIgualAlEspacio) {
     }
 }
 
+// A space whose ceiling is already the floor of the space above (its piece names the space
+// below) takes no ceiling of its own, of any kind: the slab would be held twice. Its old
+// ceiling stays; a floor, which nothing else holds, is made as asked.
+TEST_F(ElementosSingulares, ForjadoQueOtraPiezaYaTieneNoSeDobla) {
+    struct Caso {
+        int tipo;
+        bool creado;
+    };
+    for (const Caso& c : {Caso{4, false}, Caso{5, false}, Caso{6, false}, Caso{8, false}, Caso{1, true}}) {
+        SCOPED_TRACE(c.tipo);
+        const auto caso = nuevoCaso();
+        guion.vaciar();
+        const Puntos rectangulo = {{0, 0}, {6, 0}, {6, 4}, {0, 4}};
+        Planta* p = nuevaPlanta("P1", rectangulo);
+        Espacio* e = nuevoEspacio(p, "E", rectangulo);
+        Espacio* alto = nuevoEspacio(nuevaPlanta("P2", rectangulo, 3, "P1"), "Alto", rectangulo);
+        auto* sueloAlto = dynamic_cast<Muro*>(alto->crearSuperficie("SueloInterior", 5));
+        ASSERT_NE(sueloAlto, nullptr);
+        sueloAlto->ponTexto("Vecino", "E");
+        sueloAlto->calcularCoordenadas();
+        ObjetoBase* suelo = e->crearSuelo();
+        const int piezas = e->dameNumeroHijos();
+        Muro* f = crearForjadoIgualAlEspacio(*p, c.tipo, {2, 2});
+        if (c.creado) {
+            EXPECT_NE(f, nullptr);
+            EXPECT_EQ(e->dameSuelo(), f);
+            continue;
+        }
+        EXPECT_EQ(f, nullptr);
+        EXPECT_EQ(e->dameNumeroHijos(), piezas);
+        EXPECT_EQ(e->dameSuelo(), suelo);
+        EXPECT_EQ(e->dameTecho(), nullptr);
+        const std::string mensaje = guion.dameMensajes().empty() ? "" : guion.ultimoMensaje().texto;
+        EXPECT_EQ(mensaje.rfind("No se crear\xE1 el forjado: ", 0), 0u) << mensaje;
+        EXPECT_NE(mensaje.find("Alto_"), std::string::npos) << mensaje;
+        EXPECT_NE(mensaje.find("24.00 m\xB2 de su techo."), std::string::npos) << mensaje;
+    }
+}
+
 // A multiplied space takes no slab, and a kind not chosen yet is asked for.
 TEST_F(ElementosSingulares, ForjadoRechazado) {
     Planta* p = nuevaPlanta("P1", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
