@@ -142,10 +142,9 @@ void Contenedor::anadirHijo(std::unique_ptr<ObjetoBase> hijo) {
 
 void Contenedor::insertarHijo(std::unique_ptr<ObjetoBase> hijo, int posicion) {
     if (!hijo) return;
-    hijo->padre = this;
-    indexar(hijo.get(), true);
-    const auto sitio = std::clamp<std::ptrdiff_t>(posicion, 0, std::ptrdiff_t(hijos.size()));
-    hijos.insert(hijos.begin() + sitio, std::move(hijo));
+    anadirHijo(std::move(hijo));
+    const auto sitio = std::clamp<std::ptrdiff_t>(posicion, 0, std::ptrdiff_t(hijos.size()) - 1);
+    std::rotate(hijos.begin() + sitio, hijos.end() - 1, hijos.end());
 }
 
 int Contenedor::posicionDe(const ObjetoBase* hijo) const {

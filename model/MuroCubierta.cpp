@@ -59,6 +59,17 @@ void MuroCubierta::escribirVastronEdificio(FILE* f) {
     escribirCuerpoVastron(f);
 }
 
+bool MuroCubierta::seCortaAlTerminar() const {
+    const std::size_t n = vertices3D.size();
+    return Defectos::dameInstancia()->Triangular && n > 3 && n <= std::size_t(Triangulacion::maximoVertices);
+}
+
+bool MuroCubierta::cortarAlTerminar() {
+    if (!Defectos::dameInstancia()->Triangular) return true;
+    // Asked with any number of vertices, so that one beyond the triangulator's is told.
+    return triangular() || !seCortaAlTerminar();
+}
+
 bool MuroCubierta::triangular() {
     const int n = static_cast<int>(vertices3D.size());
     if (n < 3 || n > Triangulacion::maximoVertices) {

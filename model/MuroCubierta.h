@@ -28,6 +28,11 @@ public:
     // Outlines of 3 to 50 vertices that the triangulator can cut; otherwise the user is
     // told and nothing changes. Answers whether it was split.
     bool triangular();
+    // With the automatic triangulation option, a finished element of 4 to 50 vertices is cut.
+    bool seCortaAlTerminar() const;
+    // That cut, as the element is finished: false when its outline had to be cut and could
+    // not be (the user is told); true otherwise, cut or not.
+    bool cortarAlTerminar();
     void borrarPoligonoLocal();
     // The local polygon and the orientation are derived from the free vertices again at
     // their next calculation (a finished or read roof keeps them fixed until then).

@@ -2,7 +2,6 @@
 
 #include "climate/Defectos.h"
 #include "common/Coordenadas.h"
-#include "common/Triangulacion.h"
 #include "model/Espacio.h"
 #include "model/Muro.h"
 #include "model/MuroCubierta.h"
@@ -35,9 +34,7 @@ bool DefinicionCubiertas::terminar() {
     if (puntos.size() > 2) {
         // As in the 3D editor: with the automatic triangulation option the element is cut into
         // triangles of its space; an outline that cannot be cut is dropped, as told.
-        const std::size_t n = puntos.size();
-        if (Defectos::dameInstancia()->Triangular && n > 3 && !elemento->triangular() &&
-            n <= std::size_t(Triangulacion::maximoVertices)) {
+        if (!elemento->cortarAlTerminar()) {
             eliminar(*elemento);
             puntos.clear();
             return false;

@@ -2,7 +2,6 @@
 #include "MenuElementos.h"
 
 #include "climate/Defectos.h"
-#include "common/Triangulacion.h"
 #include "model/BuildingShade.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
@@ -263,13 +262,10 @@ Muro* terminarElementoSingular(ElementoEnCurso& curso, bool sombra, bool cubiert
         quitarElemento(*muro);
         return nullptr;
     }
-    auto* tejado = dynamic_cast<MuroCubierta*>(muro);
-    const std::size_t n = muro->dameVertices3D().size();
-    const bool seTriangula = cubierta && tejado && Defectos::dameInstancia()->Triangular && n > 3 &&
-                             n <= std::size_t(Triangulacion::maximoVertices);
+    auto* tejado = cubierta ? dynamic_cast<MuroCubierta*>(muro) : nullptr;
     // Finished, it would be a surface of no area that nothing can calculate (an outline to
     // be cut into triangles is refused by the cut).
-    if (!seTriangula && sinArea(*muro)) {
+    if (!(tejado && tejado->seCortaAlTerminar()) && sinArea(*muro)) {
         error("No se puede crear un elemento de \xE1rea nula");
         quitarElemento(*muro);
         return nullptr;
@@ -280,13 +276,11 @@ Muro* terminarElementoSingular(ElementoEnCurso& curso, bool sombra, bool cubiert
         crearElementoSombra(vertices);
         return nullptr;
     }
-    if (cubierta && tejado && Defectos::dameInstancia()->Triangular) {
-        // An outline that cannot be cut (it touches itself once flattened) would stay off its
-        // own vertices: the roof is dropped, as told.
-        if (!tejado->triangular() && n > 3 && n <= std::size_t(Triangulacion::maximoVertices)) {
-            quitarElemento(*muro);
-            return nullptr;
-        }
+    // An outline that cannot be cut (it touches itself once flattened) would stay off its own
+    // vertices: the roof is dropped, as told.
+    if (tejado && !tejado->cortarAlTerminar()) {
+        quitarElemento(*muro);
+        return nullptr;
     }
     calcularGeometria(*muro);
     return muro;

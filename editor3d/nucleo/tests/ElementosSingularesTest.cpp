@@ -449,6 +449,28 @@ TEST_F(ElementosSingulares, ForjadoQueOtraPiezaYaTieneNoSeDobla) {
         EXPECT_NE(mensaje.find("Alto_"), std::string::npos) << mensaje;
         EXPECT_NE(mensaje.find("24.00 m\xB2 de su techo."), std::string::npos) << mensaje;
     }
+    // An old ceiling the refused one would have replaced is put back where it stood among
+    // the space's records, so the project is written as before.
+    const auto caso = nuevoCaso();
+    const Puntos rectangulo = {{0, 0}, {6, 0}, {6, 4}, {0, 4}};
+    Planta* p = nuevaPlanta("P1", rectangulo);
+    Espacio* e = nuevoEspacio(p, "E", rectangulo);
+    Espacio* alto = nuevoEspacio(nuevaPlanta("P2", rectangulo, 3, "P1"), "Alto", rectangulo);
+    auto* sueloAlto = dynamic_cast<Muro*>(alto->crearSuperficie("SueloInterior", 5));
+    ASSERT_NE(sueloAlto, nullptr);
+    sueloAlto->ponTexto("Vecino", "E");
+    sueloAlto->calcularCoordenadas();
+    ObjetoBase* techo = e->crearSuperficie("TechoExterior", 3);
+    ASSERT_NE(techo, nullptr);
+    ASSERT_NE(e->crearSuelo(), nullptr);
+    std::vector<ObjetoBase*> antes;
+    for (int i = 0; i < e->dameNumeroHijos(); ++i) antes.push_back(e->dameHijo(i));
+    ASSERT_NE(antes.back(), techo);
+    EXPECT_EQ(crearForjadoIgualAlEspacio(*p, 6, {2, 2}), nullptr);
+    std::vector<ObjetoBase*> despues;
+    for (int i = 0; i < e->dameNumeroHijos(); ++i) despues.push_back(e->dameHijo(i));
+    EXPECT_EQ(despues, antes);
+    EXPECT_EQ(e->dameTecho(), techo);
 }
 
 // A multiplied space takes no slab, and a kind not chosen yet is asked for.
