@@ -416,6 +416,21 @@ TEST_F(ElementosSingulares, ForjadoIgualAlEspacio) {
 // below) takes no ceiling of its own, of any kind: the slab would be held twice. Its old
 // ceiling stays; a floor, which nothing else holds, is made as asked.
 TEST_F(ElementosSingulares, ForjadoQueOtraPiezaYaTieneNoSeDobla) {
+    // P1 with the 6 x 4 m space E, under P2 whose space Alto has the floor that names E.
+    const auto dosPlantas = [this] {
+        const Puntos rectangulo = {{0, 0}, {6, 0}, {6, 4}, {0, 4}};
+        Planta* p = nuevaPlanta("P1", rectangulo);
+        nuevoEspacio(p, "E", rectangulo);
+        Espacio* alto = nuevoEspacio(nuevaPlanta("P2", rectangulo, 3, "P1"), "Alto", rectangulo);
+        auto* sueloAlto = dynamic_cast<Muro*>(alto->crearSuperficie("SueloInterior", 5));
+        EXPECT_NE(sueloAlto, nullptr);
+        if (sueloAlto) {
+            sueloAlto->ponTexto("Vecino", "E");
+            sueloAlto->calcularCoordenadas();
+        }
+        return p;
+    };
+    const auto espacioDe = [](Planta& p) { return dynamic_cast<Espacio*>(p.dameHijo(0)); };
     struct Caso {
         int tipo;
         bool creado;
@@ -424,14 +439,8 @@ TEST_F(ElementosSingulares, ForjadoQueOtraPiezaYaTieneNoSeDobla) {
         SCOPED_TRACE(c.tipo);
         const auto caso = nuevoCaso();
         guion.vaciar();
-        const Puntos rectangulo = {{0, 0}, {6, 0}, {6, 4}, {0, 4}};
-        Planta* p = nuevaPlanta("P1", rectangulo);
-        Espacio* e = nuevoEspacio(p, "E", rectangulo);
-        Espacio* alto = nuevoEspacio(nuevaPlanta("P2", rectangulo, 3, "P1"), "Alto", rectangulo);
-        auto* sueloAlto = dynamic_cast<Muro*>(alto->crearSuperficie("SueloInterior", 5));
-        ASSERT_NE(sueloAlto, nullptr);
-        sueloAlto->ponTexto("Vecino", "E");
-        sueloAlto->calcularCoordenadas();
+        Planta* p = dosPlantas();
+        Espacio* e = espacioDe(*p);
         ObjetoBase* suelo = e->crearSuelo();
         const int piezas = e->dameNumeroHijos();
         Muro* f = crearForjadoIgualAlEspacio(*p, c.tipo, {2, 2});
@@ -452,14 +461,8 @@ TEST_F(ElementosSingulares, ForjadoQueOtraPiezaYaTieneNoSeDobla) {
     // An old ceiling the refused one would have replaced is put back where it stood among
     // the space's records, so the project is written as before.
     const auto caso = nuevoCaso();
-    const Puntos rectangulo = {{0, 0}, {6, 0}, {6, 4}, {0, 4}};
-    Planta* p = nuevaPlanta("P1", rectangulo);
-    Espacio* e = nuevoEspacio(p, "E", rectangulo);
-    Espacio* alto = nuevoEspacio(nuevaPlanta("P2", rectangulo, 3, "P1"), "Alto", rectangulo);
-    auto* sueloAlto = dynamic_cast<Muro*>(alto->crearSuperficie("SueloInterior", 5));
-    ASSERT_NE(sueloAlto, nullptr);
-    sueloAlto->ponTexto("Vecino", "E");
-    sueloAlto->calcularCoordenadas();
+    Planta* p = dosPlantas();
+    Espacio* e = espacioDe(*p);
     ObjetoBase* techo = e->crearSuperficie("TechoExterior", 3);
     ASSERT_NE(techo, nullptr);
     ASSERT_NE(e->crearSuelo(), nullptr);
