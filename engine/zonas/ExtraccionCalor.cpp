@@ -37,10 +37,11 @@ bool ExtraccionCalor::mismoAcople(const Acople& acople, const std::vector<float>
     return false;
 }
 
-void ExtraccionCalor::acoplarAireEstandar(int t, float tRef, float tPrima, float roCp, float caudal) {
+void ExtraccionCalor::acoplarAireEstandar(int t, float tRef, float tPrima, float roCp, float caudal,
+                                          float gananciaOtras, float conductanciaOtras) {
     Hora& h = horas_[size_t(t)];
-    h.q = h.qc + roCp * caudal * (tPrima - tRef);
-    h.aire = roCp * caudal;
+    h.q = h.qc + roCp * caudal * (tPrima - tRef) + gananciaOtras;
+    h.aire = roCp * caudal + conductanciaOtras;
     respuestas_[size_t(t)].aire = h.aire;
     // With the present hour's air on every past deviation, a flow that changes by the hour
     // carries heat no air brings.

@@ -39,7 +39,10 @@ public:
     // Outdoor air with standard factors: flow caudal (m3/s) at temperature tPrima,
     // roCp the air's volumetric heat capacity at tPrima (J/m3K). Each past deviation is
     // coupled with its own hour's outdoor air.
-    void acoplarAireEstandar(int t, float tRef, float tPrima, float roCp, float caudal);
+    // gananciaOtras: the air from other zones at their temperatures against tRef (W);
+    // conductanciaOtras, its flow's conductance (W/K).
+    void acoplarAireEstandar(int t, float tRef, float tPrima, float roCp, float caudal, float gananciaOtras = 0.0f,
+                             float conductanciaOtras = 0.0f);
     // Room-air coefficients of own factors: conductancias[j] is the zone's conductance
     // to outside air and neighbours (W/K) j hours before t, k its furniture capacity (W/K);
     // both pass through the whole room-transfer denominator. The load adds the coupling

@@ -949,8 +949,19 @@ void Zona::acoplarAire(int hora, const CaudalesZona& caudales, std::vector<float
     const float tPrima = temperaturaAireExteriorRecordada(hora, tExterior, tRef, v0);
     const Global2& g = entorno_.global;
     const float roCp = g.dameRoCp(tPrima);
+    // The air from other zones brings their temperature into the room; the room's own
+    // deviation reaches it through the conductance of the whole flow below.
+    const float roCpExterior = g.dameRoCp(tExterior);
+    float aireOtras = 0.0f, caudalOtras = 0.0f;
+    for (const auto& o : caudales.origenes()) {
+        const Zona* otra = zonaEn(o.first);
+        if (!otra) continue;
+        const float tOtra = otra->condiciones_.temperatura[i] + desviaciones[size_t(o.first)];
+        aireOtras += roCpExterior * o.second[i] * (tOtra - tRef);
+        caudalOtras += o.second[i];
+    }
     if (pesoSuelo_ != 0.0f) {
-        extraccion_->acoplarAireEstandar(hora, tRef, tPrima, roCp, v0);
+        extraccion_->acoplarAireEstandar(hora, tRef, tPrima, roCp, v0, aireOtras, roCp * caudalOtras);
     } else {
         const float hi = entorno_.defectos.hcInt + entorno_.defectos.hrInt;
         float p = 0.0f, u = 0.0f;
@@ -959,10 +970,7 @@ void Zona::acoplarAire(int hora, const CaudalesZona& caudales, std::vector<float
             p += ua * desviaciones[a.otra];
             u += ua;
         }
-        const float roCpExterior = g.dameRoCp(tExterior);
-        for (const auto& o : caudales.origenes())
-            p += roCpExterior * o.second[i] * (desviaciones[size_t(o.first)] - desviaciones[size_t(propia)]);
-        const float ganancias = p + roCp * v0 * (tPrima - tRef);
+        const float ganancias = p + aireOtras + roCp * v0 * (tPrima - tRef);
         // Hours before 0 are the history's: the end of the first day, as the warm-up restarts it.
         const bool conHistoria = g.dameNumHoras() > 24;
         const size_t n = size_t(std::max(factores_.nW, 1));

@@ -492,6 +492,79 @@ TEST(SimulacionIndirecta, CargasConstantesConElAireDeOtraZona) {
         EXPECT_NEAR(locales[1][h] - locales[0][h], esperada, 0.02 * std::fabs(esperada)) << "hora " << h + 1;
 }
 
+// The same two rooms as the year runs them, each held by its system at 20 and 10 C while
+// their reference temperatures may be others: the air from the cold room changes the warm
+// room's system load by rho c V (10 - 20), with the room's own weighting factors and with
+// the standard ones, and the load is the same whatever either room departs from its
+// reference by. The own factors counted the room's departure twice for that air, and
+// neither counted the air at the reference temperatures.
+TEST(SimulacionIndirecta, ElAireDeOtraZonaCuentaUnaVez) {
+    struct Caso {
+        float pesoSuelo, referenciaCaliente, referenciaFria;
+    };
+    const Caso casos[] = {{0, 20, 10}, {0, 24, 10}, {0, 20, 14}, {0, 24, 14}, {300, 20, 10}, {300, 24, 14}};
+    std::vector<float> sinDesviacion[2];   // own and standard factors, held at their references
+    const double roCp = 101325.0 / (287.055 * 273.15) * 1006.0;   // J/m3 K, dry air at 0 C
+    const double esperada = roCp * 100.0 / 3600.0 * (10.0 - 20.0);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "peso " << c.pesoSuelo << ", referencias " << c.referenciaCaliente << " y "
+                                        << c.referenciaFria);
+        const std::string comun =
+            "\"D10\" = DAY-SCHEDULE-PD\n  VALUES = ( 10 )\n  ..\n"
+            "\"S10\" = WEEK-SCHEDULE-PD\n  DAY-SCHEDULES = ( \"D10\" )\n  ..\n"
+            "\"DIEZ\" = SCHEDULE-PD\n  MONTH = ( 12 )\n  DAY = ( 31 )\n  WEEK-SCHEDULES = ( \"S10\" )\n  ..\n"
+            "\"Fria\" = SPACE-CONDITIONS\n  TEMPERATURE = " + std::to_string(c.referenciaFria) +
+            "\n  INF-METHOD = CRACK\n  INF-FLOW/AREA = 0\n  ..\n"
+            "\"Templada\" = SPACE-CONDITIONS\n  TEMPERATURE = " + std::to_string(c.referenciaCaliente) +
+            "\n  INF-METHOD = CRACK\n  INF-FLOW/AREA = 0\n  ..\n"
+            "\"Diez\" = SYSTEM-CONDITIONS\n  HEAT-TEMP-SCH = \"DIEZ\"\n  COOL-TEMP-SCH = \"DIEZ\"\n"
+            "  HEATING-SCHEDULE = \"UNO\"\n  COOLING-SCHEDULE = \"UNO\"\n  FAN-SCHEDULE = \"UNO\"\n  SEASON-SCH = \"UNO\"\n"
+            "  MAX-HEAT-RATE = 1000000\n  MAX-COOL-RATE = -1000000\n  ..\n"
+            "\"Veinte\" = SYSTEM-CONDITIONS\n  HEAT-TEMP-SCH = \"VEINTE\"\n  COOL-TEMP-SCH = \"VEINTE\"\n"
+            "  HEATING-SCHEDULE = \"UNO\"\n  COOLING-SCHEDULE = \"UNO\"\n  FAN-SCHEDULE = \"UNO\"\n  SEASON-SCH = \"UNO\"\n"
+            "  MAX-HEAT-RATE = 1000000\n  MAX-COOL-RATE = -1000000\n  ..\n";
+        const std::string conAire =
+            "\"AIREADA\" = SPACE\n  AIR-FLOW-RATE = ( 100 )\n  AIR-FLOW-SCH = ( \"UNO\" )\n  AIR-FLOW-FROM = ( \"P1\" )\n  ..\n";
+        const std::string sinAire = "\"AIREADA\" = SPACE\n  ..\n";
+        std::vector<float> cargas[2];
+        for (int aire : {0, 1}) {
+            EdificioPrueba e((aire ? conAire : sinAire) + comun, "", 0.0f);
+            EdificioPrueba::DatosZona a, b;
+            b.nombre = "\"P1\"";
+            b.suelos = {"\"LIGERO\""};
+            b.condiciones = "\"Fria\"";
+            b.sistemas = "\"Diez\"";
+            b.pesoSuelo = c.pesoSuelo;
+            a.nombre = "\"AIREADA\"";
+            a.suelos = {"\"LIGERO\""};
+            a.condiciones = "\"Templada\"";
+            a.sistemas = "\"Veinte\"";
+            a.pesoSuelo = c.pesoSuelo;
+            Zona& fria = e.anadirZona(b);
+            Zona& caliente = e.anadirZona(a);
+            e.anadirMuro("\"MURO\"", 30.0f, 0, caliente.dameCodigo());
+            e.anadirMuro("\"LIGERO\"", 20.0f, 1, caliente.dameCodigo());
+            e.anadirMuro("\"MURO\"", 30.0f, 2, fria.dameCodigo());
+            e.anadirMuro("\"LIGERO\"", 20.0f, 3, fria.dameCodigo());
+            e.prepararZonas();
+            SimulacionIndirecta s = simulacion(e);
+            s.simular();
+            for (int h = e.n - 48; h < e.n; ++h) {
+                ASSERT_NEAR(caliente.dameTemperatura(h), 20.0f, 1e-3f) << h;
+                ASSERT_NEAR(fria.dameTemperatura(h), 10.0f, 1e-3f) << h;
+                cargas[aire].push_back(caliente.dameCargaSistema(h));
+            }
+        }
+        for (size_t h = 0; h < cargas[0].size(); ++h)
+            EXPECT_NEAR(cargas[1][h] - cargas[0][h], esperada, 0.02 * std::fabs(esperada)) << "hora " << h;
+        if (c.referenciaCaliente == 20 && c.referenciaFria == 10) sinDesviacion[c.pesoSuelo != 0] = cargas[1];
+        const std::vector<float>& base = sinDesviacion[c.pesoSuelo != 0];
+        ASSERT_EQ(base.size(), cargas[1].size());
+        for (size_t h = 0; h < base.size(); ++h)
+            EXPECT_NEAR(cargas[1][h], base[h], 0.01 * std::fabs(base[h])) << "hora " << h;
+    }
+}
+
 // A zone whose temperature or load stops being a number ends the run with exit 3,
 // naming the zone and the hour; the hours before it were finite.
 TEST(SimulacionIndirecta, DivergenciaEsErrorFatal) {
