@@ -58,8 +58,9 @@ void calcular(ObjetoBase* superficie) {
 // The slab between a floor and the floor below as the automatic slabs make it: each space's
 // floor in pieces over the spaces below, naming them, and the roofs below only where
 // nothing covers them. The floors are made again, keeping their constructions; the whole
-// ceilings naming no neighbour that an earlier run left below go.
-void forjadosSobre(Planta& planta, Planta& anterior) {
+// ceilings naming no neighbour that an earlier run left below go. The floor of a space
+// whose sides cross stays as it is, unless `cruzados` (its outline changed).
+void forjadosSobre(Planta& planta, Planta& anterior, bool cruzados = false) {
     // The pieces follow the outlines as drawn.
     planta.recalcularGeometria();
     const auto interiorComun = [](ObjetoBase& s) {
@@ -75,7 +76,7 @@ void forjadosSobre(Planta& planta, Planta& anterior) {
     // not placed on the floor: taken by their level, or every "Muros" laid them again.
     std::vector<std::pair<Espacio*, EnvolventeHorizontal>> antes;
     for (Espacio* e : hijosDe<Espacio>(planta)) {
-        if (Poligono* p = poligonoDe(*e); p && p->tieneErrores()) continue;
+        if (Poligono* p = poligonoDe(*e); p && p->tieneErrores() && !cruzados) continue;
         antes.emplace_back(e, EnvolventeHorizontal());
         antes.back().second.anotar(*e);
         for (Muro* m : hijosDe<Muro>(*e))
@@ -418,20 +419,11 @@ bool EditorPlano::forjadosRechazados(Planta& planta) const {
 
 void EditorPlano::seguirForjados(Planta& planta, bool conSuelos) {
     // "Muros" leaves the floor of a space whose sides cross as it is; here it was cut for
-    // outlines that changed, and goes before the floor is laid again.
-    const auto rehacer = [](Planta& arriba, Planta& abajo) {
-        for (Espacio* e : hijosDe<Espacio>(arriba)) {
-            Poligono* p = poligonoDe(*e);
-            if (p && p->dameNumeroVertices() >= 3 && !p->tieneErrores()) continue;
-            for (Muro* m : hijosDe<Muro>(*e))
-                if (EnvolventeHorizontal::esSuelo(m) && m->dameNumeroVertices() > 0 && texto(*m, "Origen") != "SUELO")
-                    eliminarMuro(*m);
-        }
-        forjadosSobre(arriba, abajo);
-    };
-    if (Planta* anterior = damePlanta(texto(planta, "PlantaAnterior")); anterior && conSuelos) rehacer(planta, *anterior);
+    // outlines that changed, and is laid again too.
+    if (Planta* anterior = damePlanta(texto(planta, "PlantaAnterior")); anterior && conSuelos)
+        forjadosSobre(planta, *anterior, true);
     for (Planta* encima : plantasEncima(planta))
-        if (tieneSuelos(*encima)) rehacer(*encima, planta);
+        if (tieneSuelos(*encima)) forjadosSobre(*encima, planta, true);
 }
 
 bool EditorPlano::espacioEnPunto(double x, double y, std::string& nombre) const {

@@ -220,8 +220,8 @@ private:
     void copiarEspacio(Planta& destino, Espacio& origen);
     // After its spaces changed: the slabs laid between the floor and its floor below (when
     // its spaces held floors before, `conSuelos`), and between it and each floor laid on it,
-    // made again as "Muros" makes them, keeping the constructions chosen; a space left with
-    // no outline loses the floor cut for the old one.
+    // made again as "Muros" makes them (those of spaces whose sides cross too), keeping the
+    // constructions chosen.
     void seguirForjados(Planta& planta, bool conSuelos);
     // Whether a space of the floor holds a floor of its own (its slab on the floor below
     // was laid).
