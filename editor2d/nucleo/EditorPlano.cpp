@@ -58,25 +58,34 @@ void calcular(ObjetoBase* superficie) {
 // The slab between a floor and the floor below as the automatic slabs make it: each space's
 // floor in pieces over the spaces below, naming them, and the roofs below only where
 // nothing covers them. The floors are made again, keeping their constructions; the whole
-// ceilings naming no neighbour that an earlier run left below go. The floor of a space
-// whose sides cross stays as it is, unless `cruzados` (its outline changed).
-void forjadosSobre(Planta& planta, Planta& anterior, bool cruzados = false) {
+// ceilings naming no neighbour that an earlier run left below go. After an edit of the
+// outlines (`seguir`) the floor of a space whose sides cross is laid again too, and so are
+// the adiabatic pieces a multiplied floor made: the floors' own, and the ceilings below when
+// no other floor is laid on that one.
+void forjadosSobre(Planta& planta, Planta& anterior, bool seguir = false) {
     // The pieces follow the outlines as drawn.
     planta.recalcularGeometria();
-    const auto interiorComun = [](ObjetoBase& s) {
-        return s.dameTipo() == 5 && texto(s, "TipoParamento") != "ADIABATICO";
+    const auto interiorComun = [seguir](ObjetoBase& s) {
+        return s.dameTipo() == 5 && (seguir || texto(s, "TipoParamento") != "ADIABATICO");
     };
+    bool unicaEncima = true;
+    for (Planta* p : anterior.damePadre() ? hijosDe<Planta>(*anterior.damePadre()) : std::vector<Planta*>())
+        if (p != &planta && p != &anterior && texto(*p, "PlantaAnterior") == anterior.dameNombre()) unicaEncima = false;
     for (Espacio* e : hijosDe<Espacio>(anterior))
         for (Muro* m : hijosDe<Muro>(*e)) {
             const std::string vecino = texto(*m, "Vecino");
-            if (texto(*m, "Origen") == "TECHO" && interiorComun(*m) && (vecino.empty() || vecino == "Ninguno"))
+            if (texto(*m, "Origen") == "TECHO" && m->dameTipo() == 5 && texto(*m, "TipoParamento") != "ADIABATICO" &&
+                (vecino.empty() || vecino == "Ninguno"))
+                eliminarMuro(*m);
+            else if (seguir && unicaEncima && m->dameTipo() == 5 && m->estaEnTecho() && vecino == e->dameNombre() &&
+                     texto(*m, "TipoParamento") == "ADIABATICO")
                 eliminarMuro(*m);
         }
     // The exposed pieces of a floor partly over the floor below stand on their vertices,
     // not placed on the floor: taken by their level, or every "Muros" laid them again.
     std::vector<std::pair<Espacio*, EnvolventeHorizontal>> antes;
     for (Espacio* e : hijosDe<Espacio>(planta)) {
-        if (Poligono* p = poligonoDe(*e); p && p->tieneErrores() && !cruzados) continue;
+        if (Poligono* p = poligonoDe(*e); p && p->tieneErrores() && !seguir) continue;
         antes.emplace_back(e, EnvolventeHorizontal());
         antes.back().second.anotar(*e);
         for (Muro* m : hijosDe<Muro>(*e))

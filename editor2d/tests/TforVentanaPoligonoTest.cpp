@@ -1337,7 +1337,7 @@ void comprobarForjadosEntera(const char* nombrePlanta) {
 // room above and the ceilings of P01's rooms are made again for the outlines left, each
 // held once and whole, the construction chosen for the slab kept.
 TEST(MurosSobreOtraPlanta, EspacioCambiadoRehaceElForjado) {
-    enum class Cambio { verticeArriba, verticeAbajo, espacioArriba, espacioAbajo };
+    enum class Cambio { verticeArriba, verticeAbajo, verticesAbajo, espacioArriba, espacioAbajo };
     struct Caso {
         const char* nombre;
         Cambio cambio;
@@ -1346,6 +1346,7 @@ TEST(MurosSobreOtraPlanta, EspacioCambiadoRehaceElForjado) {
     const Caso casos[] = {
         {"vertice de la sala de arriba", Cambio::verticeArriba, 2},
         {"vertice de una sala de P01", Cambio::verticeAbajo, 2},
+        {"todos los vertices de una sala de P01", Cambio::verticesAbajo, 2},
         {"sala de arriba eliminada", Cambio::espacioArriba, 2},
         {"unica sala de arriba eliminada", Cambio::espacioArriba, 1},
         {"sala de P01 eliminada", Cambio::espacioAbajo, 2},
@@ -1392,6 +1393,13 @@ TEST(MurosSobreOtraPlanta, EspacioCambiadoRehaceElForjado) {
             if (deArriba) pinchar(forma.dameImagen(), pixel(1, 1));
             else pinchar(forma.dameImagen(), pixel(0, 5));
             EXPECT_EQ(editor.poligonoActual->dameNumeroVertices(), deArriba ? 4 : 3);
+        } else if (c.cambio == Cambio::verticesAbajo) {
+            pulsarBoton(forma, "btnBorra");
+            for (auto [x, y] : {std::pair{0, 5}, {6, 5}, {6, 0}, {0, 0}}) {
+                ejemplo.guion.encolarRespuesta(true);
+                pinchar(forma.dameImagen(), pixel(x, y));
+            }
+            EXPECT_EQ(editor.poligonoActual->dameNumeroVertices(), 0);
         } else {
             ejemplo.guion.encolarRespuesta(true);
             forma.accion("btnEliminarEspacio2")->trigger();
