@@ -60,25 +60,18 @@ void calcular(ObjetoBase* superficie) {
 // nothing covers them. The floors are made again, keeping their constructions; the whole
 // ceilings naming no neighbour that an earlier run left below go. After an edit of the
 // outlines (`seguir`) the floor of a space whose sides cross is laid again too, and so are
-// the adiabatic pieces a multiplied floor made: the floors' own, and the ceilings below when
-// no other floor is laid on that one.
+// the adiabatic pieces a multiplied floor made on the floors.
 void forjadosSobre(Planta& planta, Planta& anterior, bool seguir = false) {
     // The pieces follow the outlines as drawn.
     planta.recalcularGeometria();
     const auto interiorComun = [seguir](ObjetoBase& s) {
         return s.dameTipo() == 5 && (seguir || texto(s, "TipoParamento") != "ADIABATICO");
     };
-    bool unicaEncima = true;
-    for (Planta* p : anterior.damePadre() ? hijosDe<Planta>(*anterior.damePadre()) : std::vector<Planta*>())
-        if (p != &planta && p != &anterior && texto(*p, "PlantaAnterior") == anterior.dameNombre()) unicaEncima = false;
     for (Espacio* e : hijosDe<Espacio>(anterior))
         for (Muro* m : hijosDe<Muro>(*e)) {
             const std::string vecino = texto(*m, "Vecino");
             if (texto(*m, "Origen") == "TECHO" && m->dameTipo() == 5 && texto(*m, "TipoParamento") != "ADIABATICO" &&
                 (vecino.empty() || vecino == "Ninguno"))
-                eliminarMuro(*m);
-            else if (seguir && unicaEncima && m->dameTipo() == 5 && m->estaEnTecho() && vecino == e->dameNombre() &&
-                     texto(*m, "TipoParamento") == "ADIABATICO")
                 eliminarMuro(*m);
         }
     // The exposed pieces of a floor partly over the floor below stand on their vertices,
@@ -427,12 +420,24 @@ bool EditorPlano::forjadosRechazados(Planta& planta) const {
 }
 
 void EditorPlano::seguirForjados(Planta& planta, bool conSuelos) {
-    // "Muros" leaves the floor of a space whose sides cross as it is; here it was cut for
-    // outlines that changed, and is laid again too.
-    if (Planta* anterior = damePlanta(texto(planta, "PlantaAnterior")); anterior && conSuelos)
-        forjadosSobre(planta, *anterior, true);
-    for (Planta* encima : plantasEncima(planta))
-        if (tieneSuelos(*encima)) forjadosSobre(*encima, planta, true);
+    // Every floor laid on `abajo` with its floors, laid again on it. The adiabatic ceilings
+    // below stand for any multiplied one of them: they go first, and each covers its part.
+    const auto rehacerSobre = [&](Planta& abajo) {
+        std::vector<Planta*> encima;
+        for (Planta* p : plantasEncima(abajo))
+            if (p == &planta ? conSuelos : tieneSuelos(*p)) encima.push_back(p);
+        if (encima.empty()) return;
+        for (Espacio* e : hijosDe<Espacio>(abajo))
+            for (Muro* m : hijosDe<Muro>(*e))
+                if (m->dameTipo() == 5 && m->estaEnTecho() && texto(*m, "Vecino") == e->dameNombre() &&
+                    texto(*m, "TipoParamento") == "ADIABATICO")
+                    eliminarMuro(*m);
+        // "Muros" leaves the floor of a space whose sides cross as it is; here it was cut
+        // for outlines that changed, and is laid again too.
+        for (Planta* p : encima) forjadosSobre(*p, abajo, true);
+    };
+    if (Planta* anterior = damePlanta(texto(planta, "PlantaAnterior"))) rehacerSobre(*anterior);
+    rehacerSobre(planta);
 }
 
 bool EditorPlano::espacioEnPunto(double x, double y, std::string& nombre) const {

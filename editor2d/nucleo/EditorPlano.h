@@ -218,10 +218,11 @@ private:
     void mostrarPoligonoDe(ObjetoBase* elemento);
     ObjetoBase* sustituir(ObjetoBase* actual, const std::string& clase, int tipo);
     void copiarEspacio(Planta& destino, Espacio& origen);
-    // After its spaces changed: the slabs laid between the floor and its floor below (when
-    // its spaces held floors before, `conSuelos`), and between it and each floor laid on it,
-    // made again as "Muros" makes them (those of spaces whose sides cross too), keeping the
-    // constructions chosen.
+    // After its spaces changed: the slabs laid on the floor below (the floor's, when its
+    // spaces held floors before, `conSuelos`, and those of the other floors laid there) and
+    // on the floor itself made again as "Muros" makes them (those of spaces whose sides
+    // cross and the adiabatic pieces of multiplied floors too), keeping the constructions
+    // chosen.
     void seguirForjados(Planta& planta, bool conSuelos);
     // Whether a space of the floor holds a floor of its own (its slab on the floor below
     // was laid).
