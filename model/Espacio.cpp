@@ -851,7 +851,8 @@ void Espacio::calcularPosicion() {
     if (k >= 0 && !aristaDeReferencia(planta, k, ax, ay, bx, by)) return;
     const int n = s->dameNumeroVertices();
     contorno_.redimensionar(n);
-    if (n == 0) return;
+    // Without vertices the space covers nothing: the plan of its old outline goes too.
+    if (n == 0) return contorno_.prepararPoligonoBooleano();
     colocarContorno(*s, planta, k >= 0, ax, ay, bx, by);
     registrarEnEscena(planta);
     contorno_.prepararPoligonoBooleano();

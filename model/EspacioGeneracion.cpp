@@ -320,10 +320,20 @@ bool Espacio::regenerarTechos(const std::string& plantaSuperior,
     const AreaBooleana* propia = areaDe(*this);
     if (!propia) return true;
     auto resto = std::make_unique<AreaBooleana>(*propia);
-    for (int i = 0; i < arriba->dameNumeroHijos() && resto; ++i) {
-        auto* s = dynamic_cast<Espacio*>(arriba->dameHijo(i));
-        const AreaBooleana* otra = s ? areaDe(*s) : nullptr;
-        if (otra) resto = AreaBooleana::operar(*resto, *otra, AreaBooleana::Operacion::restar);
+    // Every floor laid on this one covers it, not only the one the roofs are made under:
+    // a roof left under another would hold its slab twice.
+    Planta* propiaPlanta = U::plantaDe(*this);
+    ObjetoBase* edificio = U::edificioDe(*this);
+    for (int k = 0; edificio && k < edificio->dameNumeroHijos() && resto; ++k) {
+        auto* encima = dynamic_cast<Planta*>(edificio->dameHijo(k));
+        if (!encima || (encima != arriba && (!propiaPlanta || encima == propiaPlanta ||
+                                             U::texto(encima, "PlantaAnterior") != propiaPlanta->dameNombre())))
+            continue;
+        for (int i = 0; i < encima->dameNumeroHijos() && resto; ++i) {
+            auto* s = dynamic_cast<Espacio*>(encima->dameHijo(i));
+            const AreaBooleana* otra = s ? areaDe(*s) : nullptr;
+            if (otra) resto = AreaBooleana::operar(*resto, *otra, AreaBooleana::Operacion::restar);
+        }
     }
     std::vector<TrozosRegion::Franja> evitar;
     for (const auto& [desde, hasta] : franjasOcupadas)

@@ -3,7 +3,9 @@
 #include "Espacio.h"
 #include "Muro.h"
 #include "Planta.h"
+#include "Poligono.h"
 #include "UtilSuperficies.h"
+#include "bdPoligonos.h"
 #include "common/AreaBooleana.h"
 
 #include <cmath>
@@ -109,7 +111,63 @@ void reunirPiezas(Espacio& espacio, bool techo, std::vector<Pieza>& piezas) {
     }
 }
 
+// The plan of a space that gets a slab: null for a multiplied one, or one whose outline
+// has fewer than three vertices.
+std::unique_ptr<AreaBooleana> plantaConForjado(Espacio& e) {
+    if (U::entero(&e, "Multiplicado") != 0) return nullptr;
+    Poligono* p = dameBdPoligonos()->buscarPoligono(e.damePoligono());
+    if (!p || p->dameNumeroVertices() < 3) return nullptr;
+    if (e.dameContorno().damePuntos().size() < 3) e.calcularPosicion();
+    auto area = U::plantaDePuntos(e.dameContorno().damePuntos());
+    return area && area->dameArea() > kAreaTolerada ? std::move(area) : nullptr;
+}
+
+std::vector<Espacio*> espaciosDe(ObjetoBase& planta) {
+    std::vector<Espacio*> v;
+    for (int i = 0; i < planta.dameNumeroHijos(); ++i)
+        if (auto* e = dynamic_cast<Espacio*>(planta.dameHijo(i))) v.push_back(e);
+    return v;
+}
+
 }  // namespace
+
+std::optional<PlantasSobreUnEspacio> otraPlantaSobre(const std::vector<Espacio*>& espacios, const std::string& planta,
+                                                      Planta& abajo) {
+    ObjetoBase* edificio = abajo.damePadre();
+    if (!edificio) return std::nullopt;
+    std::vector<std::pair<Espacio*, std::unique_ptr<AreaBooleana>>> debajo;
+    for (Espacio* b : espaciosDe(abajo))
+        if (auto a = plantaConForjado(*b)) debajo.emplace_back(b, std::move(a));
+    for (Espacio* e : espacios) {
+        auto propia = plantaConForjado(*e);
+        if (!propia) continue;
+        for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
+            auto* otra = dynamic_cast<Planta*>(edificio->dameHijo(i));
+            if (!otra || otra == &abajo || otra->dameNombre() == planta ||
+                U::texto(otra, "PlantaAnterior") != abajo.dameNombre())
+                continue;
+            for (Espacio* g : espaciosDe(*otra)) {
+                auto ajena = plantaConForjado(*g);
+                auto comun = ajena ? AreaBooleana::operar(*propia, *ajena, AreaBooleana::Operacion::intersectar) : nullptr;
+                if (!comun || areaSolapada(*comun) <= kAreaTolerada) continue;
+                for (const auto& [b, areaB] : debajo) {
+                    auto sobre = AreaBooleana::operar(*comun, *areaB, AreaBooleana::Operacion::intersectar);
+                    const double area = sobre ? areaSolapada(*sobre) : 0;
+                    if (area > kAreaTolerada)
+                        return PlantasSobreUnEspacio{e->dameNombre(), planta, g->dameNombre(), otra->dameNombre(),
+                                                     b->dameNombre(), area};
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::string textoPlantasSobre(const PlantasSobreUnEspacio& s) {
+    return "El espacio " + s.espacio + " de la planta " + s.planta + " y el espacio " + s.otroEspacio +
+           " de la planta " + s.otraPlanta + " est\xE1n sobre el espacio " + s.abajo + " en " + U::fijo2(s.area) +
+           " m\xB2: las dos plantas tienen la misma planta anterior y ese forjado quedar\xED" "a dos veces.";
+}
 
 std::vector<ForjadoSolapado> forjadosSolapadosDe(Espacio& espacio) {
     std::vector<ForjadoSolapado> solapes;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 class Espacio;
 class ObjetoBase;
+class Planta;
 
 // A slab held twice: two pieces over (or under) the same part of a space, each of which
 // the calculation would count. What covers a space is its own roofs and ceilings and the
@@ -24,3 +26,20 @@ std::vector<ForjadoSolapado> forjadosSolapadosDe(Espacio& espacio);
 std::vector<ForjadoSolapado> forjadosSolapados(ObjetoBase& edificio);
 // The line of the ill-defined list: "<piece> se solapa con <piece> en <area> m² de su techo."
 std::string textoSolape(const ForjadoSolapado& solape);
+
+// A space of one floor and one of another floor, both laid on the same floor below, over
+// the same part of a space of it: the slab there would be held by both.
+struct PlantasSobreUnEspacio {
+    std::string espacio, planta;           // the space whose slab is to be laid, and its floor
+    std::string otroEspacio, otraPlanta;   // the one of the other floor
+    std::string abajo;                     // the space of the floor below under both
+    double area = 0;                       // m2 the two would hold
+};
+
+// The first such overlap of `espacios` (of the floor `planta`, or to be copied onto it)
+// laid on `abajo` with the spaces of the other floors that name `abajo` as their floor
+// below; none when their slabs meet nowhere. Multiplied spaces and outlines of fewer than
+// three vertices hold no slab and are left out.
+std::optional<PlantasSobreUnEspacio> otraPlantaSobre(const std::vector<Espacio*>& espacios, const std::string& planta,
+                                                      Planta& abajo);
+std::string textoPlantasSobre(const PlantasSobreUnEspacio& solape);

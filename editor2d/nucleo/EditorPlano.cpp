@@ -13,6 +13,7 @@
 #include "editor2d/nucleo/NumerosFormulario.h"
 #include "model/Edificio.h"
 #include "model/EnvolventeHorizontal.h"
+#include "model/ForjadosSolapados.h"
 #include "model/Espacio.h"
 #include "model/Muro.h"
 #include "model/Planta.h"
@@ -57,24 +58,27 @@ void calcular(ObjetoBase* superficie) {
 // The slab between a floor and the floor below as the automatic slabs make it: each space's
 // floor in pieces over the spaces below, naming them, and the roofs below only where
 // nothing covers them. The floors are made again, keeping their constructions; the whole
-// ceilings naming no neighbour that an earlier run left below go.
-void forjadosSobre(Planta& planta, Planta& anterior) {
+// ceilings naming no neighbour that an earlier run left below go. After an edit of the
+// outlines (`seguir`) the floor of a space whose sides cross is laid again too, and so are
+// the adiabatic pieces a multiplied floor made on the floors.
+void forjadosSobre(Planta& planta, Planta& anterior, bool seguir = false) {
     // The pieces follow the outlines as drawn.
     planta.recalcularGeometria();
-    const auto interiorComun = [](ObjetoBase& s) {
-        return s.dameTipo() == 5 && texto(s, "TipoParamento") != "ADIABATICO";
+    const auto interiorComun = [seguir](ObjetoBase& s) {
+        return s.dameTipo() == 5 && (seguir || texto(s, "TipoParamento") != "ADIABATICO");
     };
     for (Espacio* e : hijosDe<Espacio>(anterior))
         for (Muro* m : hijosDe<Muro>(*e)) {
             const std::string vecino = texto(*m, "Vecino");
-            if (texto(*m, "Origen") == "TECHO" && interiorComun(*m) && (vecino.empty() || vecino == "Ninguno"))
+            if (texto(*m, "Origen") == "TECHO" && m->dameTipo() == 5 && texto(*m, "TipoParamento") != "ADIABATICO" &&
+                (vecino.empty() || vecino == "Ninguno"))
                 eliminarMuro(*m);
         }
     // The exposed pieces of a floor partly over the floor below stand on their vertices,
     // not placed on the floor: taken by their level, or every "Muros" laid them again.
     std::vector<std::pair<Espacio*, EnvolventeHorizontal>> antes;
     for (Espacio* e : hijosDe<Espacio>(planta)) {
-        if (Poligono* p = poligonoDe(*e); p && p->tieneErrores()) continue;
+        if (Poligono* p = poligonoDe(*e); p && p->tieneErrores() && !seguir) continue;
         antes.emplace_back(e, EnvolventeHorizontal());
         antes.back().second.anotar(*e);
         for (Muro* m : hijosDe<Muro>(*e))
@@ -82,6 +86,37 @@ void forjadosSobre(Planta& planta, Planta& anterior) {
     }
     crearForjadosAutomaticos(planta);
     for (auto& [e, envolvente] : antes) envolvente.devolver(*e, false);
+}
+
+}  // namespace
+
+// Whether the spaces of the floor hold a floor of their own (the slab on the floor below
+// was laid).
+bool EditorPlano::tieneSuelos(Planta& planta) {
+    for (Espacio* e : hijosDe<Espacio>(planta))
+        for (Muro* m : hijosDe<Muro>(*e))
+            if (EnvolventeHorizontal::esSuelo(m)) return true;
+    return false;
+}
+
+namespace {
+
+// The floors laid on `planta` (naming it as their floor below).
+std::vector<Planta*> plantasEncima(Planta& planta) {
+    std::vector<Planta*> encima;
+    if (!planta.damePadre()) return encima;
+    for (Planta* p : hijosDe<Planta>(*planta.damePadre()))
+        if (p != &planta && texto(*p, "PlantaAnterior") == planta.dameNombre()) encima.push_back(p);
+    return encima;
+}
+
+// The refusal of a slab another floor on the same floor below holds too, told to the user.
+bool plantaSobreRechazada(const std::vector<Espacio*>& espacios, const std::string& planta, Planta& anterior,
+                          const std::string& operacion) {
+    const auto solape = otraPlantaSobre(espacios, planta, anterior);
+    if (!solape) return false;
+    damePuertoUI().mostrar(operacion + textoPlantasSobre(*solape), "Error", PuertoUI::Icono::error);
+    return true;
 }
 
 }  // namespace
@@ -210,6 +245,23 @@ std::string EditorPlano::crearPlanta(const DialogoPlanta& dialogo) {
         --contadorPlantas;
         return {};
     }
+    int aceptar = 0;
+    planta->dameEntero("AceptarCosas", aceptar);
+    // The spaces of the floor below copied onto it take its slab: refused, as though
+    // cancelled, where another floor laid on the same one holds it.
+    if (aceptar == 2)
+        if (Planta* anterior = damePlanta(texto(*planta, "PlantaAnterior")))
+            if (const auto solape = otraPlantaSobre(hijosDe<Espacio>(*anterior), nombre, *anterior)) {
+                damePuertoUI().mostrar("No se crear\xE1 la planta " + nombre + " con los espacios de " +
+                                           anterior->dameNombre() + ": el espacio " + solape->otroEspacio +
+                                           " de la planta " + solape->otraPlanta + ", que tambi\xE9n est\xE1 sobre " +
+                                           anterior->dameNombre() + ", ocupa " + textoFijo(solape->area, 2) +
+                                           " m\xB2 del techo de " + solape->abajo + ".",
+                                       "Error", PuertoUI::Icono::error);
+                edificio()->eliminarHijo(planta);
+                --contadorPlantas;
+                return {};
+            }
     marcarCambio();
     rejilla.reiniciar(0);
     bdPoligonos* lista = dameBdPoligonos();
@@ -217,8 +269,6 @@ std::string EditorPlano::crearPlanta(const DialogoPlanta& dialogo) {
     planta->ponTexto("Poligono", poligono);
     espacioActual.clear();
     cambiarPlanta(nombre);
-    int aceptar = 0;
-    planta->dameEntero("AceptarCosas", aceptar);
     if (aceptar != 0) aceptarPlantaAnterior();
     if (aceptar == 2) aceptarEspaciosAnteriores();
     return nombre;
@@ -349,14 +399,45 @@ bool EditorPlano::eliminarEspacio() {
     if (!damePuertoUI().preguntar(
             "\xBF" "Est\xE1 seguro de que desea eliminar el espacio " + espacioActual + "?", "Confirmaci\xF3n"))
         return false;
+    Planta& planta = *damePlanta(plantaActual);
+    const bool conSuelos = tieneSuelos(planta);
     espacio->eliminarCerramientos();
     espacio->borrarActor3D();
     if (Poligono* p = poligonoDe(*espacio)) dameBdPoligonos()->eliminarHijo(p);
-    damePlanta(plantaActual)->eliminarHijo(espacio);
+    planta.eliminarHijo(espacio);
     marcarCambio();
     espacioActual.clear();
+    seguirForjados(planta, conSuelos);
     mostrarPoligonoDe(damePlanta(plantaActual));
     return true;
+}
+
+bool EditorPlano::forjadosRechazados(Planta& planta) const {
+    Planta* anterior = damePlanta(texto(planta, "PlantaAnterior"));
+    return anterior && tieneSuelos(planta) &&
+           plantaSobreRechazada(hijosDe<Espacio>(planta), planta.dameNombre(), *anterior,
+                                "No se cambiar\xE1 el espacio. ");
+}
+
+void EditorPlano::seguirForjados(Planta& planta, bool conSuelos) {
+    // Every floor laid on `abajo` with its floors, laid again on it. The adiabatic ceilings
+    // below stand for any multiplied one of them: they go first, and each covers its part.
+    const auto rehacerSobre = [&](Planta& abajo) {
+        std::vector<Planta*> encima;
+        for (Planta* p : plantasEncima(abajo))
+            if (p == &planta ? conSuelos : tieneSuelos(*p)) encima.push_back(p);
+        if (encima.empty()) return;
+        for (Espacio* e : hijosDe<Espacio>(abajo))
+            for (Muro* m : hijosDe<Muro>(*e))
+                if (m->dameTipo() == 5 && m->estaEnTecho() && texto(*m, "Vecino") == e->dameNombre() &&
+                    texto(*m, "TipoParamento") == "ADIABATICO")
+                    eliminarMuro(*m);
+        // "Muros" leaves the floor of a space whose sides cross as it is; here it was cut
+        // for outlines that changed, and is laid again too.
+        for (Planta* p : encima) forjadosSobre(*p, abajo, true);
+    };
+    if (Planta* anterior = damePlanta(texto(planta, "PlantaAnterior"))) rehacerSobre(*anterior);
+    rehacerSobre(planta);
 }
 
 bool EditorPlano::espacioEnPunto(double x, double y, std::string& nombre) const {
@@ -377,13 +458,17 @@ bool EditorPlano::espacioEnPunto(double x, double y, std::string& nombre) const 
 void EditorPlano::crearMuros() {
     Planta* planta = damePlanta(plantaActual);
     if (!planta) return;
-    marcarCambio();
     const std::string nombreAnterior = texto(*planta, "PlantaAnterior");
     const bool primera = nombreAnterior == kNinguna || nombreAnterior.empty();
     float z = 0;
     planta->dameReal("Z", z);
     // The walls follow the outlines as drawn: the floor and its spaces are placed first.
     planta->recalcularGeometria();
+    if (Planta* anterior = primera ? nullptr : damePlanta(nombreAnterior);
+        anterior && plantaSobreRechazada(hijosDe<Espacio>(*planta), plantaActual, *anterior,
+                                         "No se crear\xE1n los muros ni los forjados de la planta " + plantaActual + ". "))
+        return;
+    marcarCambio();
     // Walls and the partitions between rooms as the 3D editor makes them; a space drawn
     // with two vertices or fewer goes, and gets no floor.
     const bool habiaEspacio = !espacioActual.empty();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "editor3d/nucleo/AjustePuntos.h"
 #include "editor2d/nucleo/PlanoPantalla.h"
 #include "editor2d/nucleo/RejillaVertices.h"
+#include "model/Poligono.h"
 
 class Edificio;
 class Espacio;
@@ -98,7 +100,8 @@ public:
     // A grid cell was typed into and Enter pressed: the grid copied into the polygon. False,
     // the user told and the polygon not changed, when a cell holds no number or one out of
     // the coordinates' range; false too, the polygon already changed, when its outline then
-    // crosses itself (message 18).
+    // crosses itself (message 18), or when the space's slab would lie where another floor
+    // laid on the same floor below holds it.
     bool aceptarRejilla();
     // The text typed into a grid cell. Typing into the empty entry row enters it first (it
     // becomes a vertex row); the grid is then copied into the polygon as by Enter, except
@@ -205,10 +208,28 @@ private:
     // After a finished edit of the polygon under edit (its vertices were `antes`): the
     // spaces follow an edit of the floor's outline (seguirContornoPlanta); the floor's
     // contour, its spaces and their walls, floors and ceilings follow the polygons.
-    void propagarEdicion(const std::vector<PuntoPlano>& antes);
+    // False, making nothing again, when the edited space's slab would lie where another
+    // floor laid on the same floor below holds it (the user is told): the caller puts the
+    // polygon back.
+    bool propagarEdicion(const std::vector<PuntoPlano>& antes);
+    void devolverPoligono(const RejillaVertices& rejillaAntes, Poligono& previo);
+    RejillaVertices rejillaAntes_;   // and the grid and the polygon then, to go back to
+    std::unique_ptr<Poligono> poligonoAntes_ = std::make_unique<Poligono>("");
     void mostrarPoligonoDe(ObjetoBase* elemento);
     ObjetoBase* sustituir(ObjetoBase* actual, const std::string& clase, int tipo);
     void copiarEspacio(Planta& destino, Espacio& origen);
+    // After its spaces changed: the slabs laid on the floor below (the floor's, when its
+    // spaces held floors before, `conSuelos`, and those of the other floors laid there) and
+    // on the floor itself made again as "Muros" makes them (those of spaces whose sides
+    // cross and the adiabatic pieces of multiplied floors too), keeping the constructions
+    // chosen.
+    void seguirForjados(Planta& planta, bool conSuelos);
+    // Whether a space of the floor holds a floor of its own (its slab on the floor below
+    // was laid).
+    static bool tieneSuelos(Planta& planta);
+    // Whether the floor's slab on its floor below, made again, would lie where another floor
+    // laid on the same one holds it; the user is told.
+    bool forjadosRechazados(Planta& planta) const;
     bool esPlantaAnteriorDeOtra(const std::string& nombre) const;
     void dibujarOtrasPlantas(PuertoLienzo& lienzo) const;
     void dibujarSombras(PuertoLienzo& lienzo) const;

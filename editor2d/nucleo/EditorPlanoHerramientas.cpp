@@ -81,6 +81,8 @@ void EditorPlano::pulsarDesplaza(int x, int y) {
     double d2 = 0;
     verticeSeleccionado = rejilla.verticeMasCercano(pantalla.pasarAPlano("X", x), pantalla.pasarAPlano("Y", y), d2);
     verticesAntes_ = verticesEnPlano();
+    rejillaAntes_ = rejilla;
+    poligonoAntes_->copiar(poligonoActual);
 }
 
 void EditorPlano::arrastrarDesplaza(int x, int y) {
@@ -96,7 +98,7 @@ void EditorPlano::soltarDesplaza(int x, int y) {
         rejilla.mostrarVertices(poligonoActual);
         actualizarPoligono();
     }
-    propagarEdicion(verticesAntes_);
+    if (!propagarEdicion(verticesAntes_)) devolverPoligono(rejillaAntes_, *poligonoAntes_);
 }
 
 bool EditorPlano::borrarEnPunto(int x, int y) {
@@ -104,9 +106,12 @@ bool EditorPlano::borrarEnPunto(int x, int y) {
     verticeSeleccionado = rejilla.verticeMasCercano(pantalla.pasarAPlano("X", x), pantalla.pasarAPlano("Y", y), d2);
     if (verticeSeleccionado == 0 || d2 > 2.0) return false;
     const std::vector<PuntoPlano> antes = verticesEnPlano();
+    const RejillaVertices previa = rejilla;
+    Poligono previo("");
+    previo.copiar(poligonoActual);
     rejilla.borrarVertice(verticeSeleccionado);
     actualizarPoligono();
-    propagarEdicion(antes);
+    if (!propagarEdicion(antes)) devolverPoligono(previa, previo);
     return true;
 }
 
@@ -143,8 +148,7 @@ bool EditorPlano::aceptarRejilla() {
         return false;
     }
     comprobarPoligono();
-    propagarEdicion(antes);
-    return true;
+    return propagarEdicion(antes);
 }
 
 bool EditorPlano::escribirCelda(int fila, int columna, const std::string& texto) {
@@ -157,8 +161,7 @@ bool EditorPlano::escribirCelda(int fila, int columna, const std::string& texto)
     if (fila == rejilla.dameNumeroVertices() && !rejilla.filaLlena(fila)) return false;
     if (aceptarRejilla()) return true;
     // Refused: the grid and the polygon as they were.
-    rejilla = previa;
-    if (poligonoActual) poligonoActual->copiar(&previo);
+    devolverPoligono(previa, previo);
     return true;
 }
 
@@ -194,12 +197,24 @@ std::vector<PuntoPlano> EditorPlano::verticesEnPlano() const {
     return v;
 }
 
-void EditorPlano::propagarEdicion(const std::vector<PuntoPlano>& antes) {
+bool EditorPlano::propagarEdicion(const std::vector<PuntoPlano>& antes) {
     Planta* planta = damePlanta(plantaActual);
-    if (!planta || !poligonoActual) return;
-    if (espacioActual.empty() && poligonoActual == poligonoDe(*planta)) return seguirContornoPlanta(*planta, antes);
-    // The floor's contour, its spaces and their walls, floors and ceilings from the polygons.
-    planta->recalcularGeometria();
+    if (!planta || !poligonoActual) return true;
+    if (espacioActual.empty() && poligonoActual == poligonoDe(*planta)) {
+        seguirContornoPlanta(*planta, antes);
+    } else {
+        // The floor's contour, its spaces and their walls, floors and ceilings from the polygons.
+        planta->recalcularGeometria();
+        if (forjadosRechazados(*planta)) return false;
+    }
+    seguirForjados(*planta, tieneSuelos(*planta));
+    return true;
+}
+
+void EditorPlano::devolverPoligono(const RejillaVertices& rejillaAntes, Poligono& previo) {
+    rejilla = rejillaAntes;
+    if (poligonoActual) poligonoActual->copiar(&previo);
+    if (Planta* planta = damePlanta(plantaActual)) planta->recalcularGeometria();
 }
 
 bool EditorPlano::crearSombra(int x0, int y0, int x1, int y1) {

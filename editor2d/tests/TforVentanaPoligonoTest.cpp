@@ -1281,4 +1281,229 @@ TEST(MurosSobreOtraPlanta, OtraVezNoDoblanElSueloExpuesto) {
     }
 }
 
+// The floor and the ceiling of a space as the calculation takes them (m2 in plan): its own
+// horizontal pieces on each side, with the pieces of other spaces that name it on theirs.
+struct Caras {
+    double suelo = 0, techo = 0;
+};
+Caras carasDe(Espacio& espacio) {
+    Caras c;
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
+        ObjetoBase* planta = edificio->dameHijo(i);
+        for (int j = 0; j < planta->dameNumeroHijos(); ++j) {
+            auto* e = dynamic_cast<Espacio*>(planta->dameHijo(j));
+            for (int k = 0; e && k < e->dameNumeroHijos(); ++k) {
+                auto* m = dynamic_cast<Muro*>(e->dameHijo(k));
+                if (!m || m->dameNumeroVertices() < 3 || !(m->estaEnSuelo() || m->estaEnTecho())) continue;
+                std::string vecino;
+                m->dameTexto("Vecino", vecino);
+                if (e == &espacio) (m->estaEnSuelo() ? c.suelo : c.techo) += prueba::areaEnPlanta(m);
+                else if (vecino == espacio.dameNombre()) (m->estaEnSuelo() ? c.techo : c.suelo) += prueba::areaEnPlanta(m);
+            }
+        }
+    }
+    return c;
+}
+
+// The spaces' floors and ceilings between P01 (its rooms 6 x 5 and 4 x 5 m) and a floor
+// laid on it, held once and whole after the plan editor changed a space of either.
+void comprobarForjadosEntera(const char* nombrePlanta) {
+    for (const ForjadoSolapado& s : forjadosSolapados(*Edificio::dameInstanciaExistente()))
+        ADD_FAILURE() << s.espacio << ": " << textoSolape(s);
+    for (const std::string& nombre : {std::string("P01"), std::string(nombrePlanta)}) {
+        auto* planta = dynamic_cast<Planta*>(Edificio::dameInstanciaExistente()->buscarPorNombre(nombre));
+        ASSERT_NE(planta, nullptr);
+        for (int j = 0; j < planta->dameNumeroHijos(); ++j) {
+            auto* e = dynamic_cast<Espacio*>(planta->dameHijo(j));
+            if (!e) continue;
+            const Caras c = carasDe(*e);
+            // Each piece stands against a space there is.
+            for (int k = 0; k < e->dameNumeroHijos(); ++k) {
+                std::string vecino;
+                e->dameHijo(k)->dameTexto("Vecino", vecino);
+                if (!vecino.empty() && vecino != "Ninguno")
+                    EXPECT_NE(dynamic_cast<Espacio*>(Edificio::dameInstanciaExistente()->buscarPorNombre(vecino)), nullptr)
+                        << e->dameHijo(k)->dameNombre() << " nombra " << vecino;
+            }
+            if (nombre == "P01") EXPECT_NEAR(c.techo, e->dameArea(), 1e-2) << e->dameNombre() << " techo";
+            else EXPECT_NEAR(c.suelo, e->dameArea(), 1e-2) << e->dameNombre() << " suelo";
+        }
+    }
+}
+
+// A room drawn over P01 (by its corners, with a vertex at the middle of its south side),
+// "Muros", and then a space of either floor changed in the plan editor: the floor of the
+// room above and the ceilings of P01's rooms are made again for the outlines left, each
+// held once and whole, the construction chosen for the slab kept.
+TEST(MurosSobreOtraPlanta, EspacioCambiadoRehaceElForjado) {
+    enum class Cambio { verticeArriba, verticeAbajo, verticesAbajo, espacioArriba, espacioAbajo };
+    struct Caso {
+        const char* nombre;
+        Cambio cambio;
+        int salas;   // drawn above: the room, and a strip north of it
+    };
+    const Caso casos[] = {
+        {"vertice de la sala de arriba", Cambio::verticeArriba, 2},
+        {"vertice de una sala de P01", Cambio::verticeAbajo, 2},
+        {"todos los vertices de una sala de P01", Cambio::verticesAbajo, 2},
+        {"sala de arriba eliminada", Cambio::espacioArriba, 2},
+        {"unica sala de arriba eliminada", Cambio::espacioArriba, 1},
+        {"sala de P01 eliminada", Cambio::espacioAbajo, 2},
+    };
+    asegurarAplicacionVTK();
+    const std::string elegida = "Forjado sanitario con XPS 5 cm";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EjemploDialogos ejemplo;
+        ASSERT_TRUE(ejemplo.leido);
+        TforVentanaPoligono forma;
+        forma.resize(1000, 700);
+        forma.show();
+        EditorPlano& editor = forma.dameEditor();
+        plantaSobreP01(forma);
+        const std::string arriba = editor.plantaActual;
+        const std::vector<std::vector<std::pair<double, double>>> salas = {
+            {{1, 1}, {4.5, 1}, {8, 1}, {8, 4}, {1, 4}}, {{1, 4}, {8, 4}, {8, 4.5}, {1, 4.5}}};
+        for (int i = 0; i < c.salas; ++i) {
+            const auto& sala = salas[i];
+            pulsarBoton(forma, "btnCrearEspacio");
+            if (!qobject_cast<QToolButton*>(forma.control("btnPoliLinea"))->isChecked()) pulsarBoton(forma, "btnPoliLinea");
+            for (auto [x, y] : sala) pinchar(forma.dameImagen(), pixel(x, y));
+            pulsarBoton(forma, "btnCrearEspacio");
+        }
+        pulsarBoton(forma, "btnCrearMuros");
+        comprobarForjadosEntera(arriba.c_str());
+        Espacio* sala = dynamic_cast<Espacio*>(editor.damePlanta(arriba)->buscarPorNombre(arriba + "_E01"));
+        ASSERT_NE(sala, nullptr);
+        for (int k = 0; k < sala->dameNumeroHijos(); ++k)
+            if (auto* m = dynamic_cast<Muro*>(sala->dameHijo(k)); m && m->estaEnSuelo())
+                m->ponTexto("Construcci\xF3n", elegida);
+
+        ejemplo.guion.vaciar();
+        const bool deArriba = c.cambio == Cambio::verticeArriba || c.cambio == Cambio::espacioArriba;
+        auto* lista = qobject_cast<QComboBox*>(forma.control("cbListaPlantas"));
+        lista->setCurrentIndex(lista->findText(deArriba ? QString::fromStdString(arriba) : QString("P01")));
+        ASSERT_EQ(editor.plantaActual, deArriba ? arriba : "P01");
+        editor.cambiarEspacio(deArriba ? arriba + "_E01" : "P01_E01");
+        ASSERT_NE(editor.dameEspacioActual(), nullptr);
+        if (c.cambio == Cambio::verticeArriba || c.cambio == Cambio::verticeAbajo) {
+            pulsarBoton(forma, "btnBorra");
+            ejemplo.guion.encolarRespuesta(true);
+            if (deArriba) pinchar(forma.dameImagen(), pixel(1, 1));
+            else pinchar(forma.dameImagen(), pixel(0, 5));
+            EXPECT_EQ(editor.poligonoActual->dameNumeroVertices(), deArriba ? 4 : 3);
+        } else if (c.cambio == Cambio::verticesAbajo) {
+            pulsarBoton(forma, "btnBorra");
+            for (auto [x, y] : {std::pair{0, 5}, {6, 5}, {6, 0}, {0, 0}}) {
+                ejemplo.guion.encolarRespuesta(true);
+                pinchar(forma.dameImagen(), pixel(x, y));
+            }
+            EXPECT_EQ(editor.poligonoActual->dameNumeroVertices(), 0);
+        } else {
+            ejemplo.guion.encolarRespuesta(true);
+            forma.accion("btnEliminarEspacio2")->trigger();
+            ASSERT_EQ(editor.dameEspacioActual(), nullptr);
+        }
+        for (const auto& m : ejemplo.guion.dameMensajes())
+            EXPECT_EQ(m.titulo, "Confirmaci\xF3n") << m.texto;
+        comprobarForjadosEntera(arriba.c_str());
+        if (c.cambio == Cambio::espacioArriba) continue;
+        // The slab keeps it; a part left exposed is another kind, with the default of its own.
+        double conElegida = 0;
+        for (int k = 0; k < sala->dameNumeroHijos(); ++k)
+            if (auto* m = dynamic_cast<Muro*>(sala->dameHijo(k));
+                m && m->dameTipo() == 5 && m->estaEnSuelo() && m->dameNumeroVertices() >= 3) {
+                std::string construccion;
+                m->dameTexto("Construcci\xF3n", construccion);
+                EXPECT_EQ(construccion, elegida) << m->dameNombre();
+                conElegida += prueba::areaEnPlanta(m);
+            }
+        EXPECT_GT(conElegida, 1.0);
+    }
+}
+
+// Every floor, space and surface of the building, by name.
+std::vector<std::string> nombresDelEdificio() {
+    std::vector<std::string> nombres;
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
+        ObjetoBase* planta = edificio->dameHijo(i);
+        nombres.push_back(planta->dameNombre());
+        for (int j = 0; j < planta->dameNumeroHijos(); ++j) {
+            ObjetoBase* e = planta->dameHijo(j);
+            nombres.push_back(e->dameNombre());
+            for (int k = 0; k < e->dameNumeroHijos(); ++k) nombres.push_back(e->dameHijo(k)->dameNombre());
+        }
+    }
+    return nombres;
+}
+
+// A floor over P01 (rooms P01_E01 6 x 5 and P01_E02 4 x 5 m) with a room and its slab, and
+// then a second floor laid on P01 too. Rooms of the two floors side by side each hold their
+// part of P01's ceiling, once; over the same part of a room of P01 the slab would be held
+// twice: "Muros" of the second floor, or the second floor taking P01's spaces, is refused
+// naming the overlap, and the building stays as it was.
+TEST(MurosSobreOtraPlanta, DosPlantasSobreLaMisma) {
+    struct Caso {
+        const char* nombre;
+        int aceptar;              // "AceptarCosas" of the second floor's dialog
+        double x0, x1;            // its room, from y = 1 to 4 m (none when aceptar is 2)
+        const char* rechazo;      // what the refusal names; null when accepted
+    };
+    const Caso casos[] = {
+        {"salas una al lado de la otra", 1, 5.5, 9, nullptr},
+        {"salas solapadas", 1, 4, 9, "P01_E01"},
+        {"espacios de P01 copiados", 2, 0, 0, "P01_E01"},
+    };
+    asegurarAplicacionVTK();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EjemploDialogos ejemplo;
+        ASSERT_TRUE(ejemplo.leido);
+        TforVentanaPoligono forma;
+        forma.resize(1000, 700);
+        forma.show();
+        EditorPlano& editor = forma.dameEditor();
+        const auto sala = [&](double x0, double x1) {
+            pulsarBoton(forma, "btnCrearEspacio");
+            if (!qobject_cast<QToolButton*>(forma.control("btnRectangulo"))->isChecked()) pulsarBoton(forma, "btnRectangulo");
+            arrastrar(forma.dameImagen(), pixel(x0, 1), pixel(x1, 4));
+            pulsarBoton(forma, "btnCrearEspacio");
+        };
+        plantaSobreP01(forma);
+        const std::string primera = editor.plantaActual;
+        sala(1, 5);
+        pulsarBoton(forma, "btnCrearMuros");
+        ejemplo.guion.vaciar();
+
+        std::vector<std::string> antes = nombresDelEdificio();
+        plantaSobreP01(forma, c.aceptar);
+        const std::string segunda = editor.plantaActual;
+        if (c.aceptar != 2) {
+            ASSERT_NE(segunda, primera);
+            sala(c.x0, c.x1);
+            antes = nombresDelEdificio();
+            pulsarBoton(forma, "btnCrearMuros");
+        }
+        if (c.rechazo) {
+            EXPECT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+            const std::string texto = ejemplo.guion.numeroMensajes() ? ejemplo.guion.ultimoMensaje().texto : "";
+            if (ejemplo.guion.numeroMensajes()) EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
+            for (const std::string& nombrado : {primera + "_E01", std::string(c.rechazo)})
+                EXPECT_NE(texto.find(nombrado), std::string::npos) << texto;
+            EXPECT_EQ(nombresDelEdificio(), antes);
+        } else {
+            EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u);
+        }
+        for (const ForjadoSolapado& s : forjadosSolapados(*Edificio::dameInstanciaExistente()))
+            ADD_FAILURE() << s.espacio << ": " << textoSolape(s);
+        for (const char* abajo : {"P01_E01", "P01_E02"}) {
+            auto* e = dynamic_cast<Espacio*>(Edificio::dameInstanciaExistente()->buscarPorNombre(abajo));
+            ASSERT_NE(e, nullptr);
+            EXPECT_NEAR(carasDe(*e).techo, e->dameArea(), 1e-2) << abajo;
+        }
+    }
+}
+
 }  // namespace
