@@ -18,6 +18,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -412,9 +413,13 @@ Muro* crearForjadoIgualAlEspacio(Planta& planta, int tipo, PuntoPlano p) {
     if (!vecino.empty()) forjado->ponTexto("Vecino", vecino);
     if (tipo == 7 || tipo == 8) forjado->ponTexto("TipoParamento", "ADIABATICO");
     forjado->calcularCoordenadas();
-    // A slab another piece holds already (a part of the floor, or the floor of a space above
-    // that names this one) is not made twice.
-    for (const ForjadoSolapado& s : forjadosSolapadosDe(*espacio)) {
+    // A slab another piece holds already (a part of the floor, the floor of a space above
+    // that names this one, or the roof of the space the new piece names) is not made twice.
+    std::vector<ForjadoSolapado> solapes = forjadosSolapadosDe(*espacio);
+    Planta* otra = tipo == 5 ? plantaSuperior(planta) : plantaDeNombre(textoDe(planta, "PlantaAnterior"));
+    if (auto* delVecino = otra && !vecino.empty() ? dynamic_cast<Espacio*>(otra->buscarPorNombre(vecino)) : nullptr)
+        for (ForjadoSolapado& s : forjadosSolapadosDe(*delVecino)) solapes.push_back(std::move(s));
+    for (const ForjadoSolapado& s : solapes) {
         if (s.primero != forjado->dameNombre() && s.segundo != forjado->dameNombre()) continue;
         espacio->eliminarHijo(forjado);
         devolver();

@@ -476,6 +476,61 @@ TEST_F(ElementosSingulares, ForjadoQueOtraPiezaYaTieneNoSeDobla) {
     EXPECT_EQ(e->dameTecho(), techo);
 }
 
+// An interior floor or ceiling that names the space across is refused when that space
+// holds the slab already: a roof, a party-wall ceiling or an interior ceiling of the space
+// below, the exposed or interior floor of the space above. Nothing changes on either side.
+TEST_F(ElementosSingulares, ForjadoQueElVecinoYaTieneNoSeDobla) {
+    struct Caso {
+        int tipo;                  // 2: floor over Bajo; 5: ceiling under Alto
+        const char* clase;         // the piece the space across holds
+        int codigo;
+        bool adiabatica, nombraE;
+        const char* solape;        // the piece named in the refusal; "" when made
+    };
+    const Caso casos[] = {
+        {2, "TechoExterior", 3, false, false, "Bajo_FE"},
+        {2, "TechoInterior", 5, false, true, "Bajo_FI"},
+        {2, "TechoInterior", 5, true, false, "Bajo_FI"},
+        {2, "", 0, false, false, ""},
+        {5, "SueloExterior", 3, false, false, "Alto__FE"},
+        {5, "SueloInterior", 5, false, true, "Alto_FI"},
+        {5, "", 0, false, false, ""},
+    };
+    const Puntos rectangulo = {{0, 0}, {6, 0}, {6, 4}, {0, 4}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.tipo) + " " + c.clase + (c.adiabatica ? " adiabatica" : ""));
+        const auto caso = nuevoCaso();
+        guion.vaciar();
+        Espacio* bajo = nuevoEspacio(nuevaPlanta("P0", rectangulo), "Bajo", rectangulo);
+        Planta* p = nuevaPlanta("P1", rectangulo, 3, "P0");
+        Espacio* e = nuevoEspacio(p, "E", rectangulo);
+        Espacio* alto = nuevoEspacio(nuevaPlanta("P2", rectangulo, 6, "P1"), "Alto", rectangulo);
+        Espacio* otro = c.tipo == 2 ? bajo : alto;
+        if (*c.clase) {
+            auto* pieza = dynamic_cast<Muro*>(otro->crearSuperficie(c.clase, c.codigo));
+            ASSERT_NE(pieza, nullptr);
+            if (c.nombraE) pieza->ponTexto("Vecino", "E");
+            if (c.adiabatica) pieza->ponTexto("TipoParamento", "ADIABATICO");
+            pieza->calcularCoordenadas();
+        }
+        const int propias = e->dameNumeroHijos(), delOtro = otro->dameNumeroHijos();
+        Muro* f = crearForjadoIgualAlEspacio(*p, c.tipo, {2, 2});
+        if (!*c.solape) {
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(txt(f, "Vecino"), otro->dameNombre());
+            EXPECT_TRUE(guion.dameMensajes().empty());
+            continue;
+        }
+        EXPECT_EQ(f, nullptr);
+        EXPECT_EQ(e->dameNumeroHijos(), propias);
+        EXPECT_EQ(otro->dameNumeroHijos(), delOtro);
+        const std::string mensaje = guion.dameMensajes().empty() ? "" : guion.ultimoMensaje().texto;
+        EXPECT_EQ(mensaje.rfind("No se crear\xE1 el forjado: ", 0), 0u) << mensaje;
+        EXPECT_NE(mensaje.find(c.solape), std::string::npos) << mensaje;
+        EXPECT_NE(mensaje.find("24.00 m\xB2"), std::string::npos) << mensaje;
+    }
+}
+
 // A multiplied space takes no slab, and a kind not chosen yet is asked for.
 TEST_F(ElementosSingulares, ForjadoRechazado) {
     Planta* p = nuevaPlanta("P1", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
