@@ -421,6 +421,7 @@ Muro* crearForjadoIgualAlEspacio(Planta& planta, int tipo, PuntoPlano p) {
         for (ForjadoSolapado& s : forjadosSolapadosDe(*delVecino)) solapes.push_back(std::move(s));
     for (const ForjadoSolapado& s : solapes) {
         if (s.primero != forjado->dameNombre() && s.segundo != forjado->dameNombre()) continue;
+        forjado->borrarActor3D();
         espacio->eliminarHijo(forjado);
         devolver();
         error("No se crear\xE1 el forjado: " + textoSolape(s));

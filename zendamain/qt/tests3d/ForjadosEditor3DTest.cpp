@@ -1,15 +1,18 @@
 // Slabs the editors make and remake between floors, in the main window on a real display
 // (Xvfb): one wholly over one space below stands on its space's outline, as it is written
 // and read back, keeping no polygon of its own that would outlive it; a floor's multiplier
-// set and set back leaves no slab held twice.
+// set and set back leaves no slab held twice; the slab tool makes no slab the space across
+// holds already.
 #include "zendamain/qt/tests3d/ModeloValido.h"
 #include "zendamain/qt/tests3d/VentanaConEditor.h"
 
 #include "editor2d/TforVentanaPlanta.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +54,24 @@ protected:
                     if (m && m->dameTipo() == 5 && m->damePoligonoPropio() == "Ninguno") r.push_back(m);
                 }
             }
+        return r;
+    }
+    // The slab tool with the kind of its menu (the action's object name) pressed over
+    // (x, y) of the floor shown, then left with "Fin".
+    void forjadoIgualAlEspacio(const std::string& nombrePlanta, const char* clase, double x, double y) {
+        editor->dameListaPlantas().setCurrentText(QString::fromStdString(nombrePlanta));
+        ASSERT_EQ(editor->dameEstado().plantaActual, nombrePlanta);
+        mirarEnPlanta(5, 2.5, 1.5);
+        editor->dameAccion("btnForjados")->trigger();
+        editor->dameMenu("PopupForjados")->findChild<QAction*>(clase)->trigger();
+        QTest::mouseClick(editor->dameVista().dameVistaVTK(), Qt::LeftButton, Qt::NoModifier,
+                          pixelDe(x, y, planta(nombrePlanta)->dameZ()));
+        QTest::qWait(20);
+        editor->dameMenu("PopupForjados")->actions().last()->trigger();
+    }
+    static std::vector<std::string> piezas(ObjetoBase& espacio) {
+        std::vector<std::string> r;
+        for (int i = 0; i < espacio.dameNumeroHijos(); ++i) r.push_back(espacio.dameHijo(i)->dameNombre());
         return r;
     }
     static std::string lineas(const std::vector<std::string>& v) {
@@ -114,6 +135,49 @@ TEST_F(ForjadosEditor3D, MultiplicadorIdaYVueltaNoDejaForjadosDobles) {
             dobles += s.espacio + ": " + textoSolape(s) + "\n";
         EXPECT_EQ(dobles, "");
         EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
+    }
+}
+
+// P02 over both spaces of the example. An interior floor laid on P02_E01 naming P01_E01,
+// whose roof covers it, and an interior ceiling given to P01_E01 naming P02_E01, whose
+// exterior floor lies on it, would hold that slab twice: the tool refuses them, naming the
+// pieces, and both spaces keep what they had, in the model and in the scene.
+TEST_F(ForjadosEditor3D, IgualAlEspacioNoDoblaElForjadoDelEspacioDeEnfrente) {
+    struct Caso {
+        const char* nombre;
+        const char* planta;
+        const char* clase;
+        const char* antes;   // the kind first laid on P02_E01, if any
+        const char* pieza;   // the piece across named in the refusal
+    };
+    const Caso casos[] = {
+        {"suelo sobre la cubierta de abajo", "P02", "btnSueloInt", nullptr, "P01_E01_Techo"},
+        {"techo bajo el suelo exterior de arriba", "P01", "btnTechoInt", "btnSueloExt", "P02_E01__FE"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        guion.vaciar();
+        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
+        abrir3D();
+        plantaEncima();
+        editor->activar();
+        if (c.antes) forjadoIgualAlEspacio("P02", c.antes, 4.5, 2.5);
+        if (HasFatalFailure()) return;
+        ObjetoBase* abajo = Edificio::dameInstanciaExistente()->buscarPorNombre("P01_E01");
+        ObjetoBase* arriba = Edificio::dameInstanciaExistente()->buscarPorNombre("P02_E01");
+        ASSERT_TRUE(abajo && arriba);
+        const auto piezasAbajo = piezas(*abajo), piezasArriba = piezas(*arriba);
+        guion.vaciar();
+        forjadoIgualAlEspacio(c.planta, c.clase, 4.5, 2.5);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(piezas(*abajo), piezasAbajo);
+        EXPECT_EQ(piezas(*arriba), piezasArriba);
+        const std::string mensaje = guion.dameMensajes().empty() ? "" : guion.ultimoMensaje().texto;
+        EXPECT_EQ(mensaje.rfind("No se crear\xE1 el forjado: ", 0), 0u) << mensaje;
+        EXPECT_NE(mensaje.find(c.pieza), std::string::npos) << mensaje;
+        EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
+        EXPECT_EQ(lineas(faltasDeForjados()), "");
     }
 }
 
