@@ -181,12 +181,14 @@ bool enCara(ObjetoBase& pieza, bool techo) {
     return m && U::esHorizontal(*m) && (techo ? m->estaEnTecho() : m->estaEnSuelo());
 }
 
-// The space's surfaces on that side, interior slabs only or every kind.
+// The space's surfaces on that side, interior slabs only or every kind (exterior and
+// ground-contact ones too).
 std::vector<ObjetoBase*> piezasEnCara(Espacio& espacio, bool techo, bool soloInteriores) {
     std::vector<ObjetoBase*> piezas;
     for (int i = 0; i < espacio.dameNumeroHijos(); ++i) {
         ObjetoBase* s = espacio.dameHijo(i);
-        if (s->dameTipo() != 5 && (soloInteriores || s->dameTipo() != 3)) continue;
+        const int tipo = s->dameTipo();
+        if (tipo != 5 && (soloInteriores || (tipo != 3 && tipo != 6))) continue;
         if (enCara(*s, techo)) piezas.push_back(s);
     }
     return piezas;
@@ -229,9 +231,10 @@ void hacerAdiabaticos(Planta& arriba, Planta& abajo) {
 }
 
 // The part a slab piece plays in its space.
-enum class Papel { sueloInterior, sueloExterior, techoInterior, cubierta };
+enum class Papel { sueloInterior, sueloExterior, techoInterior, cubierta, terreno };
 
 Papel papelDe(ObjetoBase& pieza) {
+    if (pieza.dameTipo() == 6) return Papel::terreno;
     const bool interior = pieza.dameTipo() == 5;
     if (enCara(pieza, false)) return interior ? Papel::sueloInterior : Papel::sueloExterior;
     return interior ? Papel::techoInterior : Papel::cubierta;
@@ -243,6 +246,7 @@ std::string construccionDe(ObjetoBase& pieza) { return texto(pieza, "Construcci\
 bool esConstruccionPorDefecto(Papel papel, const std::string& construccion) {
     const bool interior = papel == Papel::sueloInterior || papel == Papel::techoInterior;
     const Defectos& d = *Defectos::dameInstancia();
+    if (papel == Papel::terreno) return construccion == d.ForjadosTerreno || construccion == "LAY_referencia_CTerreno";
     return construccion == (interior ? d.PEConstruccionH : d.ForjadosExteriores) ||
            construccion == (interior ? "LAY_referencia_Forjado" : "LAY_referencia_Cubierta");
 }

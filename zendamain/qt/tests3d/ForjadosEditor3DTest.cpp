@@ -1,12 +1,14 @@
 // Slabs the editors make and remake between floors, in the main window on a real display
 // (Xvfb): one wholly over one space below stands on its space's outline, as it is written
 // and read back, keeping no polygon of its own that would outlive it; a floor's multiplier
-// set and set back leaves no slab held twice; the slab tool makes no slab the space across
+// set and set back leaves no slab held twice, nor does it with a ground-contact floor the
+// user gave meanwhile to the floor above; the slab tool makes no slab the space across
 // holds already.
 #include "zendamain/qt/tests3d/ModeloValido.h"
 #include "zendamain/qt/tests3d/VentanaConEditor.h"
 
 #include "editor2d/TforVentanaPlanta.h"
+#include "editor3d/TforVentanaArbol.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -136,6 +139,56 @@ TEST_F(ForjadosEditor3D, MultiplicadorIdaYVueltaNoDejaForjadosDobles) {
         EXPECT_EQ(dobles, "");
         EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
     }
+}
+
+// P02 over the example, P01 multiplied by 2: the floor pieces of P02_E01 that stand for the
+// multiplied floor turned into ground-contact floors from the tree's menu ("Cambiar a..."),
+// then P01 back to 1. The slab between the floors is made again once: the ground-contact
+// floors go with the pieces they replaced.
+TEST_F(ForjadosEditor3D, SueloEnContactoConElTerrenoArribaAlVolverElMultiplicador) {
+    plantaEncima();
+    if (HasFatalFailure()) return;
+    cambiarMultiplicador(*planta("P01"), "2");
+    editor->dameAccion("btnArbol")->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor->dameVentanaArbol()));
+    TforVentanaArbol& arbol = editor->dameVentanaArbol();
+    arbol.rellenarArbol();
+    ObjetoBase* arriba = Edificio::dameInstanciaExistente()->buscarPorNombre("P02_E01");
+    ASSERT_NE(arriba, nullptr);
+    std::vector<std::string> suelos;
+    for (int i = 0; i < arriba->dameNumeroHijos(); ++i)
+        if (arriba->dameHijo(i)->dameTipo() == 5) suelos.push_back(arriba->dameHijo(i)->dameNombre());
+    ASSERT_FALSE(suelos.empty());
+    const auto item = [](QMenu* menu, const char* caption) -> QAction* {
+        for (QAction* a : menu ? menu->actions() : QList<QAction*>())
+            if (a->text() == aUnicode(caption)) return a;
+        return nullptr;
+    };
+    for (const std::string& suelo : suelos) {
+        SCOPED_TRACE(suelo);
+        QTreeWidgetItem* nodo = buscar(arbol.dameArbol(), suelo);
+        ASSERT_NE(nodo, nullptr);
+        QMenu* menu = arbol.PopupMenu2Popup(nodo);
+        ASSERT_TRUE(menu && !menu->actions().isEmpty());
+        QAction* cambiar = item(menu->actions().front()->menu(), "Cambiar a...");
+        ASSERT_NE(cambiar, nullptr);
+        QAction* terreno = item(cambiar->menu(), "Cerramiento en Contacto con el Terreno");
+        ASSERT_NE(terreno, nullptr);
+        terreno->trigger();
+        ASSERT_EQ(arriba->buscarPorNombre(suelo), nullptr) << textosMensajes();
+    }
+    ASSERT_EQ(lineas(faltasDeForjados()), "");
+    guion.vaciar();
+    cambiarMultiplicador(*planta("P01"), "1");
+    EXPECT_EQ(lineas(faltasDeForjados()), "");
+    EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
+    double sobreP01 = 0;
+    for (int i = 0; i < arriba->dameNumeroHijos(); ++i) {
+        auto* m = dynamic_cast<Muro*>(arriba->dameHijo(i));
+        if (m && m->dameTipo() == 5 && !textoDe(m, "Vecino").empty()) sobreP01 += m->dameCoordenadas().calcularArea();
+        EXPECT_NE(arriba->dameHijo(i)->dameTipo(), 6) << arriba->dameHijo(i)->dameNombre();
+    }
+    EXPECT_NEAR(sobreP01, 30, 1e-3);
 }
 
 // P02 over both spaces of the example. An interior floor laid on P02_E01 naming P01_E01,
