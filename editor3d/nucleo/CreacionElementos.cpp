@@ -4,6 +4,7 @@
 #include "model/Edificio.h"
 #include "climate/Defectos.h"
 #include "model/Espacio.h"
+#include "model/ForjadosSolapados.h"
 #include "model/Muro.h"
 #include "model/MuroCubierta.h"
 #include "model/Planta.h"
@@ -605,6 +606,26 @@ void crearForjadosAutomaticos(Planta& planta) {
         }
         if (texto(*e, "TipoEspacio") == "No habitable") e->crearParticionesEnVecinos();
     }
+}
+
+void techarTrasDividir(Espacio& espacio, Espacio& nuevo) {
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    auto* planta = dynamic_cast<Planta*>(espacio.damePadre());
+    if (!edificio || !planta) return;
+    const auto techoDoble = [](Espacio& e) {
+        const std::vector<ForjadoSolapado> solapes = forjadosSolapadosDe(e);
+        return std::any_of(solapes.begin(), solapes.end(), [](const ForjadoSolapado& s) { return s.techo; });
+    };
+    Rehechura rehechura;
+    const auto techar = [&](Planta& abajo, Planta& arriba, const std::vector<Espacio*>& espacios) {
+        if (multiplicador(abajo) > 1 || multiplicador(arriba) > 1) return;
+        for (Espacio* e : espacios)
+            if (!multiplicado(*e) && techoDoble(*e)) techarBajo(*e, arriba, rehechura);
+    };
+    if (auto* abajo = dynamic_cast<Planta*>(edificio->buscarPorNombre(texto(*planta, "PlantaAnterior"))))
+        techar(*abajo, *planta, espaciosPropios(*abajo));
+    if (Planta* arriba = U::plantaSuperior(edificio, planta->dameNombre())) techar(*planta, *arriba, {&espacio, &nuevo});
+    rehechura.terminarCon("Los techos se han rehecho al dividir " + espacio.dameNombre() + ".");
 }
 
 void seguirMultiplicador(Planta& planta, int anterior) {
