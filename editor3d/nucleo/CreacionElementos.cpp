@@ -542,6 +542,22 @@ void techarBajo(Espacio& espacio, Planta& arriba, Rehechura& rehechura) {
     }
 }
 
+// The space's interior ceiling pieces (party walls too) that hold its ceiling together with
+// another piece.
+std::vector<ObjetoBase*> techosDoblados(Espacio& espacio) {
+    std::vector<ObjetoBase*> piezas;
+    for (const ForjadoSolapado& s : forjadosSolapadosDe(espacio)) {
+        if (!s.techo) continue;
+        for (const std::string& nombre : {s.primero, s.segundo}) {
+            ObjetoBase* p = espacio.buscarPorNombre(nombre);
+            if (p && p->damePadre() == &espacio && p->dameTipo() == 5 &&
+                std::find(piezas.begin(), piezas.end(), p) == piezas.end())
+                piezas.push_back(p);
+        }
+    }
+    return piezas;
+}
+
 // The slab between `arriba` and the floor below it, `abajo`, made again between single
 // floors as "Crear Forjados Autom\xE1ticos" makes it, each roof below as techarBajo makes it.
 void rehacerForjados(Planta& arriba, Planta& abajo, Rehechura& rehechura) {
@@ -600,6 +616,12 @@ void crearForjadosAutomaticos(Planta& planta) {
     for (Espacio* e : espaciosPropios(*inferior)) {
         if (!adiabaticos) {
             Rehechura rehechura;
+            // An interior or party-wall ceiling under the floor now laid would hold the slab
+            // twice: it goes, and its uncovered part is roofed as the rest.
+            for (ObjetoBase* s : techosDoblados(*e)) {
+                rehechura.apuntar(*e, *s);
+                eliminarMuro(*s);
+            }
             techarBajo(*e, planta, rehechura);
             rehechura.terminarCon("El techo de " + e->dameNombre() + " se ha rehecho bajo la planta " +
                                   planta.dameNombre() + ".");
