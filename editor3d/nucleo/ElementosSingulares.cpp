@@ -1,4 +1,5 @@
 #include "ElementosSingulares.h"
+#include "EliminacionElementos.h"
 #include "MenuElementos.h"
 
 #include "climate/Defectos.h"
@@ -394,13 +395,18 @@ Muro* crearForjadoIgualAlEspacio(Planta& planta, int tipo, PuntoPlano p) {
     std::string vecino;
     if (!vecinoDelForjado(planta, tipo, p, vecino)) return nullptr;
     const ClaseIgualEspacio& clase = kClasesIgualEspacio[tipo - 1];
-    // The old floor or ceiling is taken out while the new one is made, and put back where it
-    // stood if the new one cannot stay.
-    ObjetoBase* viejo = clase.suelo ? espacio->dameSuelo() : espacio->dameTecho();
-    const int sitio = espacio->posicionDe(viejo);
-    std::unique_ptr<ObjetoBase> apartado = viejo ? espacio->eliminarHijo(viejo) : nullptr;
+    // The old floor or ceiling, every piece of it placed there (the parts of a roof cut
+    // around the floor above too), is taken out while the new one is made, and put back
+    // where it stood if the new one cannot stay: left in, a part would be taken for the
+    // new slab.
+    const std::string origen = clase.suelo ? "SUELO" : "TECHO";
+    std::vector<std::pair<int, std::unique_ptr<ObjetoBase>>> apartados;
+    for (int i = espacio->dameNumeroHijos() - 1; i >= 0; --i)
+        if (textoDe(*espacio->dameHijo(i), "Origen") == origen)
+            apartados.emplace_back(i, espacio->eliminarHijo(espacio->dameHijo(i)));
     const auto devolver = [&] {
-        if (apartado) espacio->insertarHijo(std::move(apartado), sitio);
+        for (auto a = apartados.rbegin(); a != apartados.rend(); ++a) espacio->insertarHijo(std::move(a->second), a->first);
+        apartados.clear();
     };
     auto* forjado = dynamic_cast<Muro*>(espacio->crearSuperficie(clase.palabra, clase.codigo));
     if (!forjado) {
@@ -427,6 +433,10 @@ Muro* crearForjadoIgualAlEspacio(Planta& planta, int tipo, PuntoPlano p) {
         error("No se crear\xE1 el forjado: " + textoSolape(s));
         return nullptr;
     }
-    if (apartado) apartado->borrarActor3D();
+    // The old pieces go as a deleted element goes, with their openings and own outlines.
+    std::vector<ObjetoBase*> viejos;
+    for (auto& a : apartados) viejos.push_back(a.second.get());
+    devolver();
+    for (ObjetoBase* v : viejos) eliminarMuro(*v);
     return forjado;
 }

@@ -7,6 +7,7 @@
 #include "model/BuildingShade.h"
 #include "model/MuroCubierta.h"
 #include "model/bdBuildingShades.h"
+#include "model/bdPoligonos.h"
 #include "model/tests/EntornoSuperficies.h"
 
 namespace prueba {
@@ -528,6 +529,38 @@ TEST_F(ElementosSingulares, ForjadoQueElVecinoYaTieneNoSeDobla) {
         EXPECT_EQ(mensaje.rfind("No se crear\xE1 el forjado: ", 0), 0u) << mensaje;
         EXPECT_NE(mensaje.find(c.solape), std::string::npos) << mensaje;
         EXPECT_NE(mensaje.find("24.00 m\xB2"), std::string::npos) << mensaje;
+    }
+}
+
+// A roof cut around the floor above into parts (each on an outline of its own), replaced by
+// a ceiling equal to the space of each kind that names no space: the new ceiling covers the
+// whole space, and every old part goes with its outline, none left to be taken for the
+// new ceiling or to lie under it.
+TEST_F(ElementosSingulares, TechoIgualAlEspacioSustituyeLaCubiertaPartida) {
+    for (int tipo : {4, 6, 8}) {
+        SCOPED_TRACE(tipo);
+        const auto caso = nuevoCaso();
+        guion.vaciar();
+        const Puntos rectangulo = {{0, 0}, {6, 0}, {6, 4}, {0, 4}};
+        Planta* p = nuevaPlanta("P1", rectangulo);
+        Espacio* e = nuevoEspacio(p, "E", rectangulo);
+        nuevoEspacio(nuevaPlanta("P2", rectangulo, 3, "P1"), "Alto", {{2, 0}, {4, 0}, {4, 4}, {2, 4}});
+        ASSERT_TRUE(e->regenerarTechos("P2"));
+        std::vector<std::string> partes, poligonos;
+        for (ObjetoBase* t : conOrigen(e, "TECHO")) {
+            partes.push_back(t->dameNombre());
+            poligonos.push_back(txt(t, "Poligono"));
+        }
+        ASSERT_EQ(partes.size(), 2u);
+        Muro* f = crearForjadoIgualAlEspacio(*p, tipo, {1, 2});
+        ASSERT_NE(f, nullptr) << (guion.dameMensajes().empty() ? "" : guion.ultimoMensaje().texto);
+        EXPECT_EQ(conOrigen(e, "TECHO"), std::vector<ObjetoBase*>{f});
+        EXPECT_NEAR(areaPlanta(f), 24, 1e-3);
+        for (std::size_t i = 0; i < partes.size(); ++i) {
+            ObjetoBase* parte = e->buscarPorNombre(partes[i]);
+            EXPECT_TRUE(!parte || parte == f) << partes[i];
+            EXPECT_EQ(dameBdPoligonos()->buscarPoligono(poligonos[i]), nullptr) << poligonos[i];
+        }
     }
 }
 
