@@ -396,23 +396,29 @@ Muro* crearForjadoIgualAlEspacio(Planta& planta, int tipo, PuntoPlano p) {
     if (!vecinoDelForjado(planta, tipo, p, vecino)) return nullptr;
     const ClaseIgualEspacio& clase = kClasesIgualEspacio[tipo - 1];
     // The old floor or ceiling, every piece of it placed there (the parts of a roof cut
-    // around the floor above too), is taken out while the new one is made, and put back
-    // where it stood if the new one cannot stay: left in, a part would be taken for the
-    // new slab.
+    // around the floor above too), is taken out while the new one is checked, and put back
+    // where it stood if the new one cannot stay. The new one is made while they are still
+    // in, unplaced, so that it takes no part for itself nor the name of one (a name shared
+    // would share the outline's polygon too).
     const std::string origen = clase.suelo ? "SUELO" : "TECHO";
+    std::vector<ObjetoBase*> viejos;
+    for (int i = 0; i < espacio->dameNumeroHijos(); ++i)
+        if (textoDe(*espacio->dameHijo(i), "Origen") == origen) viejos.push_back(espacio->dameHijo(i));
+    for (ObjetoBase* v : viejos) v->ponTexto("Origen", "");
+    auto* forjado = dynamic_cast<Muro*>(espacio->crearSuperficie(clase.palabra, clase.codigo));
+    for (ObjetoBase* v : viejos) v->ponTexto("Origen", origen);
+    if (!forjado) return nullptr;
+    // Set aside, a piece keeps its outline's polygon: it may come back.
+    const auto conservarPoligono = [](const std::string&) { return 2; };
     std::vector<std::pair<int, std::unique_ptr<ObjetoBase>>> apartados;
-    for (int i = espacio->dameNumeroHijos() - 1; i >= 0; --i)
-        if (textoDe(*espacio->dameHijo(i), "Origen") == origen)
-            apartados.emplace_back(i, espacio->eliminarHijo(espacio->dameHijo(i)));
+    for (auto v = viejos.rbegin(); v != viejos.rend(); ++v) {
+        const int sitio = espacio->posicionDe(*v);
+        apartados.emplace_back(sitio, espacio->eliminarHijo(*v, conservarPoligono));
+    }
     const auto devolver = [&] {
         for (auto a = apartados.rbegin(); a != apartados.rend(); ++a) espacio->insertarHijo(std::move(a->second), a->first);
         apartados.clear();
     };
-    auto* forjado = dynamic_cast<Muro*>(espacio->crearSuperficie(clase.palabra, clase.codigo));
-    if (!forjado) {
-        devolver();
-        return nullptr;
-    }
     const Defectos& d = *Defectos::dameInstancia();
     // An exterior ceiling keeps the roof default its kind gives it.
     if (tipo == 1) forjado->ponTexto(kConstruccion, d.ForjadosTerreno);
@@ -434,8 +440,6 @@ Muro* crearForjadoIgualAlEspacio(Planta& planta, int tipo, PuntoPlano p) {
         return nullptr;
     }
     // The old pieces go as a deleted element goes, with their openings and own outlines.
-    std::vector<ObjetoBase*> viejos;
-    for (auto& a : apartados) viejos.push_back(a.second.get());
     devolver();
     for (ObjetoBase* v : viejos) eliminarMuro(*v);
     return forjado;

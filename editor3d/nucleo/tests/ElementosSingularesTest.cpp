@@ -535,30 +535,48 @@ TEST_F(ElementosSingulares, ForjadoQueElVecinoYaTieneNoSeDobla) {
 // A roof cut around the floor above into parts (each on an outline of its own), replaced by
 // a ceiling equal to the space of each kind that names no space: the new ceiling covers the
 // whole space, and every old part goes with its outline, none left to be taken for the
-// new ceiling or to lie under it.
+// new ceiling or to lie under it. Where the floor above names the space, the new ceiling is
+// refused and the parts stay as they were, each with its outline.
 TEST_F(ElementosSingulares, TechoIgualAlEspacioSustituyeLaCubiertaPartida) {
-    for (int tipo : {4, 6, 8}) {
-        SCOPED_TRACE(tipo);
+    struct Caso {
+        int tipo;
+        bool sueloArriba;   // the floor of the space above names E: refused
+    };
+    for (const Caso& c : {Caso{6, true}, Caso{4, false}, Caso{6, false}, Caso{8, false}}) {
+        SCOPED_TRACE(std::to_string(c.tipo) + (c.sueloArriba ? " con suelo arriba" : ""));
         const auto caso = nuevoCaso();
         guion.vaciar();
         const Puntos rectangulo = {{0, 0}, {6, 0}, {6, 4}, {0, 4}};
         Planta* p = nuevaPlanta("P1", rectangulo);
         Espacio* e = nuevoEspacio(p, "E", rectangulo);
-        nuevoEspacio(nuevaPlanta("P2", rectangulo, 3, "P1"), "Alto", {{2, 0}, {4, 0}, {4, 4}, {2, 4}});
+        Espacio* alto = nuevoEspacio(nuevaPlanta("P2", rectangulo, 3, "P1"), "Alto", {{2, 0}, {4, 0}, {4, 4}, {2, 4}});
+        if (c.sueloArriba) {
+            auto* suelo = dynamic_cast<Muro*>(alto->crearSuperficie("SueloInterior", 5));
+            ASSERT_NE(suelo, nullptr);
+            suelo->ponTexto("Vecino", "E");
+            suelo->calcularCoordenadas();
+        }
         ASSERT_TRUE(e->regenerarTechos("P2"));
-        std::vector<std::string> partes, poligonos;
-        for (ObjetoBase* t : conOrigen(e, "TECHO")) {
-            partes.push_back(t->dameNombre());
+        const std::vector<ObjetoBase*> partes = conOrigen(e, "TECHO");
+        std::vector<std::string> nombres, poligonos;
+        for (ObjetoBase* t : partes) {
+            nombres.push_back(t->dameNombre());
             poligonos.push_back(txt(t, "Poligono"));
         }
         ASSERT_EQ(partes.size(), 2u);
-        Muro* f = crearForjadoIgualAlEspacio(*p, tipo, {1, 2});
+        Muro* f = crearForjadoIgualAlEspacio(*p, c.tipo, {1, 2});
+        if (c.sueloArriba) {
+            EXPECT_EQ(f, nullptr);
+            EXPECT_EQ(conOrigen(e, "TECHO"), partes);
+            for (const std::string& poligono : poligonos)
+                EXPECT_NE(dameBdPoligonos()->buscarPoligono(poligono), nullptr) << poligono;
+            continue;
+        }
         ASSERT_NE(f, nullptr) << (guion.dameMensajes().empty() ? "" : guion.ultimoMensaje().texto);
         EXPECT_EQ(conOrigen(e, "TECHO"), std::vector<ObjetoBase*>{f});
         EXPECT_NEAR(areaPlanta(f), 24, 1e-3);
-        for (std::size_t i = 0; i < partes.size(); ++i) {
-            ObjetoBase* parte = e->buscarPorNombre(partes[i]);
-            EXPECT_TRUE(!parte || parte == f) << partes[i];
+        for (std::size_t i = 0; i < nombres.size(); ++i) {
+            EXPECT_EQ(e->buscarPorNombre(nombres[i]), nullptr) << nombres[i];
             EXPECT_EQ(dameBdPoligonos()->buscarPoligono(poligonos[i]), nullptr) << poligonos[i];
         }
     }
