@@ -320,6 +320,10 @@ void TFormVisualizacion3D::activar(const std::string& plantaMostrada) {
     cbListaPlantas_->setCurrentIndex(cbListaPlantas_->findText(aUnicode(seguida)));
 }
 
+void TFormVisualizacion3D::terminarElementoEnCurso() {
+    if (estado_.modoCerramientoSingular || estado_.modoForjado) elementos_->terminarElemento();
+}
+
 void TFormVisualizacion3D::reiniciarEstado() {
     // Names of the previous project: forgotten before any button is raised, never looked up.
     arrastreVentana_.reset();

@@ -16,6 +16,7 @@
 #include "model/bdSombras.h"
 #include "platform/PuertoUI.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -152,6 +153,28 @@ bool crearElementoSombra(const std::vector<std::array<float, 3>>& vertices) {
     return true;
 }
 
+// The element just finished, with the triangles its cut added to the space (the children
+// not in `antes`), is refused whole when it would hold a part of the space's ceiling or
+// floor that another piece holds already (the space's own roof or ceiling, the floor of a
+// space above that names it): the calculation would count that part twice.
+bool sinSolapes(Espacio& espacio, Muro& muro, const std::vector<ObjetoBase*>& antes) {
+    std::vector<Muro*> piezas{&muro};
+    for (int i = 0; i < espacio.dameNumeroHijos(); ++i)
+        if (auto* m = dynamic_cast<Muro*>(espacio.dameHijo(i));
+            m && m != &muro && std::find(antes.begin(), antes.end(), m) == antes.end())
+            piezas.push_back(m);
+    const auto esNueva = [&](const std::string& nombre) {
+        return std::any_of(piezas.begin(), piezas.end(), [&](Muro* m) { return m->dameNombre() == nombre; });
+    };
+    for (const ForjadoSolapado& s : forjadosSolapadosDe(espacio)) {
+        if (!esNueva(s.primero) && !esNueva(s.segundo)) continue;
+        for (Muro* m : piezas) quitarElemento(*m);
+        error("No se crear\xE1 el elemento: " + textoSolape(s));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Muro* ElementoEnCurso::elemento() const {
@@ -278,6 +301,9 @@ Muro* terminarElementoSingular(ElementoEnCurso& curso, bool sombra, bool cubiert
         crearElementoSombra(vertices);
         return nullptr;
     }
+    auto* espacio = dynamic_cast<Espacio*>(muro->damePadre());
+    std::vector<ObjetoBase*> antes;
+    for (int i = 0; espacio && i < espacio->dameNumeroHijos(); ++i) antes.push_back(espacio->dameHijo(i));
     // An outline that cannot be cut (it touches itself once flattened) would stay off its own
     // vertices: the roof is dropped, as told.
     if (tejado && !tejado->cortarAlTerminar()) {
@@ -285,6 +311,7 @@ Muro* terminarElementoSingular(ElementoEnCurso& curso, bool sombra, bool cubiert
         return nullptr;
     }
     calcularGeometria(*muro);
+    if (espacio && !sinSolapes(*espacio, *muro, antes)) return nullptr;
     return muro;
 }
 
