@@ -187,6 +187,62 @@ TEST_F(ElementosSingulares, CubiertaConVerticeRepetido) {
     EXPECT_NEAR(total, 24, 1e-4);
 }
 
+// An element finished over a 6 x 4 m space with its own flat roof, 3 m high: one on the
+// roof's corners, whole or cut into triangles, and a pitch over half of it are refused,
+// naming the flat roof, and leave the space as it was; a gable standing on the roof's edge
+// covers nothing and is made, as is a roof over a space without one.
+TEST_F(ElementosSingulares, ElementoSobreElTechoDelEspacioNoSeDobla) {
+    using Vertices = std::vector<PuntoEspacial>;
+    const Vertices esquinas = {{0, 0, 3}, {6, 0, 3}, {6, 4, 3}, {0, 4, 3}};
+    struct Caso {
+        const char* nombre;
+        bool conTecho, triangular;
+        Vertices puntos;
+        bool creado;
+    };
+    const Caso casos[] = {
+        {"cubierta entera sobre el techo", true, false, esquinas, false},
+        {"cubierta en triangulos sobre el techo", true, true, esquinas, false},
+        {"faldon sobre medio techo", true, false, {{0, 0, 3}, {6, 0, 3}, {6, 2, 4}, {0, 2, 4}}, false},
+        {"hastial sobre el borde del techo", true, false, {{0, 0, 3}, {6, 0, 3}, {3, 0, 4.5f}}, true},
+        {"cubierta sobre un espacio sin techo", false, true, esquinas, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto caso = nuevoCaso();
+        guion.vaciar();
+        Defectos::dameInstancia()->Triangular = c.triangular;
+        const Puntos rectangulo = {{0, 0}, {6, 0}, {6, 4}, {0, 4}};
+        Planta* p = nuevaPlanta("P1", rectangulo);
+        Espacio* e = nuevoEspacio(p, "E1", rectangulo);
+        if (c.conTecho) {
+            auto* techo = dynamic_cast<Muro*>(e->crearSuperficie("TechoExterior", 3));
+            ASSERT_NE(techo, nullptr);
+            techo->calcularCoordenadas();
+        }
+        std::vector<std::string> antes;
+        for (int i = 0; i < e->dameNumeroHijos(); ++i) antes.push_back(e->dameHijo(i)->dameNombre());
+        ElementoEnCurso curso;
+        for (const PuntoEspacial& v : c.puntos)
+            ASSERT_EQ(pulsarVerticeSingular(curso, *p, sobre(curso, esfera(v.x, v.y, v.z, "E1")), false, sinMenu),
+                      ResultadoVertice::anadido);
+        Muro* hecho = terminarElementoSingular(curso, false);
+        EXPECT_EQ(curso.elemento(), nullptr);
+        if (c.creado) {
+            EXPECT_NE(hecho, nullptr);
+            EXPECT_TRUE(guion.dameMensajes().empty()) << textos().front();
+            continue;
+        }
+        EXPECT_EQ(hecho, nullptr);
+        std::vector<std::string> despues;
+        for (int i = 0; i < e->dameNumeroHijos(); ++i) despues.push_back(e->dameHijo(i)->dameNombre());
+        EXPECT_EQ(despues, antes);
+        const std::string mensaje = guion.dameMensajes().empty() ? "" : guion.ultimoMensaje().texto;
+        EXPECT_EQ(mensaje.rfind("No se crear\xE1 el elemento: ", 0), 0u) << mensaje;
+        EXPECT_NE(mensaje.find(antes.back()), std::string::npos) << mensaje;
+    }
+}
+
 // The same repeated vertex goes in again on a hand-drawn slab, which is of its kind's
 // class with its construction.
 TEST_F(ElementosSingulares, ForjadoManualConVerticeRepetido) {
