@@ -321,7 +321,9 @@ void TFormVisualizacion3D::activar(const std::string& plantaMostrada) {
 }
 
 void TFormVisualizacion3D::terminarElementoEnCurso() {
-    if (estado_.modoCerramientoSingular || estado_.modoForjado) elementos_->terminarElemento();
+    // One of fewer vertices is left out of the file as it is, and goes on being drawn.
+    if ((estado_.modoCerramientoSingular || estado_.modoForjado) && elementos_->dameElementoEnCurso().puntos.size() >= 3)
+        elementos_->terminarElemento();
 }
 
 void TFormVisualizacion3D::reiniciarEstado() {
