@@ -320,6 +320,12 @@ void TFormVisualizacion3D::activar(const std::string& plantaMostrada) {
     cbListaPlantas_->setCurrentIndex(cbListaPlantas_->findText(aUnicode(seguida)));
 }
 
+void TFormVisualizacion3D::terminarElementoEnCurso() {
+    // One of fewer vertices is left out of the file as it is, and goes on being drawn.
+    if ((estado_.modoCerramientoSingular || estado_.modoForjado) && elementos_->dameElementoEnCurso().puntos.size() >= 3)
+        elementos_->terminarElemento();
+}
+
 void TFormVisualizacion3D::reiniciarEstado() {
     // Names of the previous project: forgotten before any button is raised, never looked up.
     arrastreVentana_.reset();

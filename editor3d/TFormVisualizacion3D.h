@@ -61,6 +61,11 @@ public:
     // previous one stays, no floor in the list, no current floor, level, space or polygon,
     // no element being drawn; every creation tool ends without touching the model.
     void reiniciarEstado();
+    // Before the project is saved: the element or hand-drawn slab being drawn, once it has
+    // three vertices, is finished as "Nuevo Elemento" finishes it (refused and told when it
+    // may not stay), so that the file holds it only as a finished element. The tool stays
+    // on for the next one.
+    void terminarElementoEnCurso();
     // "Vista en Planta": the camera over the building looking down.
     void PVPlantaClick();
     // The building is turned: the creation tools are off.

@@ -112,6 +112,22 @@ void religarVecinos(Espacio& s, Espacio& nuevo) {
     }
 }
 
+bool multiplicadas(Planta& una, Planta* otra) {
+    return otra && (U::entero(&una, "Multiplicador") > 1 || U::entero(otra, "Multiplicador") > 1);
+}
+
+// The space's interior floor pieces made over a multiplied floor (or under one) stand for
+// its copies, as the editor leaves them: adiabatic, naming the space itself, so that they
+// do not lie on the roofs of the spaces below.
+void sueloSustituto(Espacio& e) {
+    for (int i = 0; i < e.dameNumeroHijos(); ++i) {
+        ObjetoBase* h = e.dameHijo(i);
+        if (h->dameTipo() != 5 || !EnvolventeHorizontal::esSuelo(h) || U::texto(h, "Vecino").empty()) continue;
+        h->ponTexto("TipoParamento", "ADIABATICO");
+        h->ponTexto("Vecino", e.dameNombre());
+    }
+}
+
 // Floors and ceilings of both pieces made again, and the floors of the spaces above
 // them; each keeps the constructions its kind had, and without a floor above the pieces
 // keep their roof.
@@ -120,9 +136,15 @@ void suelosYTechos(Espacio& s, Espacio& nuevo, const EnvolventeHorizontal& antes
     const std::string abajo = U::texto(planta, "PlantaAnterior");
     s.regenerarSuelos(abajo);
     nuevo.regenerarSuelos(abajo);
+    if (multiplicadas(*planta, U::buscarPlanta(U::edificioDe(s), abajo))) {
+        sueloSustituto(s);
+        sueloSustituto(nuevo);
+    }
     Planta* arriba = U::plantaSuperior(planta->damePadre(), planta->dameNombre());
     if (arriba) {
-        EnvolventeHorizontal::rehacerSuelosEncima(*planta);
+        // Between multiplied floors the floors above stand for the copies and name no
+        // space here: remade, they would lie on the roofs below.
+        if (!multiplicadas(*planta, arriba)) EnvolventeHorizontal::rehacerSuelosEncima(*planta);
         nuevo.regenerarTechos(arriba->dameNombre());
         s.regenerarTechos(arriba->dameNombre());
     }

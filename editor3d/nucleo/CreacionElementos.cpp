@@ -4,6 +4,7 @@
 #include "model/Edificio.h"
 #include "climate/Defectos.h"
 #include "model/Espacio.h"
+#include "model/ForjadosSolapados.h"
 #include "model/Muro.h"
 #include "model/MuroCubierta.h"
 #include "model/Planta.h"
@@ -181,12 +182,14 @@ bool enCara(ObjetoBase& pieza, bool techo) {
     return m && U::esHorizontal(*m) && (techo ? m->estaEnTecho() : m->estaEnSuelo());
 }
 
-// The space's surfaces on that side, interior slabs only or every kind.
+// The space's surfaces on that side, interior slabs only or every kind (exterior and
+// ground-contact ones too).
 std::vector<ObjetoBase*> piezasEnCara(Espacio& espacio, bool techo, bool soloInteriores) {
     std::vector<ObjetoBase*> piezas;
     for (int i = 0; i < espacio.dameNumeroHijos(); ++i) {
         ObjetoBase* s = espacio.dameHijo(i);
-        if (s->dameTipo() != 5 && (soloInteriores || s->dameTipo() != 3)) continue;
+        const int tipo = s->dameTipo();
+        if (tipo != 5 && (soloInteriores || (tipo != 3 && tipo != 6))) continue;
         if (enCara(*s, techo)) piezas.push_back(s);
     }
     return piezas;
@@ -229,9 +232,10 @@ void hacerAdiabaticos(Planta& arriba, Planta& abajo) {
 }
 
 // The part a slab piece plays in its space.
-enum class Papel { sueloInterior, sueloExterior, techoInterior, cubierta };
+enum class Papel { sueloInterior, sueloExterior, techoInterior, cubierta, terreno };
 
 Papel papelDe(ObjetoBase& pieza) {
+    if (pieza.dameTipo() == 6) return Papel::terreno;
     const bool interior = pieza.dameTipo() == 5;
     if (enCara(pieza, false)) return interior ? Papel::sueloInterior : Papel::sueloExterior;
     return interior ? Papel::techoInterior : Papel::cubierta;
@@ -243,6 +247,7 @@ std::string construccionDe(ObjetoBase& pieza) { return texto(pieza, "Construcci\
 bool esConstruccionPorDefecto(Papel papel, const std::string& construccion) {
     const bool interior = papel == Papel::sueloInterior || papel == Papel::techoInterior;
     const Defectos& d = *Defectos::dameInstancia();
+    if (papel == Papel::terreno) return construccion == d.ForjadosTerreno || construccion == "LAY_referencia_CTerreno";
     return construccion == (interior ? d.PEConstruccionH : d.ForjadosExteriores) ||
            construccion == (interior ? "LAY_referencia_Forjado" : "LAY_referencia_Cubierta");
 }
@@ -537,6 +542,22 @@ void techarBajo(Espacio& espacio, Planta& arriba, Rehechura& rehechura) {
     }
 }
 
+// The space's interior ceiling pieces (party walls too) that hold its ceiling together with
+// another piece.
+std::vector<ObjetoBase*> techosDoblados(Espacio& espacio) {
+    std::vector<ObjetoBase*> piezas;
+    for (const ForjadoSolapado& s : forjadosSolapadosDe(espacio)) {
+        if (!s.techo) continue;
+        for (const std::string& nombre : {s.primero, s.segundo}) {
+            ObjetoBase* p = espacio.buscarPorNombre(nombre);
+            if (p && p->damePadre() == &espacio && p->dameTipo() == 5 &&
+                std::find(piezas.begin(), piezas.end(), p) == piezas.end())
+                piezas.push_back(p);
+        }
+    }
+    return piezas;
+}
+
 // The slab between `arriba` and the floor below it, `abajo`, made again between single
 // floors as "Crear Forjados Autom\xE1ticos" makes it, each roof below as techarBajo makes it.
 void rehacerForjados(Planta& arriba, Planta& abajo, Rehechura& rehechura) {
@@ -595,12 +616,38 @@ void crearForjadosAutomaticos(Planta& planta) {
     for (Espacio* e : espaciosPropios(*inferior)) {
         if (!adiabaticos) {
             Rehechura rehechura;
+            // An interior or party-wall ceiling under the floor now laid would hold the slab
+            // twice: it goes, and its uncovered part is roofed as the rest.
+            for (ObjetoBase* s : techosDoblados(*e)) {
+                rehechura.apuntar(*e, *s);
+                eliminarMuro(*s);
+            }
             techarBajo(*e, planta, rehechura);
             rehechura.terminarCon("El techo de " + e->dameNombre() + " se ha rehecho bajo la planta " +
                                   planta.dameNombre() + ".");
         }
         if (texto(*e, "TipoEspacio") == "No habitable") e->crearParticionesEnVecinos();
     }
+}
+
+void techarTrasDividir(Espacio& espacio, Espacio& nuevo) {
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    auto* planta = dynamic_cast<Planta*>(espacio.damePadre());
+    if (!edificio || !planta) return;
+    const auto techoDoble = [](Espacio& e) {
+        const std::vector<ForjadoSolapado> solapes = forjadosSolapadosDe(e);
+        return std::any_of(solapes.begin(), solapes.end(), [](const ForjadoSolapado& s) { return s.techo; });
+    };
+    Rehechura rehechura;
+    const auto techar = [&](Planta& abajo, Planta& arriba, const std::vector<Espacio*>& espacios) {
+        if (multiplicador(abajo) > 1 || multiplicador(arriba) > 1) return;
+        for (Espacio* e : espacios)
+            if (!multiplicado(*e) && techoDoble(*e)) techarBajo(*e, arriba, rehechura);
+    };
+    if (auto* abajo = dynamic_cast<Planta*>(edificio->buscarPorNombre(texto(*planta, "PlantaAnterior"))))
+        techar(*abajo, *planta, espaciosPropios(*abajo));
+    if (Planta* arriba = U::plantaSuperior(edificio, planta->dameNombre())) techar(*planta, *arriba, {&espacio, &nuevo});
+    rehechura.terminarCon("Los techos se han rehecho al dividir " + espacio.dameNombre() + ".");
 }
 
 void seguirMultiplicador(Planta& planta, int anterior) {

@@ -1,6 +1,7 @@
 #include "DivisionEspacios.h"
 
 #include "AjustePuntos.h"
+#include "CreacionElementos.h"
 #include "common/Cambios.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
@@ -32,8 +33,11 @@ void aplicar(PulsacionDivision& r, const std::string& plantaActual) {
     r.linea->ponEnConstruccion(false);
     Edificio* edificio = Edificio::dameInstanciaExistente();
     auto* planta = edificio ? dynamic_cast<Planta*>(edificio->buscarPorNombre(plantaActual)) : nullptr;
-    if (Espacio* espacio = r.linea->buscarEspacioPrimerTramo(planta)) r.nuevo = espacio->dividir(*r.linea);
-    if (r.nuevo) dameCambios().ponBooleano("Cambios", 1);
+    Espacio* espacio = r.linea->buscarEspacioPrimerTramo(planta);
+    if (espacio) r.nuevo = espacio->dividir(*r.linea);
+    if (!r.nuevo) return;
+    techarTrasDividir(*espacio, *r.nuevo);
+    dameCambios().ponBooleano("Cambios", 1);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "ElementosSingulares.h"
+#include "EliminacionElementos.h"
 #include "MenuElementos.h"
 
 #include "climate/Defectos.h"
@@ -15,9 +16,11 @@
 #include "model/bdSombras.h"
 #include "platform/PuertoUI.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -150,6 +153,28 @@ bool crearElementoSombra(const std::vector<std::array<float, 3>>& vertices) {
     return true;
 }
 
+// The element just finished, with the triangles its cut added to the space (the children
+// not in `antes`), is refused whole when it would hold a part of the space's ceiling or
+// floor that another piece holds already (the space's own roof or ceiling, the floor of a
+// space above that names it): the calculation would count that part twice.
+bool sinSolapes(Espacio& espacio, Muro& muro, const std::vector<ObjetoBase*>& antes) {
+    std::vector<Muro*> piezas{&muro};
+    for (int i = 0; i < espacio.dameNumeroHijos(); ++i)
+        if (auto* m = dynamic_cast<Muro*>(espacio.dameHijo(i));
+            m && m != &muro && std::find(antes.begin(), antes.end(), m) == antes.end())
+            piezas.push_back(m);
+    const auto esNueva = [&](const std::string& nombre) {
+        return std::any_of(piezas.begin(), piezas.end(), [&](Muro* m) { return m->dameNombre() == nombre; });
+    };
+    for (const ForjadoSolapado& s : forjadosSolapadosDe(espacio)) {
+        if (!esNueva(s.primero) && !esNueva(s.segundo)) continue;
+        for (Muro* m : piezas) quitarElemento(*m);
+        error("No se crear\xE1 el elemento: " + textoSolape(s));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Muro* ElementoEnCurso::elemento() const {
@@ -276,6 +301,9 @@ Muro* terminarElementoSingular(ElementoEnCurso& curso, bool sombra, bool cubiert
         crearElementoSombra(vertices);
         return nullptr;
     }
+    auto* espacio = dynamic_cast<Espacio*>(muro->damePadre());
+    std::vector<ObjetoBase*> antes;
+    for (int i = 0; espacio && i < espacio->dameNumeroHijos(); ++i) antes.push_back(espacio->dameHijo(i));
     // An outline that cannot be cut (it touches itself once flattened) would stay off its own
     // vertices: the roof is dropped, as told.
     if (tejado && !tejado->cortarAlTerminar()) {
@@ -283,6 +311,7 @@ Muro* terminarElementoSingular(ElementoEnCurso& curso, bool sombra, bool cubiert
         return nullptr;
     }
     calcularGeometria(*muro);
+    if (espacio && !sinSolapes(*espacio, *muro, antes)) return nullptr;
     return muro;
 }
 
@@ -393,34 +422,52 @@ Muro* crearForjadoIgualAlEspacio(Planta& planta, int tipo, PuntoPlano p) {
     std::string vecino;
     if (!vecinoDelForjado(planta, tipo, p, vecino)) return nullptr;
     const ClaseIgualEspacio& clase = kClasesIgualEspacio[tipo - 1];
-    // The old floor or ceiling is taken out while the new one is made, and put back where it
-    // stood if the new one cannot stay.
-    ObjetoBase* viejo = clase.suelo ? espacio->dameSuelo() : espacio->dameTecho();
-    const int sitio = espacio->posicionDe(viejo);
-    std::unique_ptr<ObjetoBase> apartado = viejo ? espacio->eliminarHijo(viejo) : nullptr;
-    const auto devolver = [&] {
-        if (apartado) espacio->insertarHijo(std::move(apartado), sitio);
-    };
+    // The old floor or ceiling, every piece of it placed there (the parts of a roof cut
+    // around the floor above too), is taken out while the new one is checked, and put back
+    // where it stood if the new one cannot stay. The new one is made while they are still
+    // in, unplaced, so that it takes no part for itself nor the name of one (a name shared
+    // would share the outline's polygon too).
+    const std::string origen = clase.suelo ? "SUELO" : "TECHO";
+    std::vector<ObjetoBase*> viejos;
+    for (int i = 0; i < espacio->dameNumeroHijos(); ++i)
+        if (textoDe(*espacio->dameHijo(i), "Origen") == origen) viejos.push_back(espacio->dameHijo(i));
+    for (ObjetoBase* v : viejos) v->ponTexto("Origen", "");
     auto* forjado = dynamic_cast<Muro*>(espacio->crearSuperficie(clase.palabra, clase.codigo));
-    if (!forjado) {
-        devolver();
-        return nullptr;
+    for (ObjetoBase* v : viejos) v->ponTexto("Origen", origen);
+    if (!forjado) return nullptr;
+    // Set aside, a piece keeps its outline's polygon: it may come back.
+    const auto conservarPoligono = [](const std::string&) { return 2; };
+    std::vector<std::pair<int, std::unique_ptr<ObjetoBase>>> apartados;
+    for (auto v = viejos.rbegin(); v != viejos.rend(); ++v) {
+        const int sitio = espacio->posicionDe(*v);
+        apartados.emplace_back(sitio, espacio->eliminarHijo(*v, conservarPoligono));
     }
+    const auto devolver = [&] {
+        for (auto a = apartados.rbegin(); a != apartados.rend(); ++a) espacio->insertarHijo(std::move(a->second), a->first);
+        apartados.clear();
+    };
     const Defectos& d = *Defectos::dameInstancia();
     // An exterior ceiling keeps the roof default its kind gives it.
     if (tipo == 1) forjado->ponTexto(kConstruccion, d.ForjadosTerreno);
     if (!vecino.empty()) forjado->ponTexto("Vecino", vecino);
     if (tipo == 7 || tipo == 8) forjado->ponTexto("TipoParamento", "ADIABATICO");
     forjado->calcularCoordenadas();
-    // A slab another piece holds already (a part of the floor, or the floor of a space above
-    // that names this one) is not made twice.
-    for (const ForjadoSolapado& s : forjadosSolapadosDe(*espacio)) {
+    // A slab another piece holds already (a part of the floor, the floor of a space above
+    // that names this one, or the roof of the space the new piece names) is not made twice.
+    std::vector<ForjadoSolapado> solapes = forjadosSolapadosDe(*espacio);
+    Planta* otra = tipo == 5 ? plantaSuperior(planta) : plantaDeNombre(textoDe(planta, "PlantaAnterior"));
+    if (auto* delVecino = otra && !vecino.empty() ? dynamic_cast<Espacio*>(otra->buscarPorNombre(vecino)) : nullptr)
+        for (ForjadoSolapado& s : forjadosSolapadosDe(*delVecino)) solapes.push_back(std::move(s));
+    for (const ForjadoSolapado& s : solapes) {
         if (s.primero != forjado->dameNombre() && s.segundo != forjado->dameNombre()) continue;
+        forjado->borrarActor3D();
         espacio->eliminarHijo(forjado);
         devolver();
         error("No se crear\xE1 el forjado: " + textoSolape(s));
         return nullptr;
     }
-    if (apartado) apartado->borrarActor3D();
+    // The old pieces go as a deleted element goes, with their openings and own outlines.
+    devolver();
+    for (ObjetoBase* v : viejos) eliminarMuro(*v);
     return forjado;
 }

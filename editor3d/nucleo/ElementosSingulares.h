@@ -86,6 +86,8 @@ ResultadoVertice pulsarForjadoManual(ElementoEnCurso& curso, Planta& planta, int
 // "Fin" for the element: under three vertices it is told and removed; a roof
 // (`cubierta`) is triangulated when the options say so; its geometry computed. With
 // "Elemento de Sombra" the element (or the collected points) becomes a building shade.
+// An element over (or under) a part of its space that another piece covers already is
+// told ("No se creará el elemento: " and the overlap) and removed with its triangles.
 // The tool's element is cleared. The finished element, null when none is left.
 Muro* terminarElementoSingular(ElementoEnCurso& curso, bool sombra, bool cubierta = true);
 // A hand-drawn slab of kind `tipo` when its kind or sub-mode changes: under three

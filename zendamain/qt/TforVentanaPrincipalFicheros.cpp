@@ -163,6 +163,8 @@ std::string TforVentanaPrincipal::rutaParaGuardar(const std::string& ruta) {
 }
 
 bool TforVentanaPrincipal::guardarEn(const std::string& ruta) {
+    // An element still being drawn would be read back as a finished one that no rule checked.
+    visualizacion3D_->terminarElementoEnCurso();
     marcarComprobacionRequisitos(Edificio::dameInstanciaExistente());
     EscritorProyecto escritor(proyecto_, carpetas_);
     if (!escritor.guardarProyecto(ruta)) return false;

@@ -4,6 +4,7 @@
 
 #include "editor3d/nucleo/VentanasEditor.h"
 #include "model/ContornoPlano.h"
+#include "model/ForjadosSolapados.h"
 #include "model/ParedInterior.h"
 #include "model/RequisitosMinimos.h"
 #include "model/Ventana.h"
@@ -305,6 +306,49 @@ TEST_F(ForjadosAutomaticos, SuelosSegunCotaYMultiplicador) {
 
 namespace prueba {
 namespace {
+
+// "Crear Forjados Autom\xE1ticos" on a floor laid over a space whose ceiling is an interior
+// slab of its own (a party wall, or one naming the space above): the floor laid above is
+// the slab where it covers the space, the old ceiling goes, the part left uncovered is
+// roofed, and the user is told which construction went. No slab is held twice.
+TEST_F(ForjadosAutomaticos, TechoInteriorBajoElSueloNuevo) {
+    struct Caso {
+        const char* nombre;
+        bool medianera;
+    };
+    for (const Caso& c : {Caso{"medianera", true}, Caso{"techo interior", false}}) {
+        SCOPED_TRACE(c.nombre);
+        const auto caso = nuevoCaso();
+        Espacio* bajo = nuevoEspacio(nuevaPlanta("P0", {{0, 0}, {6, 0}, {6, 4}, {0, 4}}), "Bajo", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
+        auto* techo = dynamic_cast<Muro*>(bajo->crearSuperficie("TechoInterior", 5));
+        ASSERT_NE(techo, nullptr);
+        techo->ponTexto("Construcci\xF3n", "C_TECHO_BAJO");
+        if (c.medianera) techo->ponTexto("TipoParamento", "ADIABATICO");
+        else techo->ponTexto("Vecino", "E");
+        techo->calcularCoordenadas();
+        const std::string nombreTecho = techo->dameNombre();
+        Planta* p = nuevaPlanta("P1", {{0, 0}, {6, 0}, {6, 4}, {0, 4}}, 3, "P0");
+        Espacio* e = nuevoEspacio(p, "E", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+        guion.vaciar();
+        crearForjadosAutomaticos(*p);
+        std::string dobles;
+        for (const ForjadoSolapado& s : forjadosSolapados(*edificio)) dobles += s.espacio + ": " + textoSolape(s) + "\n";
+        EXPECT_EQ(dobles, "");
+        ASSERT_NE(e->dameSuelo(), nullptr);
+        EXPECT_EQ(txt(e->dameSuelo(), "Vecino"), "Bajo");
+        EXPECT_NEAR(areaPlanta(e->dameSuelo()), 16, 1e-3);
+        EXPECT_EQ(bajo->buscarPorNombre(nombreTecho), nullptr);
+        double cubierta = 0;
+        for (ObjetoBase* t : conOrigen(bajo, "TECHO")) {
+            EXPECT_EQ(t->dameTipo(), 3) << t->dameNombre();
+            cubierta += areaPlanta(t);
+        }
+        EXPECT_NEAR(cubierta, 8, 1e-3);
+        ASSERT_EQ(guion.numeroMensajes(), 1u);
+        EXPECT_EQ(guion.ultimoMensaje().texto, "El techo de Bajo se ha rehecho bajo la planta P1. No se conserva:\n"
+                                               "La construcci\xF3n C_TECHO_BAJO de " + nombreTecho);
+    }
+}
 
 // A block of three floors of two flats, drawn with the middle floor standing for two, over
 // a ground floor with a shop (C) under no flat: the slabs between floors follow its

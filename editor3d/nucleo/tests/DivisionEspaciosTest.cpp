@@ -1,9 +1,11 @@
 // The dividing tool: where its points snap, and the split of a space by two presses
-// conserving floor area, volume and wall area.
+// conserving floor area, volume and wall area and holding no slab twice.
 #include "editor3d/nucleo/DivisionEspacios.h"
 
 #include "editor3d/nucleo/AjustePuntos.h"
+#include "model/ForjadosSolapados.h"
 #include "model/Linea.h"
+#include "model/MuroCubierta.h"
 #include "model/bdLineas.h"
 #include "common/Cambios.h"
 #include "model/tests/EntornoSuperficies.h"
@@ -107,6 +109,88 @@ TEST_F(DivisionEspacios, DosPulsacionesPartenElEspacio) {
         const PulsacionDivision tres = anadirPuntoDivision("P1", 3, {7, 0.2f});
         EXPECT_NE(tres.linea, uno.linea);
         EXPECT_FALSE(tres.completa);
+    }
+}
+
+// A space split where the floors above and below it meet roofs: on P1, A (0..5 m) and B
+// (5..10 m); below them on PB, Bajo under A and Otro under B; above, on P2, Alto over B.
+// The pieces' new floors lie on Bajo's roof, the floors above are laid again over the
+// pieces, and the pieces' roofs are made again; nowhere is a slab held twice, and a roof
+// made again keeps the construction the user gave the one it replaces.
+TEST_F(DivisionEspacios, PartirNoDejaForjadosDobles) {
+    struct Caso {
+        const char* nombre;
+        const char* multiplicada;            // the floor multiplied by 2, if any
+        bool cubiertaBajo, planaEnA, cubiertaB;
+        bool sueloAlto;                      // Alto's floor stands for P2 over B
+    };
+    const Caso casos[] = {
+        {"cubierta debajo", nullptr, true, false, false, false},
+        {"cubierta debajo de una planta multiplicada", "PB", true, false, false, false},
+        {"cubierta plana propia", nullptr, false, true, false, false},
+        {"cubierta de B bajo una planta multiplicada", "P2", false, false, true, true},
+    };
+    const auto rectangulo = [](float x0, float x1) { return Puntos{{x0, 0}, {x1, 0}, {x1, 6}, {x0, 6}}; };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto caso = nuevoCaso();
+        Planta* pb = nuevaPlanta("PB", rectangulo(0, 10));
+        Espacio* bajo = nuevoEspacio(pb, "Bajo", rectangulo(0, 5));
+        nuevoEspacio(pb, "Otro", rectangulo(5, 10));
+        Planta* p = nuevaPlanta("P1", rectangulo(0, 10), 3, "PB");
+        Espacio* ea = nuevoEspacio(p, "A", rectangulo(0, 5));
+        Espacio* eb = nuevoEspacio(p, "B", rectangulo(5, 10));
+        ea->generarMurosYParticiones(true);
+        eb->generarMurosYParticiones(true);
+        Planta* p2 = nuevaPlanta("P2", rectangulo(0, 10), 6, "P1");
+        Espacio* alto = nuevoEspacio(p2, "Alto", rectangulo(5, 10));
+        if (c.multiplicada) (std::string(c.multiplicada) == "PB" ? pb : p2)->ponTexto("Multiplicador", "2");
+        const auto poner = [](Espacio* e, const char* clase, int codigo, const char* construccion) {
+            auto* m = dynamic_cast<Muro*>(e->crearSuperficie(clase, codigo));
+            if (!m) return m;
+            m->ponTexto("Construcci\xF3n", construccion);
+            m->calcularCoordenadas();
+            return m;
+        };
+        if (c.cubiertaBajo) ASSERT_NE(poner(bajo, "TechoExterior", 3, "C_CUBIERTA_BAJO"), nullptr);
+        if (c.planaEnA) {   // drawn on A's top vertices, as the roof tool leaves it
+            auto* plana = dynamic_cast<Muro*>(ea->buscarPorNombre(ea->crearHijoNombreUnico("AC", MuroCubierta::codigo)));
+            ASSERT_NE(plana, nullptr);
+            Coordenadas v;
+            v.reservar(4);
+            const Puntos esquinas = rectangulo(0, 5);
+            for (int i = 0; i < 4; ++i) v.ponPunto(i, esquinas[i].first, esquinas[i].second, 6);
+            plana->ponVertices3D(v);
+            plana->ponTexto("Construcci\xF3n", "C_PLANA");
+            plana->calcularPoligonoLocal();
+            plana->calcularOrientacion();
+            plana->calcularCoordenadas();
+        }
+        if (c.cubiertaB) ASSERT_NE(poner(eb, "TechoExterior", 3, "C_CUBIERTA_B"), nullptr);
+        if (c.sueloAlto) {
+            Muro* suelo = poner(alto, "SueloInterior", 5, "C_FORJADO");
+            ASSERT_NE(suelo, nullptr);
+            suelo->ponTexto("TipoParamento", "ADIABATICO");
+            suelo->ponTexto("Vecino", "Alto");
+        }
+        std::string antes;
+        for (const ForjadoSolapado& s : forjadosSolapados(*edificio)) antes += textoSolape(s) + "\n";
+        ASSERT_EQ(antes, "");
+
+        anadirPuntoDivision("P1", 3, {2.0f, 0.2f});
+        const PulsacionDivision dos = anadirPuntoDivision("P1", 3, {2.0f, 5.8f});
+        ASSERT_NE(dos.nuevo, nullptr);
+        std::string dobles;
+        for (const ForjadoSolapado& s : forjadosSolapados(*edificio)) dobles += s.espacio + ": " + textoSolape(s) + "\n";
+        EXPECT_EQ(dobles, "");
+        if (c.planaEnA) {
+            for (ObjetoBase* techo : conOrigen(ea, "TECHO")) EXPECT_EQ(txt(techo, "Construcci\xF3n"), "C_PLANA");
+            EXPECT_FALSE(conOrigen(ea, "TECHO").empty());
+        }
+        if (c.cubiertaB) {
+            ASSERT_EQ(conOrigen(eb, "TECHO").size(), 1u);
+            EXPECT_EQ(txt(conOrigen(eb, "TECHO")[0], "Construcci\xF3n"), "C_CUBIERTA_B");
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "model/BuildingShade.h"
 #include "model/MuroCubierta.h"
 #include "model/bdBuildingShades.h"
+#include "model/bdPoligonos.h"
 #include "model/tests/EntornoSuperficies.h"
 
 namespace prueba {
@@ -184,6 +185,62 @@ TEST_F(ElementosSingulares, CubiertaConVerticeRepetido) {
         total += area3D(c);
     }
     EXPECT_NEAR(total, 24, 1e-4);
+}
+
+// An element finished over a 6 x 4 m space with its own flat roof, 3 m high: one on the
+// roof's corners, whole or cut into triangles, and a pitch over half of it are refused,
+// naming the flat roof, and leave the space as it was; a gable standing on the roof's edge
+// covers nothing and is made, as is a roof over a space without one.
+TEST_F(ElementosSingulares, ElementoSobreElTechoDelEspacioNoSeDobla) {
+    using Vertices = std::vector<PuntoEspacial>;
+    const Vertices esquinas = {{0, 0, 3}, {6, 0, 3}, {6, 4, 3}, {0, 4, 3}};
+    struct Caso {
+        const char* nombre;
+        bool conTecho, triangular;
+        Vertices puntos;
+        bool creado;
+    };
+    const Caso casos[] = {
+        {"cubierta entera sobre el techo", true, false, esquinas, false},
+        {"cubierta en triangulos sobre el techo", true, true, esquinas, false},
+        {"faldon sobre medio techo", true, false, {{0, 0, 3}, {6, 0, 3}, {6, 2, 4}, {0, 2, 4}}, false},
+        {"hastial sobre el borde del techo", true, false, {{0, 0, 3}, {6, 0, 3}, {3, 0, 4.5f}}, true},
+        {"cubierta sobre un espacio sin techo", false, true, esquinas, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto caso = nuevoCaso();
+        guion.vaciar();
+        Defectos::dameInstancia()->Triangular = c.triangular;
+        const Puntos rectangulo = {{0, 0}, {6, 0}, {6, 4}, {0, 4}};
+        Planta* p = nuevaPlanta("P1", rectangulo);
+        Espacio* e = nuevoEspacio(p, "E1", rectangulo);
+        if (c.conTecho) {
+            auto* techo = dynamic_cast<Muro*>(e->crearSuperficie("TechoExterior", 3));
+            ASSERT_NE(techo, nullptr);
+            techo->calcularCoordenadas();
+        }
+        std::vector<std::string> antes;
+        for (int i = 0; i < e->dameNumeroHijos(); ++i) antes.push_back(e->dameHijo(i)->dameNombre());
+        ElementoEnCurso curso;
+        for (const PuntoEspacial& v : c.puntos)
+            ASSERT_EQ(pulsarVerticeSingular(curso, *p, sobre(curso, esfera(v.x, v.y, v.z, "E1")), false, sinMenu),
+                      ResultadoVertice::anadido);
+        Muro* hecho = terminarElementoSingular(curso, false);
+        EXPECT_EQ(curso.elemento(), nullptr);
+        if (c.creado) {
+            EXPECT_NE(hecho, nullptr);
+            EXPECT_TRUE(guion.dameMensajes().empty()) << textos().front();
+            continue;
+        }
+        EXPECT_EQ(hecho, nullptr);
+        std::vector<std::string> despues;
+        for (int i = 0; i < e->dameNumeroHijos(); ++i) despues.push_back(e->dameHijo(i)->dameNombre());
+        EXPECT_EQ(despues, antes);
+        const std::string mensaje = guion.dameMensajes().empty() ? "" : guion.ultimoMensaje().texto;
+        EXPECT_EQ(mensaje.rfind("No se crear\xE1 el elemento: ", 0), 0u) << mensaje;
+        EXPECT_NE(mensaje.find(antes.back()), std::string::npos) << mensaje;
+    }
 }
 
 // The same repeated vertex goes in again on a hand-drawn slab, which is of its kind's
@@ -474,6 +531,111 @@ TEST_F(ElementosSingulares, ForjadoQueOtraPiezaYaTieneNoSeDobla) {
     for (int i = 0; i < e->dameNumeroHijos(); ++i) despues.push_back(e->dameHijo(i));
     EXPECT_EQ(despues, antes);
     EXPECT_EQ(e->dameTecho(), techo);
+}
+
+// An interior floor or ceiling that names the space across is refused when that space
+// holds the slab already: a roof, a party-wall ceiling or an interior ceiling of the space
+// below, the exposed or interior floor of the space above. Nothing changes on either side.
+TEST_F(ElementosSingulares, ForjadoQueElVecinoYaTieneNoSeDobla) {
+    struct Caso {
+        int tipo;                  // 2: floor over Bajo; 5: ceiling under Alto
+        const char* clase;         // the piece the space across holds
+        int codigo;
+        bool adiabatica, nombraE;
+        const char* solape;        // the piece named in the refusal; "" when made
+    };
+    const Caso casos[] = {
+        {2, "TechoExterior", 3, false, false, "Bajo_FE"},
+        {2, "TechoInterior", 5, false, true, "Bajo_FI"},
+        {2, "TechoInterior", 5, true, false, "Bajo_FI"},
+        {2, "", 0, false, false, ""},
+        {5, "SueloExterior", 3, false, false, "Alto__FE"},
+        {5, "SueloInterior", 5, false, true, "Alto_FI"},
+        {5, "", 0, false, false, ""},
+    };
+    const Puntos rectangulo = {{0, 0}, {6, 0}, {6, 4}, {0, 4}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.tipo) + " " + c.clase + (c.adiabatica ? " adiabatica" : ""));
+        const auto caso = nuevoCaso();
+        guion.vaciar();
+        Espacio* bajo = nuevoEspacio(nuevaPlanta("P0", rectangulo), "Bajo", rectangulo);
+        Planta* p = nuevaPlanta("P1", rectangulo, 3, "P0");
+        Espacio* e = nuevoEspacio(p, "E", rectangulo);
+        Espacio* alto = nuevoEspacio(nuevaPlanta("P2", rectangulo, 6, "P1"), "Alto", rectangulo);
+        Espacio* otro = c.tipo == 2 ? bajo : alto;
+        if (*c.clase) {
+            auto* pieza = dynamic_cast<Muro*>(otro->crearSuperficie(c.clase, c.codigo));
+            ASSERT_NE(pieza, nullptr);
+            if (c.nombraE) pieza->ponTexto("Vecino", "E");
+            if (c.adiabatica) pieza->ponTexto("TipoParamento", "ADIABATICO");
+            pieza->calcularCoordenadas();
+        }
+        const int propias = e->dameNumeroHijos(), delOtro = otro->dameNumeroHijos();
+        Muro* f = crearForjadoIgualAlEspacio(*p, c.tipo, {2, 2});
+        if (!*c.solape) {
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(txt(f, "Vecino"), otro->dameNombre());
+            EXPECT_TRUE(guion.dameMensajes().empty());
+            continue;
+        }
+        EXPECT_EQ(f, nullptr);
+        EXPECT_EQ(e->dameNumeroHijos(), propias);
+        EXPECT_EQ(otro->dameNumeroHijos(), delOtro);
+        const std::string mensaje = guion.dameMensajes().empty() ? "" : guion.ultimoMensaje().texto;
+        EXPECT_EQ(mensaje.rfind("No se crear\xE1 el forjado: ", 0), 0u) << mensaje;
+        EXPECT_NE(mensaje.find(c.solape), std::string::npos) << mensaje;
+        EXPECT_NE(mensaje.find("24.00 m\xB2"), std::string::npos) << mensaje;
+    }
+}
+
+// A roof cut around the floor above into parts (each on an outline of its own), replaced by
+// a ceiling equal to the space of each kind that names no space: the new ceiling covers the
+// whole space, and every old part goes with its outline, none left to be taken for the
+// new ceiling or to lie under it. Where the floor above names the space, the new ceiling is
+// refused and the parts stay as they were, each with its outline.
+TEST_F(ElementosSingulares, TechoIgualAlEspacioSustituyeLaCubiertaPartida) {
+    struct Caso {
+        int tipo;
+        bool sueloArriba;   // the floor of the space above names E: refused
+    };
+    for (const Caso& c : {Caso{6, true}, Caso{4, false}, Caso{6, false}, Caso{8, false}}) {
+        SCOPED_TRACE(std::to_string(c.tipo) + (c.sueloArriba ? " con suelo arriba" : ""));
+        const auto caso = nuevoCaso();
+        guion.vaciar();
+        const Puntos rectangulo = {{0, 0}, {6, 0}, {6, 4}, {0, 4}};
+        Planta* p = nuevaPlanta("P1", rectangulo);
+        Espacio* e = nuevoEspacio(p, "E", rectangulo);
+        Espacio* alto = nuevoEspacio(nuevaPlanta("P2", rectangulo, 3, "P1"), "Alto", {{2, 0}, {4, 0}, {4, 4}, {2, 4}});
+        if (c.sueloArriba) {
+            auto* suelo = dynamic_cast<Muro*>(alto->crearSuperficie("SueloInterior", 5));
+            ASSERT_NE(suelo, nullptr);
+            suelo->ponTexto("Vecino", "E");
+            suelo->calcularCoordenadas();
+        }
+        ASSERT_TRUE(e->regenerarTechos("P2"));
+        const std::vector<ObjetoBase*> partes = conOrigen(e, "TECHO");
+        std::vector<std::string> nombres, poligonos;
+        for (ObjetoBase* t : partes) {
+            nombres.push_back(t->dameNombre());
+            poligonos.push_back(txt(t, "Poligono"));
+        }
+        ASSERT_EQ(partes.size(), 2u);
+        Muro* f = crearForjadoIgualAlEspacio(*p, c.tipo, {1, 2});
+        if (c.sueloArriba) {
+            EXPECT_EQ(f, nullptr);
+            EXPECT_EQ(conOrigen(e, "TECHO"), partes);
+            for (const std::string& poligono : poligonos)
+                EXPECT_NE(dameBdPoligonos()->buscarPoligono(poligono), nullptr) << poligono;
+            continue;
+        }
+        ASSERT_NE(f, nullptr) << (guion.dameMensajes().empty() ? "" : guion.ultimoMensaje().texto);
+        EXPECT_EQ(conOrigen(e, "TECHO"), std::vector<ObjetoBase*>{f});
+        EXPECT_NEAR(areaPlanta(f), 24, 1e-3);
+        for (std::size_t i = 0; i < nombres.size(); ++i) {
+            EXPECT_EQ(e->buscarPorNombre(nombres[i]), nullptr) << nombres[i];
+            EXPECT_EQ(dameBdPoligonos()->buscarPoligono(poligonos[i]), nullptr) << poligonos[i];
+        }
+    }
 }
 
 // A multiplied space takes no slab, and a kind not chosen yet is asked for.

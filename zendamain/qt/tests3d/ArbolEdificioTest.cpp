@@ -130,6 +130,18 @@ protected:
             if (a->text() == aUnicode(nombre)) return a->menu();
         return nullptr;
     }
+    // The element `nombre` deleted with "Eliminar" of its node's menu, confirmed.
+    void eliminarDesdeElArbol(ObjetoBase& espacio, const std::string& nombre) {
+        QTreeWidgetItem* nodo = buscar(tvGeometria(), nombre);
+        ASSERT_NE(nodo, nullptr) << nombre;
+        QMenu* menu = ventanaArbol().PopupMenu2Popup(nodo);
+        ASSERT_TRUE(menu && !menu->actions().isEmpty());
+        QAction* eliminar = item(menu->actions().front()->menu(), "Eliminar");
+        ASSERT_NE(eliminar, nullptr);
+        guion.encolarRespuesta(true);
+        eliminar->trigger();
+        ASSERT_EQ(espacio.buscarPorNombre(nombre), nullptr) << textosMensajes();
+    }
     static QAction* item(QMenu* menu, const std::string& caption) {
         for (QAction* a : menu ? menu->actions() : QList<QAction*>())
             if (a->text() == aUnicode(caption)) return a;
@@ -174,7 +186,8 @@ TEST_F(ArbolEdificio, EliminarYCambiarDesdeElMenuDeLaVista) {
 // With the tree shown, an element picked on three top vertices of P01_E01 and finished as
 // each kind of "Tipo de Elemento" but the roof, by "Fin", "Nuevo Elemento" or the tool's
 // own button: the tree lists the element it became and no entry of the roof it was drawn
-// as; every node can be clicked and opened.
+// as; every node can be clicked and opened. The space's flat roof is deleted first, and
+// each element after its turn, so that none covers what another covers.
 TEST_F(ArbolEdificio, ElementoSingularConvertidoEnElArbol) {
     struct Caso {
         const char* clase;   // the item of "Tipo de Elemento"
@@ -198,6 +211,8 @@ TEST_F(ArbolEdificio, ElementoSingularConvertidoEnElArbol) {
             for (int i = 0; i < lista->dameNumeroHijos(); ++i) n.insert(lista->dameHijo(i)->dameNombre());
         return n;
     };
+    eliminarDesdeElArbol(*espacio, "P01_E01_Techo");
+    if (HasFatalFailure()) return;
     editor->dameElementos().ponElegirEspacio([](const std::vector<std::string>&) { return std::string("P01_E01"); });
     QMenu* derecho = editor->dameMenu("PopupDerecho");
     oblicua();
@@ -236,6 +251,8 @@ TEST_F(ArbolEdificio, ElementoSingularConvertidoEnElArbol) {
         // "Nuevo Elemento" leaves the tool on.
         if (editor->dameEstado().modoCerramientoSingular) editor->dameAccion("btnCrearCubiertas")->trigger();
         ASSERT_FALSE(editor->dameEstado().modoCerramientoSingular);
+        if (nuevo->damePadre() == espacio) eliminarDesdeElArbol(*espacio, nuevos[0]);
+        if (HasFatalFailure()) return;
     }
     ventanaArbol().grab().save(QString(ZENDA_TEST_TMP) + "/arbol_elementos_singulares.png");
 }

@@ -18,6 +18,8 @@
 #include "model/bdSombras.h"
 #include "climate/Defectos.h"
 #include "editor3d/poligono.h"
+#include "editor3d/nucleo/EliminacionElementos.h"
+#include "zendamain/qt/tests3d/ModeloValido.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,10 +67,15 @@ protected:
     Espacio* espacio = nullptr;
 };
 
-// A roof over P01_E01 picked on its four top vertices: the first pick, on the vertex it
-// shares with P01_E02, offers both spaces; a fifth pick on an entered vertex is refused
-// with its message; "Fin" leaves two triangles covering the 6 x 5 m space.
+// A roof over P01_E01, its flat roof deleted first, picked on its four top vertices: the
+// first pick, on the vertex it shares with P01_E02, offers both spaces; a fifth pick on an
+// entered vertex is refused with its message; "Fin" leaves two triangles covering the
+// 6 x 5 m space.
 TEST_F(ElementosEnElEditor, CubiertaPorVerticesPicados) {
+    ObjetoBase* plana = espacio->buscarPorNombre("P01_E01_Techo");
+    ASSERT_NE(plana, nullptr);
+    eliminarMuro(*plana);
+    editor->activar();
     oblicua();
     editor->dameAccion("btnCrearCubiertas")->trigger();
     ASSERT_TRUE(editor->dameEstado().modoCerramientoSingular);
@@ -107,6 +114,79 @@ TEST_F(ElementosEnElEditor, CubiertaPorVerticesPicados) {
     EXPECT_NEAR(area, 30, 0.05);
     render();
     editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/editor_cubierta_terminada.png");
+}
+
+// A roof picked on the four top vertices of P01_E01, which keeps its own flat roof, would
+// cover the room twice. Finished by "Fin" (cut into triangles or whole) or by saving the
+// project while it is drawn, it is refused, naming the flat roof, and the space keeps what
+// it had, in the model and in the file saved.
+TEST_F(ElementosEnElEditor, CubiertaSobreElTechoDelEspacioSeRechaza) {
+    struct Caso {
+        const char* nombre;
+        bool triangular;   // the option that cuts a finished roof into triangles
+        bool guardar;      // saved while drawn, else "Fin"
+    };
+    const Caso casos[] = {
+        {"Fin, en triangulos", true, false},
+        {"Fin, entera", false, false},
+        {"guardada sin terminar", true, true},
+        {"guardada sin terminar, entera", false, true},
+    };
+    const auto piezas = [](ObjetoBase& e) {
+        std::vector<std::string> r;
+        for (int i = 0; i < e.dameNumeroHijos(); ++i) r.push_back(e.dameHijo(i)->dameNombre());
+        return r;
+    };
+    const auto dobles = [] {
+        std::string r;
+        for (const std::string& f : faltasDeForjados()) r += f + "\n";
+        return r;
+    };
+    const unsigned char triangular = Defectos::dameInstancia()->Triangular;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        guion.vaciar();
+        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
+        abrir3D();
+        espacio = dynamic_cast<Espacio*>(Edificio::dameInstanciaExistente()->buscarPorNombre("P01_E01"));
+        ASSERT_NE(espacio, nullptr);
+        ASSERT_NE(espacio->buscarPorNombre("P01_E01_Techo"), nullptr);
+        const std::vector<std::string> antes = piezas(*espacio);
+        Defectos::dameInstancia()->Triangular = c.triangular;
+        editor->dameElementos().ponElegirEspacio([](const std::vector<std::string>&) { return std::string("P01_E01"); });
+        oblicua();
+        editor->dameAccion("btnCrearCubiertas")->trigger();
+        for (int i : {0, 1, 2, 3}) clicArriba("P01_E01", i);
+        ASSERT_EQ(editor->dameElementos().dameElementoEnCurso().puntos.size(), 4u) << textosMensajes();
+        guion.vaciar();
+        if (c.guardar) ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+        else {
+            QAction* fin = nullptr;
+            for (QAction* a : editor->dameMenu("PopupDerecho")->actions())
+                if (a->text() == "Fin") fin = a;
+            ASSERT_NE(fin, nullptr);
+            fin->trigger();
+        }
+        bool avisado = false;
+        for (const auto& m : guion.dameMensajes())
+            avisado |= m.texto.rfind("No se crear\xE1 el elemento: ", 0) == 0 && m.texto.find("P01_E01_Techo") != std::string::npos;
+        EXPECT_TRUE(avisado) << textosMensajes();
+        EXPECT_EQ(piezas(*espacio), antes);
+        EXPECT_EQ(editor->dameElementos().dameElementoEnCurso().elemento(), nullptr);
+        // "Fin" ends the tool; a save leaves it on for the next element.
+        EXPECT_EQ(editor->dameEstado().modoCerramientoSingular, c.guardar);
+        EXPECT_EQ(dobles(), "");
+        if (!c.guardar) continue;
+        editor->dameAccion("btnCrearCubiertas")->trigger();
+        guion.vaciar();
+        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
+        ObjetoBase* leido = Edificio::dameInstanciaExistente()->buscarPorNombre("P01_E01");
+        ASSERT_NE(leido, nullptr);
+        EXPECT_EQ(piezas(*leido), antes);
+        EXPECT_EQ(dobles(), "");
+    }
+    Defectos::dameInstancia()->Triangular = triangular;
 }
 
 // A roof begun with one or two picks is finished by "Crear Planta", "Crear Espacio" and

@@ -58,6 +58,15 @@ protected:
             if (a->text() == aUnicode(caption)) return a;
         return nullptr;
     }
+    // The flat roof of `espacio` deleted, so that a roof drawn over the room is its only one.
+    void sinCubiertaPlana(const std::string& espacio) {
+        ObjetoBase* e = Edificio::dameInstanciaExistente()->buscarEspacio(espacio);
+        ASSERT_NE(e, nullptr);
+        ObjetoBase* plana = e->buscarPorNombre(espacio + "_Techo");
+        ASSERT_NE(plana, nullptr);
+        eliminarMuro(*plana);
+        editor->rellenarArbolSiVisible();
+    }
     bool avisado(const std::string& parte) const {
         for (const auto& m : guion.dameMensajes())
             if (m.texto.find(parte) != std::string::npos) return true;
@@ -109,13 +118,16 @@ protected:
     Espacio* e01 = nullptr;
 };
 
-// A roof over the 6 x 5 m space P01_E01, split at "Fin" as the options ask, then each of
-// its triangles given "Triangular" from its menu; or kept whole and split from the menu.
-// Every roof left names a polygon of its own triangle: no message, no overlap (their
-// polygons add up to the 30 m² of the space), outline and vertices alike.
+// A roof over the 6 x 5 m space P01_E01, its flat roof deleted, split at "Fin" as the
+// options ask, then each of its triangles given "Triangular" from its menu; or kept whole
+// and split from the menu. Every roof left names a polygon of its own triangle: no message,
+// no overlap (their polygons add up to the 30 m² of the space), outline and vertices alike.
+// Each round's roofs are deleted before the next.
 TEST_F(ElementosEnCurso, TriangularUnaCubiertaLaDejaEntera) {
+    sinCubiertaPlana("P01_E01");
+    if (HasFatalFailure()) return;
     const double cubierto = areaPoligonos(deTipo(e01, MuroCubierta::codigo, "P01_E01C"));
-    double dibujado = 0;
+    const std::vector<Muro*> previas = deTipo(e01, MuroCubierta::codigo, "P01_E01C");
     for (const bool alTerminar : {true, false}) {
         SCOPED_TRACE(alTerminar ? "triangulada al terminar" : "entera hasta el menu");
         Defectos::dameInstancia()->Triangular = alTerminar;
@@ -138,18 +150,22 @@ TEST_F(ElementosEnCurso, TriangularUnaCubiertaLaDejaEntera) {
             EXPECT_EQ(lineas(faltasDeElementoLibre(*m)), "");
         }
         EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
-        // Each round's roofs cover the space once.
-        dibujado += 30;
-        EXPECT_NEAR(areaPoligonos(todas) - cubierto, dibujado, 0.02);
+        // The round's roofs cover the space once.
+        EXPECT_NEAR(areaPoligonos(todas) - cubierto, 30, 0.02);
+        render();
+        editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/cubiertas_trianguladas.png");
+        for (Muro* m : todas)
+            if (std::find(previas.begin(), previas.end(), m) == previas.end()) eliminarMuro(*m);
     }
-    render();
-    editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/cubiertas_trianguladas.png");
 }
 
 // The roof triangulated from its menu, saved: the project reads back without a message and
 // `calcular` calculates it.
 TEST_F(ElementosEnCurso, CubiertaTrianguladaSeGuardaYSeCalcula) {
     Defectos::dameInstancia()->CUConstruccion = "Cubierta plana";
+    // The picked roof takes the place of the space's flat one, which would cover it twice.
+    sinCubiertaPlana("P01_E01");
+    if (HasFatalFailure()) return;
     oblicua();
     std::vector<Muro*> cubiertas = cubiertaPicada({0, 1, 2, 3});
     ASSERT_EQ(cubiertas.size(), 2u) << textosMensajes();
@@ -158,10 +174,6 @@ TEST_F(ElementosEnCurso, CubiertaTrianguladaSeGuardaYSeCalcula) {
     triangularDesdeElMenu(*cubiertas.front());
     if (HasFatalFailure()) return;
     ASSERT_NE(cubiertas.front()->damePoligonoPropio(), poligono);
-    // The picked roof takes the place of the space's flat one, which would cover it twice.
-    ObjetoBase* plana = Edificio::dameInstanciaExistente()->buscarEspacio("P01_E01")->buscarPorNombre("P01_E01_Techo");
-    ASSERT_NE(plana, nullptr);
-    eliminarMuro(*plana);
     const std::string guardado = base + "/Datos/Triangulada.CTE";
     ventana->ponElegirFichero([guardado](bool) { return guardado; });
     ASSERT_TRUE(ventana->guardar()) << textosMensajes();
@@ -243,7 +255,9 @@ TEST_F(ElementosEnCurso, CubiertaQueNoSeTriangulaNoQueda) {
         EXPECT_EQ(editor->dameElementos().dameElementoEnCurso().codigo, 0);
         EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
     }
-    // The tool still makes a sound roof afterwards.
+    // The tool still makes a sound roof afterwards, over a room without one.
+    sinCubiertaPlana("P01_E01");
+    if (HasFatalFailure()) return;
     guion.vaciar();
     const std::vector<Muro*> hechas = cubiertaPicada({0, 1, 2, 3});
     ASSERT_EQ(hechas.size(), 2u) << textosMensajes();
@@ -332,9 +346,10 @@ TEST_F(ElementosEnCurso, OtrosComandosTerminanElForjadoManual) {
 }
 
 // "Guardar", the calculation's engine input and the demand input while a space, a floor, a
-// roof or a hand-drawn slab is being drawn: what has three vertices is written as drawn so
-// far; what has fewer is left out of every file, so that the saved project reads back
-// whole. The drawing itself is left as it was: the tool stays on, the element in the model.
+// roof (over P01_E01, its flat roof deleted) or a hand-drawn slab is being drawn: what has
+// three vertices is written as drawn so far, a roof finished by the save as "Nuevo
+// Elemento" finishes it; what has fewer is left out of every file, so that the saved
+// project reads back whole. The tool stays on, what was drawn in the model.
 TEST_F(ElementosEnCurso, GuardarMientrasSeDibuja) {
     struct Caso {
         const char* herramienta;
@@ -362,6 +377,8 @@ TEST_F(ElementosEnCurso, GuardarMientrasSeDibuja) {
         guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
         ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
         abrir3D();
+        sinCubiertaPlana("P01_E01");
+        if (HasFatalFailure()) return;
         oblicua();
         e01 = dynamic_cast<Espacio*>(Edificio::dameInstanciaExistente()->buscarEspacio("P01_E01"));
         editor->dameAccion(c.herramienta)->trigger();
@@ -405,9 +422,11 @@ TEST_F(ElementosEnCurso, GuardarMientrasSeDibuja) {
         EscritorProyecto escritor(ventana->dameProyecto(), *carpetas);
         ASSERT_TRUE(escritor.escribirProyecto(carpetas->dameRutaDAT("NewBDL.inp"), 0));
         ASSERT_TRUE(escritor.escribirEntradaCargas(-1));
-        // The drawing goes on as it was.
+        // The tool goes on; a roof of three vertices is finished, one of fewer still drawn.
         EXPECT_TRUE(editor->dameEstado().*modo);
         EXPECT_TRUE(enElModelo());
+        if (herramienta == "btnCrearCubiertas")
+            EXPECT_EQ(editor->dameElementos().dameElementoEnCurso().elemento() != nullptr, !c.escrito);
         if (herramienta == "btnCrearEspacio" && c.picados == 2) {
             render();
             editor->grab().save(QString(ZENDA_TEST_TMP) + "/guardado_mientras_se_dibuja.png");
@@ -466,9 +485,12 @@ protected:
     }
 };
 
-// While a roof or a hand-drawn slab is being picked the tree lists it; a right press on its
-// node neither reports it corrupt nor deletes it, and the picks go on to a whole element.
+// While a roof or a hand-drawn slab is being picked (over P01_E01, its flat roof deleted)
+// the tree lists it; a right press on its node neither reports it corrupt nor deletes it,
+// and the picks go on to a whole element.
 TEST_F(ElementosEnCursoConArbol, ElArbolNoBorraLoQueSeDibuja) {
+    sinCubiertaPlana("P01_E01");
+    if (HasFatalFailure()) return;
     for (const char* boton : {"btnCrearCubiertas", "btnForjados"}) {
         SCOPED_TRACE(boton);
         oblicua();
@@ -523,7 +545,8 @@ TEST_F(ElementosEnCursoConArbol, ElEspacioDescartadoDejaElArbol) {
 }
 
 // The space a roof or slab is being drawn in is deleted from the tree's menu: the tool
-// lets the element go; the next picks start a new one, which is finished whole.
+// lets the element go; the next picks start a new one, over P01_E01 without its flat roof,
+// which is finished whole.
 TEST_F(ElementosEnCursoConArbol, ElEspacioBorradoSeLlevaLoQueSeDibujaba) {
     struct Caso {
         const char* boton;
@@ -536,6 +559,8 @@ TEST_F(ElementosEnCursoConArbol, ElEspacioBorradoSeLlevaLoQueSeDibujaba) {
         abrir3D();
         if (!arbol().isVisible()) editor->dameAccion("btnArbol")->trigger();
         e01 = dynamic_cast<Espacio*>(Edificio::dameInstanciaExistente()->buscarEspacio("P01_E01"));
+        sinCubiertaPlana("P01_E01");
+        if (HasFatalFailure()) return;
         editor->dameElementos().ponElegirEspacio([&c](const std::vector<std::string>&) { return std::string(c.espacio); });
         oblicua();
         empezar(c.boton);
@@ -614,8 +639,9 @@ TEST_F(ElementosEnCursoConArbol, EspacioEnCursoNoEsVecinoDeLoGuardado) {
 // Elements drawn on the top vertices of P01_E02, a space placed 6 m east by its origin,
 // by every path that makes or remakes their geometry: a roof ended by "Nuevo Elemento", one
 // split in two at "Fin", one kept whole and split from its menu, one finished as a party
-// wall and one as an exterior wall, and a slab drawn by hand. Each stands on the vertices
-// picked for it, and after the project is saved and opened again each is where it was.
+// wall and one as an exterior wall, and a slab drawn by hand, each on the example with
+// P01_E02's flat roof deleted. Each stands on the vertices picked for it, and after the
+// project is saved and opened again it is where it was.
 TEST_F(ElementosEnCurso, ElementosDeUnEspacioConOrigen) {
     struct Caso {
         const char* nombre;
@@ -634,17 +660,26 @@ TEST_F(ElementosEnCurso, ElementosDeUnEspacioConOrigen) {
         {"cerramiento exterior", "CerramientoExterior2", true, {2, 3, 0}, "Nuevo Elemento", false, 1},
         {"forjado a mano", nullptr, true, {1, 2, 3}, "Fin", false, 1},
     };
-    auto* e02 = dynamic_cast<Espacio*>(Edificio::dameInstanciaExistente()->buscarEspacio("P01_E02"));
-    ASSERT_NE(e02, nullptr);
-    ASSERT_NE(realDe(e02, "X"), 0.0f);   // the frames really differ
-    const auto nombres = [e02] {
+    const std::string guardado = base + "/Datos/ConOrigen.CTE";
+    Espacio* e02 = nullptr;
+    const auto nombres = [&e02] {
         std::set<std::string> n;
         for (int i = 0; i < e02->dameNumeroHijos(); ++i) n.insert(e02->dameHijo(i)->dameNombre());
         return n;
     };
-    std::map<std::string, std::vector<std::array<float, 3>>> dibujados;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
+        // On the example as it was: no element covers what another covers.
+        guion.vaciar();
+        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
+        abrir3D();
+        e02 = dynamic_cast<Espacio*>(Edificio::dameInstanciaExistente()->buscarEspacio("P01_E02"));
+        ASSERT_NE(e02, nullptr);
+        ASSERT_NE(realDe(e02, "X"), 0.0f);   // the frames really differ
+        sinCubiertaPlana("P01_E02");
+        if (HasFatalFailure()) return;
+        std::map<std::string, std::vector<std::array<float, 3>>> dibujados;
         Defectos::dameInstancia()->Triangular = c.triangular;
         oblicua();
         guion.vaciar();
@@ -699,27 +734,26 @@ TEST_F(ElementosEnCurso, ElementosDeUnEspacioConOrigen) {
             dibujados[m->dameNombre()] = contorno;
         }
         EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
-    }
-    render();
-    editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/elementos_espacio_con_origen.png");
+        render();
+        editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/elementos_espacio_con_origen.png");
 
-    // The records place them in the space's frame as the drawing did.
-    const std::string guardado = base + "/Datos/ConOrigen.CTE";
-    ventana->ponElegirFichero([guardado](bool) { return guardado; });
-    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
-    guion.vaciar();
-    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
-    ASSERT_TRUE(ventana->abrirProyecto(guardado)) << textosMensajes();
-    ObjetoBase* releido = Edificio::dameInstanciaExistente()->buscarEspacio("P01_E02");
-    ASSERT_NE(releido, nullptr);
-    for (const auto& [nombre, contorno] : dibujados) {
-        SCOPED_TRACE(nombre);
-        auto* m = dynamic_cast<Muro*>(releido->buscarPorNombre(nombre));
-        ASSERT_NE(m, nullptr);
-        const auto leidos = puntosDe(m->dameCoordenadas());
-        ASSERT_EQ(leidos.size(), contorno.size());
-        for (std::size_t i = 0; i < leidos.size(); ++i)
-            for (int k = 0; k < 3; ++k) EXPECT_NEAR(leidos[i][k], contorno[i][k], 1e-3) << i;
+        // The records place them in the space's frame as the drawing did.
+        ventana->ponElegirFichero([guardado](bool) { return guardado; });
+        ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+        guion.vaciar();
+        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+        ASSERT_TRUE(ventana->abrirProyecto(guardado)) << textosMensajes();
+        ObjetoBase* releido = Edificio::dameInstanciaExistente()->buscarEspacio("P01_E02");
+        ASSERT_NE(releido, nullptr);
+        for (const auto& [nombre, contorno] : dibujados) {
+            SCOPED_TRACE(nombre);
+            auto* m = dynamic_cast<Muro*>(releido->buscarPorNombre(nombre));
+            ASSERT_NE(m, nullptr);
+            const auto leidos = puntosDe(m->dameCoordenadas());
+            ASSERT_EQ(leidos.size(), contorno.size());
+            for (std::size_t i = 0; i < leidos.size(); ++i)
+                for (int k = 0; k < 3; ++k) EXPECT_NEAR(leidos[i][k], contorno[i][k], 1e-3) << i;
+        }
     }
 }
 

@@ -1,18 +1,24 @@
 // Slabs the editors make and remake between floors, in the main window on a real display
 // (Xvfb): one wholly over one space below stands on its space's outline, as it is written
 // and read back, keeping no polygon of its own that would outlive it; a floor's multiplier
-// set and set back leaves no slab held twice.
+// set and set back leaves no slab held twice, nor does it with a ground-contact floor the
+// user gave meanwhile to the floor above; the slab tool makes no slab the space across
+// holds already.
 #include "zendamain/qt/tests3d/ModeloValido.h"
 #include "zendamain/qt/tests3d/VentanaConEditor.h"
 
 #include "editor2d/TforVentanaPlanta.h"
+#include "editor3d/TforVentanaArbol.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -51,6 +57,24 @@ protected:
                     if (m && m->dameTipo() == 5 && m->damePoligonoPropio() == "Ninguno") r.push_back(m);
                 }
             }
+        return r;
+    }
+    // The slab tool with the kind of its menu (the action's object name) pressed over
+    // (x, y) of the floor shown, then left with "Fin".
+    void forjadoIgualAlEspacio(const std::string& nombrePlanta, const char* clase, double x, double y) {
+        editor->dameListaPlantas().setCurrentText(QString::fromStdString(nombrePlanta));
+        ASSERT_EQ(editor->dameEstado().plantaActual, nombrePlanta);
+        mirarEnPlanta(5, 2.5, 1.5);
+        editor->dameAccion("btnForjados")->trigger();
+        editor->dameMenu("PopupForjados")->findChild<QAction*>(clase)->trigger();
+        QTest::mouseClick(editor->dameVista().dameVistaVTK(), Qt::LeftButton, Qt::NoModifier,
+                          pixelDe(x, y, planta(nombrePlanta)->dameZ()));
+        QTest::qWait(20);
+        editor->dameMenu("PopupForjados")->actions().last()->trigger();
+    }
+    static std::vector<std::string> piezas(ObjetoBase& espacio) {
+        std::vector<std::string> r;
+        for (int i = 0; i < espacio.dameNumeroHijos(); ++i) r.push_back(espacio.dameHijo(i)->dameNombre());
         return r;
     }
     static std::string lineas(const std::vector<std::string>& v) {
@@ -114,6 +138,99 @@ TEST_F(ForjadosEditor3D, MultiplicadorIdaYVueltaNoDejaForjadosDobles) {
             dobles += s.espacio + ": " + textoSolape(s) + "\n";
         EXPECT_EQ(dobles, "");
         EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
+    }
+}
+
+// P02 over the example, P01 multiplied by 2: the floor pieces of P02_E01 that stand for the
+// multiplied floor turned into ground-contact floors from the tree's menu ("Cambiar a..."),
+// then P01 back to 1. The slab between the floors is made again once: the ground-contact
+// floors go with the pieces they replaced.
+TEST_F(ForjadosEditor3D, SueloEnContactoConElTerrenoArribaAlVolverElMultiplicador) {
+    plantaEncima();
+    if (HasFatalFailure()) return;
+    cambiarMultiplicador(*planta("P01"), "2");
+    editor->dameAccion("btnArbol")->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor->dameVentanaArbol()));
+    TforVentanaArbol& arbol = editor->dameVentanaArbol();
+    arbol.rellenarArbol();
+    ObjetoBase* arriba = Edificio::dameInstanciaExistente()->buscarPorNombre("P02_E01");
+    ASSERT_NE(arriba, nullptr);
+    std::vector<std::string> suelos;
+    for (int i = 0; i < arriba->dameNumeroHijos(); ++i)
+        if (arriba->dameHijo(i)->dameTipo() == 5) suelos.push_back(arriba->dameHijo(i)->dameNombre());
+    ASSERT_FALSE(suelos.empty());
+    const auto item = [](QMenu* menu, const char* caption) -> QAction* {
+        for (QAction* a : menu ? menu->actions() : QList<QAction*>())
+            if (a->text() == aUnicode(caption)) return a;
+        return nullptr;
+    };
+    for (const std::string& suelo : suelos) {
+        SCOPED_TRACE(suelo);
+        QTreeWidgetItem* nodo = buscar(arbol.dameArbol(), suelo);
+        ASSERT_NE(nodo, nullptr);
+        QMenu* menu = arbol.PopupMenu2Popup(nodo);
+        ASSERT_TRUE(menu && !menu->actions().isEmpty());
+        QAction* cambiar = item(menu->actions().front()->menu(), "Cambiar a...");
+        ASSERT_NE(cambiar, nullptr);
+        QAction* terreno = item(cambiar->menu(), "Cerramiento en Contacto con el Terreno");
+        ASSERT_NE(terreno, nullptr);
+        terreno->trigger();
+        ASSERT_EQ(arriba->buscarPorNombre(suelo), nullptr) << textosMensajes();
+    }
+    ASSERT_EQ(lineas(faltasDeForjados()), "");
+    guion.vaciar();
+    cambiarMultiplicador(*planta("P01"), "1");
+    EXPECT_EQ(lineas(faltasDeForjados()), "");
+    EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
+    double sobreP01 = 0;
+    for (int i = 0; i < arriba->dameNumeroHijos(); ++i) {
+        auto* m = dynamic_cast<Muro*>(arriba->dameHijo(i));
+        if (m && m->dameTipo() == 5 && !textoDe(m, "Vecino").empty()) sobreP01 += m->dameCoordenadas().calcularArea();
+        EXPECT_NE(arriba->dameHijo(i)->dameTipo(), 6) << arriba->dameHijo(i)->dameNombre();
+    }
+    EXPECT_NEAR(sobreP01, 30, 1e-3);
+}
+
+// P02 over both spaces of the example. An interior floor laid on P02_E01 naming P01_E01,
+// whose roof covers it, and an interior ceiling given to P01_E01 naming P02_E01, whose
+// exterior floor lies on it, would hold that slab twice: the tool refuses them, naming the
+// pieces, and both spaces keep what they had, in the model and in the scene.
+TEST_F(ForjadosEditor3D, IgualAlEspacioNoDoblaElForjadoDelEspacioDeEnfrente) {
+    struct Caso {
+        const char* nombre;
+        const char* planta;
+        const char* clase;
+        const char* antes;   // the kind first laid on P02_E01, if any
+        const char* pieza;   // the piece across named in the refusal
+    };
+    const Caso casos[] = {
+        {"suelo sobre la cubierta de abajo", "P02", "btnSueloInt", nullptr, "P01_E01_Techo"},
+        {"techo bajo el suelo exterior de arriba", "P01", "btnTechoInt", "btnSueloExt", "P02_E01__FE"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        guion.vaciar();
+        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
+        abrir3D();
+        plantaEncima();
+        editor->activar();
+        if (c.antes) forjadoIgualAlEspacio("P02", c.antes, 4.5, 2.5);
+        if (HasFatalFailure()) return;
+        ObjetoBase* abajo = Edificio::dameInstanciaExistente()->buscarPorNombre("P01_E01");
+        ObjetoBase* arriba = Edificio::dameInstanciaExistente()->buscarPorNombre("P02_E01");
+        ASSERT_TRUE(abajo && arriba);
+        const auto piezasAbajo = piezas(*abajo), piezasArriba = piezas(*arriba);
+        guion.vaciar();
+        forjadoIgualAlEspacio(c.planta, c.clase, 4.5, 2.5);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(piezas(*abajo), piezasAbajo);
+        EXPECT_EQ(piezas(*arriba), piezasArriba);
+        const std::string mensaje = guion.dameMensajes().empty() ? "" : guion.ultimoMensaje().texto;
+        EXPECT_EQ(mensaje.rfind("No se crear\xE1 el forjado: ", 0), 0u) << mensaje;
+        EXPECT_NE(mensaje.find(c.pieza), std::string::npos) << mensaje;
+        EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
+        EXPECT_EQ(lineas(faltasDeForjados()), "");
     }
 }
 
