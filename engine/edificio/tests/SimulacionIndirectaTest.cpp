@@ -428,6 +428,56 @@ TEST(SimulacionIndirecta, LocalConstanteEsLaCargaDeReferencia) {
     }
 }
 
+// The rooms of the tests of air from another zone: P1, cold, with conditions "Fria" at
+// `referenciaFria` and its system "Diez" holding 10 C; AIREADA, which takes 100 m3/h from
+// it or none, with the conditions and system given. Each has a heavy and a light wall to
+// the outside.
+struct SalasConAire {
+    Zona& fria;
+    Zona& caliente;
+};
+
+std::string textoSalasConAire(bool aire, float referenciaFria, const std::string& mas = "") {
+    const std::string espacio =
+        aire ? "\"AIREADA\" = SPACE\n  AIR-FLOW-RATE = ( 100 )\n  AIR-FLOW-SCH = ( \"UNO\" )\n  AIR-FLOW-FROM = ( \"P1\" )\n  ..\n"
+             : "\"AIREADA\" = SPACE\n  ..\n";
+    return espacio +
+           "\"D10\" = DAY-SCHEDULE-PD\n  VALUES = ( 10 )\n  ..\n"
+           "\"S10\" = WEEK-SCHEDULE-PD\n  DAY-SCHEDULES = ( \"D10\" )\n  ..\n"
+           "\"DIEZ\" = SCHEDULE-PD\n  MONTH = ( 12 )\n  DAY = ( 31 )\n  WEEK-SCHEDULES = ( \"S10\" )\n  ..\n"
+           "\"Fria\" = SPACE-CONDITIONS\n  TEMPERATURE = " + std::to_string(referenciaFria) +
+           "\n  INF-METHOD = CRACK\n  INF-FLOW/AREA = 0\n  ..\n"
+           "\"Diez\" = SYSTEM-CONDITIONS\n  HEAT-TEMP-SCH = \"DIEZ\"\n  COOL-TEMP-SCH = \"VEINTICINCO\"\n"
+           "  HEATING-SCHEDULE = \"UNO\"\n  COOLING-SCHEDULE = \"UNO\"\n  FAN-SCHEDULE = \"UNO\"\n  SEASON-SCH = \"UNO\"\n"
+           "  MAX-HEAT-RATE = 1000000\n  MAX-COOL-RATE = -1000000\n  ..\n" + mas;
+}
+
+SalasConAire salasConAire(EdificioPrueba& e, float pesoSuelo, const std::string& condiciones = "\"Vivienda\"",
+                          const std::string& sistemas = "\"Calefaccion\"", float pesoSueloCaliente = 300) {
+    EdificioPrueba::DatosZona a, b;
+    b.nombre = "\"P1\"";
+    b.suelos = {"\"LIGERO\""};
+    b.condiciones = "\"Fria\"";
+    b.sistemas = "\"Diez\"";
+    b.pesoSuelo = pesoSuelo;
+    a.nombre = "\"AIREADA\"";
+    a.suelos = {"\"LIGERO\""};
+    a.condiciones = condiciones;
+    a.sistemas = sistemas;
+    a.pesoSuelo = pesoSueloCaliente;
+    Zona& fria = e.anadirZona(b);
+    Zona& caliente = e.anadirZona(a);
+    e.anadirMuro("\"MURO\"", 30.0f, 0, caliente.dameCodigo());
+    e.anadirMuro("\"LIGERO\"", 20.0f, 1, caliente.dameCodigo());
+    e.anadirMuro("\"MURO\"", 30.0f, 2, fria.dameCodigo());
+    e.anadirMuro("\"LIGERO\"", 20.0f, 3, fria.dameCodigo());
+    e.prepararZonas();
+    return {fria, caliente};
+}
+
+// rho c V dT of 100 m3/h from 10 C into 20 C, at the heat capacity of dry air at 0 C.
+constexpr double kAireDeLaFria = 101325.0 / (287.055 * 273.15) * 1006.0 * 100.0 / 3600.0 * (10.0 - 20.0);
+
 // Two rooms each held by its system at its reference temperature (20 and 10 C), the outside
 // at 0 C, the warm one taking 100 m3/h from the cold one or none: the warm room's local load
 // at constant temperature (total less latent) is its load without that air plus the air's
@@ -435,39 +485,14 @@ TEST(SimulacionIndirecta, LocalConstanteEsLaCargaDeReferencia) {
 // temperature is that without the air; its rows add up to it and store nothing; the walls
 // lose heat.
 TEST(SimulacionIndirecta, CargasConstantesConElAireDeOtraZona) {
-    const std::string comun =
-        "\"D10\" = DAY-SCHEDULE-PD\n  VALUES = ( 10 )\n  ..\n"
-        "\"S10\" = WEEK-SCHEDULE-PD\n  DAY-SCHEDULES = ( \"D10\" )\n  ..\n"
-        "\"DIEZ\" = SCHEDULE-PD\n  MONTH = ( 12 )\n  DAY = ( 31 )\n  WEEK-SCHEDULES = ( \"S10\" )\n  ..\n"
-        "\"Fria\" = SPACE-CONDITIONS\n  TEMPERATURE = 10\n  INF-METHOD = CRACK\n  INF-FLOW/AREA = 0\n  ..\n"
-        "\"Diez\" = SYSTEM-CONDITIONS\n  HEAT-TEMP-SCH = \"DIEZ\"\n  COOL-TEMP-SCH = \"VEINTICINCO\"\n"
-        "  HEATING-SCHEDULE = \"UNO\"\n  COOLING-SCHEDULE = \"UNO\"\n  FAN-SCHEDULE = \"UNO\"\n  SEASON-SCH = \"UNO\"\n"
-        "  MAX-HEAT-RATE = 1000000\n  MAX-COOL-RATE = -1000000\n  ..\n";
-    const std::string conAire =
-        "\"AIREADA\" = SPACE\n  AIR-FLOW-RATE = ( 100 )\n  AIR-FLOW-SCH = ( \"UNO\" )\n  AIR-FLOW-FROM = ( \"P1\" )\n  ..\n";
-    const std::string sinAire = "\"AIREADA\" = SPACE\n  ..\n";
-    const double roCp = 101325.0 / (287.055 * 273.15) * 1006.0;   // J/m3 K, dry air at 0 C
-    const double esperada = roCp * 100.0 / 3600.0 * (10.0 - 20.0);
+    const double esperada = kAireDeLaFria;
     std::vector<float> locales[2];
     for (int aire : {0, 1}) {
         SCOPED_TRACE(aire ? "con aire" : "sin aire");
-        EdificioPrueba e((aire ? conAire : sinAire) + comun, "NUM-HORAS = 48", 0.0f);
+        EdificioPrueba e(textoSalasConAire(aire, 10), "NUM-HORAS = 48", 0.0f);
         e.global.ponModoPrograma("PUNTA");
         e.global.reservarCargas(2);
-        EdificioPrueba::DatosZona a, b;
-        b.nombre = "\"P1\"";
-        b.suelos = {"\"LIGERO\""};
-        b.condiciones = "\"Fria\"";
-        b.sistemas = "\"Diez\"";
-        a.nombre = "\"AIREADA\"";
-        a.suelos = {"\"LIGERO\""};
-        Zona& fria = e.anadirZona(b);
-        Zona& caliente = e.anadirZona(a);
-        e.anadirMuro("\"MURO\"", 30.0f, 0, caliente.dameCodigo());
-        e.anadirMuro("\"LIGERO\"", 20.0f, 1, caliente.dameCodigo());
-        e.anadirMuro("\"MURO\"", 30.0f, 2, fria.dameCodigo());
-        e.anadirMuro("\"LIGERO\"", 20.0f, 3, fria.dameCodigo());
-        e.prepararZonas();
+        auto [fria, caliente] = salasConAire(e, 300);
         SimulacionIndirecta s = simulacion(e);
         s.simular();
         const CargasHorarias& cargas = e.global.dameCargas();
@@ -504,49 +529,20 @@ TEST(SimulacionIndirecta, ElAireDeOtraZonaCuentaUnaVez) {
     };
     const Caso casos[] = {{0, 20, 10}, {0, 24, 10}, {0, 20, 14}, {0, 24, 14}, {300, 20, 10}, {300, 24, 14}};
     std::vector<float> sinDesviacion[2];   // own and standard factors, held at their references
-    const double roCp = 101325.0 / (287.055 * 273.15) * 1006.0;   // J/m3 K, dry air at 0 C
-    const double esperada = roCp * 100.0 / 3600.0 * (10.0 - 20.0);
+    const double esperada = kAireDeLaFria;
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << "peso " << c.pesoSuelo << ", referencias " << c.referenciaCaliente << " y "
                                         << c.referenciaFria);
-        const std::string comun =
-            "\"D10\" = DAY-SCHEDULE-PD\n  VALUES = ( 10 )\n  ..\n"
-            "\"S10\" = WEEK-SCHEDULE-PD\n  DAY-SCHEDULES = ( \"D10\" )\n  ..\n"
-            "\"DIEZ\" = SCHEDULE-PD\n  MONTH = ( 12 )\n  DAY = ( 31 )\n  WEEK-SCHEDULES = ( \"S10\" )\n  ..\n"
-            "\"Fria\" = SPACE-CONDITIONS\n  TEMPERATURE = " + std::to_string(c.referenciaFria) +
-            "\n  INF-METHOD = CRACK\n  INF-FLOW/AREA = 0\n  ..\n"
+        const std::string templada =
             "\"Templada\" = SPACE-CONDITIONS\n  TEMPERATURE = " + std::to_string(c.referenciaCaliente) +
             "\n  INF-METHOD = CRACK\n  INF-FLOW/AREA = 0\n  ..\n"
-            "\"Diez\" = SYSTEM-CONDITIONS\n  HEAT-TEMP-SCH = \"DIEZ\"\n  COOL-TEMP-SCH = \"DIEZ\"\n"
-            "  HEATING-SCHEDULE = \"UNO\"\n  COOLING-SCHEDULE = \"UNO\"\n  FAN-SCHEDULE = \"UNO\"\n  SEASON-SCH = \"UNO\"\n"
-            "  MAX-HEAT-RATE = 1000000\n  MAX-COOL-RATE = -1000000\n  ..\n"
             "\"Veinte\" = SYSTEM-CONDITIONS\n  HEAT-TEMP-SCH = \"VEINTE\"\n  COOL-TEMP-SCH = \"VEINTE\"\n"
             "  HEATING-SCHEDULE = \"UNO\"\n  COOLING-SCHEDULE = \"UNO\"\n  FAN-SCHEDULE = \"UNO\"\n  SEASON-SCH = \"UNO\"\n"
             "  MAX-HEAT-RATE = 1000000\n  MAX-COOL-RATE = -1000000\n  ..\n";
-        const std::string conAire =
-            "\"AIREADA\" = SPACE\n  AIR-FLOW-RATE = ( 100 )\n  AIR-FLOW-SCH = ( \"UNO\" )\n  AIR-FLOW-FROM = ( \"P1\" )\n  ..\n";
-        const std::string sinAire = "\"AIREADA\" = SPACE\n  ..\n";
         std::vector<float> cargas[2];
         for (int aire : {0, 1}) {
-            EdificioPrueba e((aire ? conAire : sinAire) + comun, "", 0.0f);
-            EdificioPrueba::DatosZona a, b;
-            b.nombre = "\"P1\"";
-            b.suelos = {"\"LIGERO\""};
-            b.condiciones = "\"Fria\"";
-            b.sistemas = "\"Diez\"";
-            b.pesoSuelo = c.pesoSuelo;
-            a.nombre = "\"AIREADA\"";
-            a.suelos = {"\"LIGERO\""};
-            a.condiciones = "\"Templada\"";
-            a.sistemas = "\"Veinte\"";
-            a.pesoSuelo = c.pesoSuelo;
-            Zona& fria = e.anadirZona(b);
-            Zona& caliente = e.anadirZona(a);
-            e.anadirMuro("\"MURO\"", 30.0f, 0, caliente.dameCodigo());
-            e.anadirMuro("\"LIGERO\"", 20.0f, 1, caliente.dameCodigo());
-            e.anadirMuro("\"MURO\"", 30.0f, 2, fria.dameCodigo());
-            e.anadirMuro("\"LIGERO\"", 20.0f, 3, fria.dameCodigo());
-            e.prepararZonas();
+            EdificioPrueba e(textoSalasConAire(aire, c.referenciaFria, templada), "", 0.0f);
+            auto [fria, caliente] = salasConAire(e, c.pesoSuelo, "\"Templada\"", "\"Veinte\"", c.pesoSuelo);
             SimulacionIndirecta s = simulacion(e);
             s.simular();
             for (int h = e.n - 48; h < e.n; ++h) {

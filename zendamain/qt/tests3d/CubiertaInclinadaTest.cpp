@@ -124,8 +124,8 @@ protected:
         const QPoint p(vista()->width() - 40, 40);
         QCursor::setPos(vista()->mapToGlobal(p));
         QTest::mouseClick(vista(), Qt::RightButton, Qt::NoModifier, p);
-        QTest::qWait(50);
-        EXPECT_TRUE(menu->isVisible()) << nombre;
+        // The menu opens from the event loop: a loaded machine takes its time.
+        EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 10000)) << nombre;
         QAction* item = menu->findChild<QAction*>(nombre);
         ASSERT_NE(item, nullptr) << nombre;
         item->trigger();
