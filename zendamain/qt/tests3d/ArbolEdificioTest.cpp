@@ -415,10 +415,7 @@ TEST_F(EstadoEditor3D, OtroProyectoNoHeredaLaPlantaActual) {
     ASSERT_EQ(editor->dameEstado().plantaActual, "P02");
     ASSERT_FLOAT_EQ(editor->dameEstado().cotaActual, 3);
 
-    guion.vaciar();
-    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
-    ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
-    abrir3D();
+    ASSERT_NO_FATAL_FAILURE(reabrirEjemplo());
     QComboBox& lista = editor->dameListaPlantas();
     ASSERT_EQ(lista.count(), 1);
     EXPECT_EQ(lista.currentText(), "P01");

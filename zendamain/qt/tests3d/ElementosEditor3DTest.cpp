@@ -145,10 +145,7 @@ TEST_F(ElementosEnElEditor, CubiertaSobreElTechoDelEspacioSeRechaza) {
     const unsigned char triangular = Defectos::dameInstancia()->Triangular;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        guion.vaciar();
-        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
-        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
-        abrir3D();
+        ASSERT_NO_FATAL_FAILURE(reabrirEjemplo());
         espacio = dynamic_cast<Espacio*>(Edificio::dameInstanciaExistente()->buscarPorNombre("P01_E01"));
         ASSERT_NE(espacio, nullptr);
         ASSERT_NE(espacio->buscarPorNombre("P01_E01_Techo"), nullptr);

@@ -373,10 +373,7 @@ TEST_F(ElementosEnCurso, GuardarMientrasSeDibuja) {
     for (const Caso& c : casos) {
         const std::string herramienta = c.herramienta;
         SCOPED_TRACE(herramienta + " tras " + std::to_string(c.picados));
-        guion.vaciar();
-        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
-        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
-        abrir3D();
+        ASSERT_NO_FATAL_FAILURE(reabrirEjemplo());
         sinCubiertaPlana("P01_E01");
         if (HasFatalFailure()) return;
         oblicua();
@@ -670,10 +667,7 @@ TEST_F(ElementosEnCurso, ElementosDeUnEspacioConOrigen) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         // On the example as it was: no element covers what another covers.
-        guion.vaciar();
-        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
-        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
-        abrir3D();
+        ASSERT_NO_FATAL_FAILURE(reabrirEjemplo());
         e02 = dynamic_cast<Espacio*>(Edificio::dameInstanciaExistente()->buscarEspacio("P01_E02"));
         ASSERT_NE(e02, nullptr);
         ASSERT_NE(realDe(e02, "X"), 0.0f);   // the frames really differ

@@ -108,10 +108,7 @@ TEST_F(ForjadosEditor3D, SobreUnEspacioNoGuardaPoligonoPropio) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        guion.vaciar();
-        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
-        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
-        abrir3D();
+        ASSERT_NO_FATAL_FAILURE(reabrirEjemplo());
         c.hacer();
         if (HasFatalFailure()) return;
         EXPECT_FALSE(forjadosSobreElContorno().empty()) << textosMensajes();
@@ -126,10 +123,7 @@ TEST_F(ForjadosEditor3D, SobreUnEspacioNoGuardaPoligonoPropio) {
 TEST_F(ForjadosEditor3D, MultiplicadorIdaYVueltaNoDejaForjadosDobles) {
     for (const char* multiplicada : {"P01", "P02"}) {
         SCOPED_TRACE(multiplicada);
-        guion.vaciar();
-        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
-        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
-        abrir3D();
+        ASSERT_NO_FATAL_FAILURE(reabrirEjemplo());
         plantaEncima();
         if (HasFatalFailure()) return;
         for (const char* valor : {"2", "1"}) cambiarMultiplicador(*planta(multiplicada), valor);
@@ -209,10 +203,7 @@ TEST_F(ForjadosEditor3D, IgualAlEspacioNoDoblaElForjadoDelEspacioDeEnfrente) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        guion.vaciar();
-        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
-        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
-        abrir3D();
+        ASSERT_NO_FATAL_FAILURE(reabrirEjemplo());
         plantaEncima();
         editor->activar();
         if (c.antes) forjadoIgualAlEspacio("P02", c.antes, 4.5, 2.5);

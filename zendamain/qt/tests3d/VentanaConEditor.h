@@ -88,6 +88,13 @@ protected:
     }
     void TearDown() override { ventana.reset(); }
 
+    // The example opened again, the last case's changes not kept, and "3D" pressed.
+    void reabrirEjemplo() {
+        guion.vaciar();
+        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
+        abrir3D();
+    }
     // "3D" pressed: the editor shown and drawn.
     void abrir3D() {
         ventana->dameBoton("btn3D")->trigger();
