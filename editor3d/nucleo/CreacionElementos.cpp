@@ -72,8 +72,28 @@ ListaTextos vecinosParaEmparejar(const std::vector<Espacio*>& espacios, std::siz
 
 }  // namespace
 
+namespace {
+
+// Whether a floor of the building names `nombre` as its floor below (a floor read from a
+// file may name one the file does not hold).
+bool nombradaComoAnterior(Edificio& edificio, const std::string& nombre) {
+    for (int i = 0; i < edificio.dameNumeroHijos(); ++i)
+        if (texto(*edificio.dameHijo(i), "PlantaAnterior") == nombre) return true;
+    return false;
+}
+
+}  // namespace
+
 Planta* crearPlanta(Edificio& edificio) {
-    const std::string nombre = edificio.crearHijoNombreUnico("P", kTipoPlanta);
+    // A name some floor stands on would put the new floor under it, and no floor named so
+    // could be discarded: such names are held while the next one is tried.
+    std::vector<std::string> apartados;
+    std::string nombre = edificio.crearHijoNombreUnico("P", kTipoPlanta);
+    while (!nombre.empty() && nombradaComoAnterior(edificio, nombre)) {
+        apartados.push_back(nombre);
+        nombre = edificio.crearHijoNombreUnico("P", kTipoPlanta);
+    }
+    for (const std::string& n : apartados) edificio.eliminarHijo(edificio.buscarPorNombre(n));
     auto* planta = dynamic_cast<Planta*>(edificio.buscarPorNombre(nombre));
     if (planta) planta->ponTexto("Z", "0");
     return planta;
