@@ -2,6 +2,7 @@
 
 #include "EliminacionElementos.h"
 #include "model/Edificio.h"
+#include "model/ElementosSinTerminar.h"
 #include "climate/Defectos.h"
 #include "model/Espacio.h"
 #include "model/Muro.h"
@@ -223,10 +224,11 @@ double areaDe(ObjetoBase& pieza) {
     return m ? m->dameCoordenadas().calcularArea() : 0.0;
 }
 
+// The spaces that get slabs of their own: neither multiplied nor being drawn.
 std::vector<Espacio*> espaciosPropios(Planta& planta) {
     std::vector<Espacio*> v;
     for (Espacio* e : espaciosDe(planta))
-        if (!multiplicado(*e)) v.push_back(e);
+        if (!multiplicado(*e) && !enCurso(*e)) v.push_back(e);
     return v;
 }
 
@@ -596,8 +598,7 @@ void crearForjadosAutomaticos(Planta& planta) {
     Edificio* edificio = Edificio::dameInstanciaExistente();
     auto* inferior = edificio ? dynamic_cast<Planta*>(edificio->buscarPorNombre(texto(planta, "PlantaAnterior"))) : nullptr;
     if (!inferior) {
-        for (Espacio* e : espaciosDe(planta))
-            if (!multiplicado(*e)) ponerSueloSinPlantaInferior(*e, planta.dameZ() > 0);
+        for (Espacio* e : espaciosPropios(planta)) ponerSueloSinPlantaInferior(*e, planta.dameZ() > 0);
         return;
     }
     const bool adiabaticos = multiplicador(planta) > 1 || multiplicador(*inferior) > 1;
