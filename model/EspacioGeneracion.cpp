@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "ElementosSinTerminar.h"
 #include "Muro.h"
 #include "Planta.h"
 #include "Poligono.h"
@@ -167,7 +168,7 @@ std::unique_ptr<AreaBooleana> frenteA(Espacio& e, const std::string& otraPlanta)
     auto juntos = std::make_unique<AreaBooleana>();
     for (int i = 0; i < otra->dameNumeroHijos() && juntos; ++i) {
         auto* s = dynamic_cast<Espacio*>(otra->dameHijo(i));
-        const AreaBooleana* a = s ? areaDe(*s) : nullptr;
+        const AreaBooleana* a = s && !enCurso(*s) ? areaDe(*s) : nullptr;
         if (a) juntos = AreaBooleana::operar(*juntos, *a, AreaBooleana::Operacion::unir);
     }
     return juntos ? AreaBooleana::operar(*propia, *juntos, AreaBooleana::Operacion::intersectar) : nullptr;
@@ -273,7 +274,8 @@ void Espacio::regenerarSuelos(const std::string& plantaInferior) {
     auto resto = std::make_unique<AreaBooleana>(*propia);
     for (int i = 0; i < abajo->dameNumeroHijos(); ++i) {
         auto* s = dynamic_cast<Espacio*>(abajo->dameHijo(i));
-        if (!s) continue;
+        // A space being drawn is not part of the building yet: nothing is laid over it.
+        if (!s || enCurso(*s)) continue;
         const AreaBooleana* otra = areaDe(*s);
         if (!otra) continue;
         auto inter = AreaBooleana::operar(*propia, *otra, AreaBooleana::Operacion::intersectar);
@@ -331,7 +333,7 @@ bool Espacio::regenerarTechos(const std::string& plantaSuperior,
             continue;
         for (int i = 0; i < encima->dameNumeroHijos() && resto; ++i) {
             auto* s = dynamic_cast<Espacio*>(encima->dameHijo(i));
-            const AreaBooleana* otra = s ? areaDe(*s) : nullptr;
+            const AreaBooleana* otra = s && !enCurso(*s) ? areaDe(*s) : nullptr;
             if (otra) resto = AreaBooleana::operar(*resto, *otra, AreaBooleana::Operacion::restar);
         }
     }

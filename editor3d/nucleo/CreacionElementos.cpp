@@ -2,6 +2,7 @@
 
 #include "EliminacionElementos.h"
 #include "model/Edificio.h"
+#include "model/ElementosSinTerminar.h"
 #include "climate/Defectos.h"
 #include "model/Espacio.h"
 #include "model/ForjadosSolapados.h"
@@ -73,8 +74,28 @@ ListaTextos vecinosParaEmparejar(const std::vector<Espacio*>& espacios, std::siz
 
 }  // namespace
 
+namespace {
+
+// Whether a floor of the building names `nombre` as its floor below (a floor read from a
+// file may name one the file does not hold).
+bool nombradaComoAnterior(Edificio& edificio, const std::string& nombre) {
+    for (int i = 0; i < edificio.dameNumeroHijos(); ++i)
+        if (texto(*edificio.dameHijo(i), "PlantaAnterior") == nombre) return true;
+    return false;
+}
+
+}  // namespace
+
 Planta* crearPlanta(Edificio& edificio) {
-    const std::string nombre = edificio.crearHijoNombreUnico("P", kTipoPlanta);
+    // A name some floor stands on would put the new floor under it, and no floor named so
+    // could be discarded: such names are held while the next one is tried.
+    std::vector<std::string> apartados;
+    std::string nombre = edificio.crearHijoNombreUnico("P", kTipoPlanta);
+    while (!nombre.empty() && nombradaComoAnterior(edificio, nombre)) {
+        apartados.push_back(nombre);
+        nombre = edificio.crearHijoNombreUnico("P", kTipoPlanta);
+    }
+    for (const std::string& n : apartados) edificio.eliminarHijo(edificio.buscarPorNombre(n));
     auto* planta = dynamic_cast<Planta*>(edificio.buscarPorNombre(nombre));
     if (planta) planta->ponTexto("Z", "0");
     return planta;
@@ -206,10 +227,11 @@ double areaDe(ObjetoBase& pieza) {
     return m ? m->dameCoordenadas().calcularArea() : 0.0;
 }
 
+// The spaces that get slabs of their own: neither multiplied nor being drawn.
 std::vector<Espacio*> espaciosPropios(Planta& planta) {
     std::vector<Espacio*> v;
     for (Espacio* e : espaciosDe(planta))
-        if (!multiplicado(*e)) v.push_back(e);
+        if (!multiplicado(*e) && !enCurso(*e)) v.push_back(e);
     return v;
 }
 
@@ -597,8 +619,7 @@ void crearForjadosAutomaticos(Planta& planta) {
     Edificio* edificio = Edificio::dameInstanciaExistente();
     auto* inferior = edificio ? dynamic_cast<Planta*>(edificio->buscarPorNombre(texto(planta, "PlantaAnterior"))) : nullptr;
     if (!inferior) {
-        for (Espacio* e : espaciosDe(planta))
-            if (!multiplicado(*e)) ponerSueloSinPlantaInferior(*e, planta.dameZ() > 0);
+        for (Espacio* e : espaciosPropios(planta)) ponerSueloSinPlantaInferior(*e, planta.dameZ() > 0);
         return;
     }
     const bool adiabaticos = multiplicador(planta) > 1 || multiplicador(*inferior) > 1;
