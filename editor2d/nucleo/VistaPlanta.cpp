@@ -7,6 +7,7 @@
 #include "editor2d/nucleo/DialogosMedidas.h"
 #include "editor2d/nucleo/NumerosFormulario.h"
 #include "model/Edificio.h"
+#include "model/ElementosSinTerminar.h"
 #include "model/Planta.h"
 #include "model/TextoNumero.h"
 #include "platform/PuertoUIInstalado.h"
@@ -29,10 +30,14 @@ VistaPlanta::Listas VistaPlanta::listasNuevaPlanta(const ListaTextos& plantas, c
                                                    const std::string& nueva) {
     Listas l;
     ListaTextos nombres;
-    for (const std::string& n : plantas)
-        if (n != nueva) nombres.push_back(n);
-    std::sort(nombres.begin(), nombres.end());
     Edificio* edificio = Edificio::dameInstancia("Edificio");
+    // A floor whose outline the 3D editor is still picking is written to no file yet: a
+    // floor standing on it would name a floor the saved project does not hold.
+    for (const std::string& n : plantas) {
+        ObjetoBase* p = edificio->buscarPorNombre(n);
+        if (n != nueva && !(p && sinTerminar(*p))) nombres.push_back(n);
+    }
+    std::sort(nombres.begin(), nombres.end());
     for (const std::string& n : nombres) {
         l.anteriores.push_back(n);
         float z = 0, altura = 0;

@@ -8,6 +8,7 @@
 #include "model/BuildingShade.h"
 #include "model/Edificio.h"
 #include "model/ElementoSombra.h"
+#include "model/ElementosSinTerminar.h"
 #include "model/Espacio.h"
 #include "model/MuroCubierta.h"
 #include "model/ParedContactoTerreno.h"
@@ -63,7 +64,8 @@ bool dialogoPlantaNueva(Planta& planta, QWidget* padre, const std::string& anter
     if (Edificio* edificio = Edificio::dameInstanciaExistente())
         for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
             auto* otra = dynamic_cast<Planta*>(edificio->dameHijo(i));
-            if (!otra || otra == &planta) continue;
+            // A floor still being picked is written to no file: nothing may stand on it.
+            if (!otra || otra == &planta || sinTerminar(*otra)) continue;
             float altura = 0, multiplicador = 1;
             otra->dameReal("AlturaEspacios", altura);
             otra->dameReal("Multiplicador", multiplicador);

@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -197,6 +198,48 @@ TEST_F(PlanoYEditor3D, PlantaDel3DConEspacioDelPlano) {
     EXPECT_EQ(verticesDe(edificio->buscarEspacio(espacio)), 4u);
     render();
     editor->grab().save(QString(ZENDA_TEST_TMP) + "/planta_3d_con_espacio_del_plano.png");
+}
+
+// A floor the 3D editor has just begun, its outline not picked yet, is in no file: the plan
+// editor's new floor is not offered it as the floor below (saved, the new floor named a
+// floor the project did not hold), and is offered it once it holds a space.
+TEST_F(PlanoYEditor3D, PlantaEnCursoNoEsPlantaAnteriorDeOtra) {
+    abrir3D();
+    editor->ponDialogoPlanta([](Planta& p) {
+        p.ponTexto("PlantaAnterior", "P01");
+        p.ponTexto("Z", "2.7");
+        p.ponTexto("AlturaEspacios", "2.7");
+        return true;
+    });
+    editor->dameAccion("btnCrearPlanta")->trigger();
+    ASSERT_TRUE(editor->dameEstado().modoCrearPlanta);
+    const std::string enCurso = editor->dameEstado().plantaActual;
+    TforVentanaPoligono* plano = abrirPlano();
+    ASSERT_NE(plano, nullptr);
+    // The plan editor's own "Crear Planta" dialog: the floors it offers below, then cancelled.
+    const auto anteriores = [&] {
+        QStringList ofrecidas;
+        bool abierto = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* d = QApplication::activeModalWidget();
+            if (!d) return;
+            abierto = true;
+            if (auto* lista = d->findChild<QComboBox*>("cbPlantaAnterior"))
+                for (int i = 0; i < lista->count(); ++i) ofrecidas << lista->itemText(i);
+            QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+        });
+        pulsar(*plano, "btnCrearPlanta");
+        EXPECT_TRUE(abierto);
+        return ofrecidas;
+    };
+    QStringList ofrecidas = anteriores();
+    EXPECT_TRUE(ofrecidas.contains("P01")) << ofrecidas.join(", ").toStdString();
+    EXPECT_FALSE(ofrecidas.contains(aUnicode(enCurso))) << ofrecidas.join(", ").toStdString();
+
+    elegirPlanta(*plano, enCurso);
+    espacioRectangulo(*plano, 0, 0, 6, 5);
+    ofrecidas = anteriores();
+    EXPECT_TRUE(ofrecidas.contains(aUnicode(enCurso))) << ofrecidas.join(", ").toStdString();
 }
 
 // The floor the 3D editor works on, deleted in the plan editor: back in the 3D editor the
