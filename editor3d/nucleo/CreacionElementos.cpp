@@ -651,7 +651,7 @@ void crearForjadosAutomaticos(Planta& planta) {
     }
 }
 
-void techarTrasDividir(Espacio& espacio, Espacio& nuevo) {
+void techarTrasDividir(Espacio& espacio) {
     Edificio* edificio = Edificio::dameInstanciaExistente();
     auto* planta = dynamic_cast<Planta*>(espacio.damePadre());
     if (!edificio || !planta) return;
@@ -667,7 +667,8 @@ void techarTrasDividir(Espacio& espacio, Espacio& nuevo) {
     };
     if (auto* abajo = dynamic_cast<Planta*>(edificio->buscarPorNombre(texto(*planta, "PlantaAnterior"))))
         techar(*abajo, *planta, espaciosPropios(*abajo));
-    if (Planta* arriba = U::plantaSuperior(edificio, planta->dameNombre())) techar(*planta, *arriba, {&espacio, &nuevo});
+    // The floors above are laid again over every space of the floor, not only the pieces.
+    if (Planta* arriba = U::plantaSuperior(edificio, planta->dameNombre())) techar(*planta, *arriba, espaciosPropios(*planta));
     rehechura.terminarCon("Los techos se han rehecho al dividir " + espacio.dameNombre() + ".");
 }
 

@@ -67,11 +67,12 @@ void crearForjadosAutomaticos(Planta& planta);
 // left alone.
 void seguirMultiplicador(Planta& planta, int anterior);
 
-// After a space was split into `espacio` and `nuevo`: where a ceiling under them or
-// over the floor below is now held twice (a roof left under a floor that names the space),
-// the roofs are made again as under a floor laid on them, keeping what the user put on
-// them where it still fits, and telling what does not. Nothing between multiplied floors.
-void techarTrasDividir(Espacio& espacio, Espacio& nuevo);
+// After `espacio` was split and the floors above its floor laid again: where a ceiling of
+// its floor or of the floor below is now held twice (a roof left under a floor that names
+// the space), the roofs are made again as under a floor laid on them, keeping what the user
+// put on them where it still fits, and telling what does not. Nothing between multiplied
+// floors.
+void techarTrasDividir(Espacio& espacio);
 
 // "Espacio Multiplicado": toggles the space between multiplied ("TipoEspacio" "Multiplicado")
 // and conditioned. Refused, with its message, while the space has surfaces. True when it

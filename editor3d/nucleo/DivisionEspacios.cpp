@@ -36,7 +36,7 @@ void aplicar(PulsacionDivision& r, const std::string& plantaActual) {
     Espacio* espacio = r.linea->buscarEspacioPrimerTramo(planta);
     if (espacio) r.nuevo = espacio->dividir(*r.linea);
     if (!r.nuevo) return;
-    techarTrasDividir(*espacio, *r.nuevo);
+    techarTrasDividir(*espacio);
     dameCambios().ponBooleano("Cambios", 1);
 }
 

@@ -115,7 +115,7 @@ TEST_F(DivisionEspacios, DosPulsacionesPartenElEspacio) {
 // A space split where the floors above and below it meet roofs: on P1, A (0..5 m) and B
 // (5..10 m); below them on PB, Bajo under A and Otro under B; above, on P2, Alto over B.
 // The pieces' new floors lie on Bajo's roof, the floors above are laid again over the
-// pieces, and the pieces' roofs are made again; nowhere is a slab held twice, and a roof
+// floor, and the roofs under them are made again; nowhere is a slab held twice, and a roof
 // made again keeps the construction the user gave the one it replaces.
 TEST_F(DivisionEspacios, PartirNoDejaForjadosDobles) {
     struct Caso {
@@ -129,6 +129,7 @@ TEST_F(DivisionEspacios, PartirNoDejaForjadosDobles) {
         {"cubierta debajo de una planta multiplicada", "PB", true, false, false, false},
         {"cubierta plana propia", nullptr, false, true, false, false},
         {"cubierta de B bajo una planta multiplicada", "P2", false, false, true, true},
+        {"cubierta de B bajo el suelo de Alto", nullptr, false, false, true, false},
     };
     const auto rectangulo = [](float x0, float x1) { return Puntos{{x0, 0}, {x1, 0}, {x1, 6}, {x0, 6}}; };
     for (const Caso& c : casos) {
@@ -187,7 +188,8 @@ TEST_F(DivisionEspacios, PartirNoDejaForjadosDobles) {
             for (ObjetoBase* techo : conOrigen(ea, "TECHO")) EXPECT_EQ(txt(techo, "Construcci\xF3n"), "C_PLANA");
             EXPECT_FALSE(conOrigen(ea, "TECHO").empty());
         }
-        if (c.cubiertaB) {
+        // Under a multiplied floor B keeps its roof; under Alto's floor it is the slab between.
+        if (c.cubiertaB && c.multiplicada) {
             ASSERT_EQ(conOrigen(eb, "TECHO").size(), 1u);
             EXPECT_EQ(txt(conOrigen(eb, "TECHO")[0], "Construcci\xF3n"), "C_CUBIERTA_B");
         }
