@@ -17,17 +17,6 @@ using namespace prueba;
 
 class ForjadosEspacioEnCurso : public VentanaConEditor {
 protected:
-    // "Opciones", then its "Siguiente": the plan editor shown.
-    TforVentanaPoligono* abrirPlano() {
-        ventana->dameBoton("btnOpciones")->trigger();
-        auto* siguiente = ventana->dameVentanaOpciones().findChild<QPushButton*>("btnSiguiente");
-        if (!siguiente) return nullptr;
-        QTest::mouseClick(siguiente, Qt::LeftButton);
-        QTest::qWait(50);
-        for (QMdiSubWindow* s : ventana->dameAreaMDI().subWindowList())
-            if (auto* p = dynamic_cast<TforVentanaPoligono*>(s->widget()); p && !s->isHidden()) return p;
-        return nullptr;
-    }
     // The pieces of the spaces of `planta` that name `vecino`.
     static int piezasQueNombran(const std::string& planta, const std::string& vecino) {
         int n = 0;

@@ -31,16 +31,17 @@ using namespace prueba;
 
 class PlanoYEditor3D : public VentanaConEditor {
 protected:
-    // "Opciones", then its "Siguiente": the plan editor shown.
-    TforVentanaPoligono* abrirPlano() {
-        ventana->dameBoton("btnOpciones")->trigger();
-        auto* siguiente = ventana->dameVentanaOpciones().findChild<QPushButton*>("btnSiguiente");
-        if (!siguiente) return nullptr;
-        QTest::mouseClick(siguiente, Qt::LeftButton);
-        QTest::qWait(50);
-        for (QMdiSubWindow* s : ventana->dameAreaMDI().subWindowList())
-            if (auto* p = dynamic_cast<TforVentanaPoligono*>(s->widget()); p && !s->isHidden()) return p;
-        return nullptr;
+    // "3D", then its "Crear Planta" answered: a floor over P01 at 2.7 m, its outline not yet picked.
+    void plantaDel3DSobreP01() {
+        abrir3D();
+        editor->ponDialogoPlanta([](Planta& p) {
+            p.ponTexto("PlantaAnterior", "P01");
+            p.ponTexto("Z", "2.7");
+            p.ponTexto("AlturaEspacios", "2.7");
+            return true;
+        });
+        editor->dameAccion("btnCrearPlanta")->trigger();
+        ASSERT_TRUE(editor->dameEstado().modoCrearPlanta);
     }
     static QPoint pixel(TforVentanaPoligono& plano, double x, double y) {
         const PlanoPantalla& p = plano.dameEditor().pantalla;
@@ -164,15 +165,7 @@ TEST_F(PlanoYEditor3D, PlantaSinContornoConEspacioSeGuarda) {
 // in the plan editor: saved meanwhile, both are in the file; back in the 3D editor the
 // tool is still on, and ending it keeps the floor and its space as the user left them.
 TEST_F(PlanoYEditor3D, PlantaDel3DConEspacioDelPlano) {
-    abrir3D();
-    editor->ponDialogoPlanta([](Planta& p) {
-        p.ponTexto("PlantaAnterior", "P01");
-        p.ponTexto("Z", "2.7");
-        p.ponTexto("AlturaEspacios", "2.7");
-        return true;
-    });
-    editor->dameAccion("btnCrearPlanta")->trigger();
-    ASSERT_TRUE(editor->dameEstado().modoCrearPlanta);
+    ASSERT_NO_FATAL_FAILURE(plantaDel3DSobreP01());
     const std::string planta = editor->dameEstado().plantaActual;
     ASSERT_EQ(planta, "P02");
 
@@ -204,15 +197,7 @@ TEST_F(PlanoYEditor3D, PlantaDel3DConEspacioDelPlano) {
 // editor's new floor is not offered it as the floor below (saved, the new floor named a
 // floor the project did not hold), and is offered it once it holds a space.
 TEST_F(PlanoYEditor3D, PlantaEnCursoNoEsPlantaAnteriorDeOtra) {
-    abrir3D();
-    editor->ponDialogoPlanta([](Planta& p) {
-        p.ponTexto("PlantaAnterior", "P01");
-        p.ponTexto("Z", "2.7");
-        p.ponTexto("AlturaEspacios", "2.7");
-        return true;
-    });
-    editor->dameAccion("btnCrearPlanta")->trigger();
-    ASSERT_TRUE(editor->dameEstado().modoCrearPlanta);
+    ASSERT_NO_FATAL_FAILURE(plantaDel3DSobreP01());
     const std::string enCurso = editor->dameEstado().plantaActual;
     TforVentanaPoligono* plano = abrirPlano();
     ASSERT_NE(plano, nullptr);

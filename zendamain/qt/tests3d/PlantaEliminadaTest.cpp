@@ -65,17 +65,6 @@ protected:
     bool enEscena(vtkActor* actor) const {
         return editor->dameVista().dameRenderer()->GetActors()->IsItemPresent(actor) != 0;
     }
-    // "Opciones", then its "Siguiente": the plan editor on P01.
-    TforVentanaPoligono* abrirPlano() {
-        ventana->dameBoton("btnOpciones")->trigger();
-        auto* siguiente = ventana->dameVentanaOpciones().findChild<QPushButton*>("btnSiguiente");
-        if (!siguiente) return nullptr;
-        QTest::mouseClick(siguiente, Qt::LeftButton);
-        QTest::qWait(50);
-        for (QMdiSubWindow* s : ventana->dameAreaMDI().subWindowList())
-            if (auto* p = dynamic_cast<TforVentanaPoligono*>(s->widget()); p && !s->isHidden()) return p;
-        return nullptr;
-    }
     // The example, as shipped, read again.
     void reabrir() {
         fs::copy_file(ZENDA_EJEMPLO, copia, fs::copy_options::overwrite_existing);

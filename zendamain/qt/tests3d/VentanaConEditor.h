@@ -7,6 +7,7 @@
 #include "zendamain/qt/TforVentanaPrincipal.h"
 #include "app/tests/EntornoApp.h"
 #include "editor2d/TforVentanaEditarPlanta.h"
+#include "editor2d/TforVentanaPoligono.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/nucleo/CreacionElementos.h"
 #include "editor3d/tests/AplicacionVTK.h"
@@ -19,6 +20,8 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPoint>
 #include <QPushButton>
@@ -88,6 +91,17 @@ protected:
     }
     void TearDown() override { ventana.reset(); }
 
+    // "Opciones", then its "Siguiente": the plan editor shown (none when it did not open).
+    TforVentanaPoligono* abrirPlano() {
+        ventana->dameBoton("btnOpciones")->trigger();
+        auto* siguiente = ventana->dameVentanaOpciones().findChild<QPushButton*>("btnSiguiente");
+        if (!siguiente) return nullptr;
+        QTest::mouseClick(siguiente, Qt::LeftButton);
+        QTest::qWait(50);
+        for (QMdiSubWindow* s : ventana->dameAreaMDI().subWindowList())
+            if (auto* p = dynamic_cast<TforVentanaPoligono*>(s->widget()); p && !s->isHidden()) return p;
+        return nullptr;
+    }
     // The example opened again, the last case's changes not kept, and "3D" pressed.
     void reabrirEjemplo() {
         guion.vaciar();
