@@ -28,11 +28,9 @@ struct RegistroDia {
 inline constexpr int kDiasSemanaProyecto = 7;
 inline constexpr int kRegistrosCalefaccion = 12 * kDiasSemanaProyecto;
 inline constexpr int kRegistrosPorEspacio = 2 * kRegistrosCalefaccion;
-// The days of a design week the peaks are taken from. The first days still carry the
-// month before: walls take days to forget a design day of another month (the example's
-// walls, held at their set point, are 8 % off their settled load on a week's second day,
-// 1 % on its fourth, within 0.5 % from its fifth on).
-inline constexpr int kPrimerDiaAsentado = 4;
+// The first day of a design week the peaks are taken from: every one, since the engine
+// starts each week from its first day repeated, not from the month before.
+inline constexpr int kPrimerDiaAsentado = 0;
 
 // Record (within a space) of day `dia` (0..6) of the heating or cooling design week of
 // month `mes` (0..11).

@@ -499,29 +499,32 @@ TEST_F(CargasPuntaEjemplo, AlmacenamientoEsElDelMobiliario) {
     }
 }
 
-// The example as it is: its spaces' own weighting factors (no floor weight). What is left
-// is the envelope's: under 2 % on the heating days, 4-5.6 % on a July day whose room floats
-// 13 hours up to 30 C and runs its system 8 (a ventilation air the rows missed left
-// 13-37 %).
+// The example as it is: its spaces' own weighting factors (no floor weight). Under 0.5 %
+// of the day: a ventilation air the rows missed left 13-37 %, and a design week that began
+// where the month before left the ground slab up to 5.6 % (on a July day whose room floats
+// 13 hours up to 30 C).
 TEST_F(CargasPuntaEjemplo, BalanceDelDiaDePunta) {
     calcularPuntas();
-    comprobarBalanceDelDia(0.06);
+    comprobarBalanceDelDia(0.005);
 }
 
 // The same spaces read with a floor weight of 300 kg/m2: the standard weighting factors.
 // Their room holds no furniture of its own: the furniture's pick-up is the rows' and not
-// the room's, hour by hour, and nets out over the day; the generic room's response to its
-// swing leaves up to 6.5 % of the day.
+// the room's, hour by hour, and nets out over the day. The generic room answers its swing
+// otherwise than the rows hour by hour, but over a day that repeats it conducts what they
+// do, within 1 %: its conductance takes the ground slab's as the slab conducts (8.3 W/K in
+// P01_E01, not its floor U's 17.7), and the partition between the spaces couples them (the
+// two left 7.9 % and 5.0 %).
 TEST_F(CargasPuntaEjemplo, BalanceDelDiaDePuntaConFactoresEstandar) {
     calcularPuntasCon({{"FLOOR-WEIGHT      =              0", "FLOOR-WEIGHT      =            300"}});
-    comprobarBalanceDelDia(0.07);
+    comprobarBalanceDelDia(0.01);
 }
 
-// The peaks come from design days that no longer carry the month before: at every space's
+// The peaks come from design days that do not carry the month before: at every space's
 // yearly peak (room and coil, heating and cooling, variable and constant temperature) the
 // day's conduction through walls and roofs held at the set point, which remembers only the
 // weather, is within 1 % of the same design week's last day. September's first cooling day
-// still carried August's heat in its walls.
+// carried August's heat in its walls when a design week began where the one before ended.
 TEST_F(CargasPuntaEjemplo, PuntasDeDiasAsentados) {
     calcularPuntas();
     FicheroCargas constante;

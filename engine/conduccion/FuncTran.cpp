@@ -68,6 +68,9 @@ constexpr std::size_t capacidadMemoriaBalance = 24;
 constexpr int horasConHistoria = FuncTran::periodoDia + 1;
 static_assert(horasConHistoria >= maxTerminosFiltro);
 
+// The stretches of the run being calculated (one run at a time in a process).
+FuncTran::Tramos tramosCorrida;
+
 // The numerator's share of hours desde..m-1 of a filter (desde >= a - 1) into u, each hour's
 // terms added in ascending order as the filter adds them; eight hours are summed side by side.
 void parteNumerador(int a, const float* v, int desde, int m, const float* x, float* u) {
@@ -219,6 +222,14 @@ void filtrarJuntos(std::vector<FiltroEnCurso>& filtros, int m) {
 
 }  // namespace
 
+void FuncTran::ponTramos(Tramos t) { tramosCorrida = t; }
+
+int FuncTran::horasTramo(int m) {
+    const Tramos& t = tramosCorrida;
+    const bool enTramos = m == t.horas && t.tramo > periodoDia && t.tramo < m && m % t.tramo == 0;
+    return enTramos ? t.tramo : m;
+}
+
 FuncTran::FuncTran(int n, int maxDenominador, int maxNumerador)
     : maxPolos(maxDenominador),
       maxDen(maxDenominador),
@@ -308,12 +319,12 @@ void FuncTran::ponExcitaciones(int m, const float* dir0, const float* dif0, cons
     excitacionesPuestas = true;
 }
 
-// Entry k of each history takes the result of hour 24 - a_k (entries 0..24 hours
-// 24..0, then hours 23..0 again): the first day is taken as periodic.
+// Entry k of each history takes the result of hour 24 - a_k of the stretch (entries 0..24
+// hours 24..0, then hours 23..0 again): its first day is taken as periodic.
 void FuncTran::rellenarHistorias() {
     int a = 0;
     for (int k = 0; k < numTerminos; ++k) {
-        const auto hora = size_t(periodoDia - a);
+        const auto hora = size_t(inicioTramo_ + periodoDia - a);
         const auto e = size_t(k);
         historiaTs0[e] = ts0[hora];
         historiaTs1[e] = ts1[hora];
@@ -332,12 +343,13 @@ void FuncTran::calcular(bool periodico, bool conTemperaturas) {
     // The warm-up's test of settling reads hour 24 of the fluxes as found.
     const double hora24[2] = {n > periodoDia ? q0[periodoDia] : 0.0, n > periodoDia ? q1[periodoDia] : 0.0};
     const bool estado[4] = {periodico, matrizFija, peliculasPuestas, conTemperaturas};
+    const int tramo = horasTramo(numHoras);
     const double matriz[4] = {m00, m01, m10, m11};
     const auto entradas = {M::bytes(coefX.data(), t),   M::bytes(coefY.data(), t),   M::bytes(coefZ.data(), t),
                            M::bytes(coefPhi.data(), t), M::bytes(hc0.data(), n),     M::bytes(hr0.data(), n),
                            M::bytes(hc1.data(), n),     M::bytes(hr1.data(), n),     M::bytes(tEquivalente0.data(), n),
                            M::bytes(tEquivalente1.data(), n), M::bytes(hora24, 2), M::bytes(estado, std::size(estado)),
-                           M::bytes(matriz, 4)};
+                           M::bytes(matriz, 4), M::bytes(&tramo, 1)};
     thread_local MemoriaCalculos memoria(capacidadMemoriaBalance);
     const size_t huella = M::huella(entradas);
     resultado = memoria.recordar(huella, entradas);
@@ -549,26 +561,35 @@ void FuncTran::resolverBalance(bool periodico, int completos) {
         *hora = HoraCaras(Caras{ts0[jj], ts1[jj]}, Caras{q0[jj], q1[jj]});
         anteriores.avanzar();
     };
-    // Hours 0 to 23 again, from the histories of the day as it stands.
+    // The stretch's hours 0 to 23 again, from the histories of the day as it stands.
     auto pasarDia = [&](bool conExcitacion) {
         rellenarHistorias();
         anteriores.empezar(historiaTs0, historiaTs1, historiaQ0, historiaQ1);
-        for (int j = 0; j < periodoDia; ++j) resolverHora(j, conExcitacion);
+        for (int j = 0; j < periodoDia; ++j) resolverHora(inicioTramo_ + j, conExcitacion);
     };
+    const int tramo = horasTramo(numHoras);
+    inicioTramo_ = 0;
     for (int j = 0; j < numHoras; ++j) {
-        if (periodico && j == periodoDia && reinicios < maxPasadasCalentamiento) {
-            const double cambio =
-                cambioRelativo(cambioDia(q0.data(), periodoDia + 1, dia0), cambioDia(q1.data(), periodoDia + 1, dia1));
+        // A stretch's first pass starts from the end of the one before.
+        if (periodico && j == inicioTramo_ + tramo) {
+            inicioTramo_ = j;
+            reinicios = 0;
+        }
+        if (periodico && j == inicioTramo_ + periodoDia && reinicios < maxPasadasCalentamiento) {
+            const auto* dia = q0.data() + inicioTramo_;
+            const double cambio = cambioRelativo(cambioDia(dia, periodoDia + 1, dia0),
+                                                 cambioDia(q1.data() + inicioTramo_, periodoDia + 1, dia1));
             if (reinicios == 0 || cambio > toleranciaPeriodica) {
                 if (reinicios == pasadasAntesDeResolverDia) resolverDiaPeriodico(pasarDia);
                 rellenarHistorias();
                 anteriores.empezar(historiaTs0, historiaTs1, historiaQ0, historiaQ1);
                 ++reinicios;
-                j = 0;
+                j = inicioTramo_;
             }
         }
         resolverHora(j, true);
     }
+    inicioTramo_ = 0;
 }
 
 // The hours 0 to 23 of ts0, ts1, q0 and q1 that a pass of the first day gives back unchanged.
@@ -580,13 +601,14 @@ void FuncTran::resolverDiaPeriodico(const std::function<void(bool)>& pasarDia) {
     constexpr auto horas = std::ptrdiff_t(periodoDia);
     const std::array<std::vector<double>*, 4> series = {&ts0, &ts1, &q0, &q1};
     const size_t n = series.size() * size_t(horas);
+    const std::ptrdiff_t inicio = inicioTramo_;
     auto ponerDia = [&](const std::vector<double>& x) {
         for (size_t s = 0; s < series.size(); ++s)
-            std::copy_n(x.begin() + std::ptrdiff_t(s) * horas, horas, series[s]->begin());
+            std::copy_n(x.begin() + std::ptrdiff_t(s) * horas, horas, series[s]->begin() + inicio);
     };
     auto tomarDia = [&](std::vector<double>& x) {
         for (size_t s = 0; s < series.size(); ++s)
-            std::copy_n(series[s]->begin(), horas, x.begin() + std::ptrdiff_t(s) * horas);
+            std::copy_n(series[s]->begin() + inicio, horas, x.begin() + std::ptrdiff_t(s) * horas);
     };
     std::vector<double> anterior(n), dia(n, 0.0), b(n);
     tomarDia(anterior);
@@ -989,6 +1011,18 @@ void FuncTran::filtrarSerie(int numNumerador, const float* v, int numDenominador
 
 void FuncTran::filtrarSeries(const std::vector<Filtrado>& filtros, int m, bool periodico) {
     if (periodico && m <= periodoDia) throw ErrorConduccion("Periodo de c\xE1lculo menor de 25 horas");
+    const int tramo = periodico ? horasTramo(m) : m;
+    for (int inicio = 0; inicio < m; inicio += tramo) {
+        std::vector<Filtrado> delTramo = filtros;
+        for (Filtrado& f : delTramo) {
+            f.x += inicio;
+            f.y += inicio;
+        }
+        filtrarTramo(delTramo, tramo, periodico);
+    }
+}
+
+void FuncTran::filtrarTramo(const std::vector<Filtrado>& filtros, int m, bool periodico) {
     using M = MemoriaCalculos;
     const auto n = size_t(std::max(m, 0));
     auto conEntradas = [&](size_t j, auto&& usar) {

@@ -28,6 +28,29 @@ public:
     // Hours of the day a periodic run repeats before it starts over.
     static constexpr int periodoDia = 24;
 
+    // A run whose hours stand in stretches of their own (the peak run's design weeks): every
+    // periodic balance or filter of `horas` hours takes each stretch of `tramo` hours as
+    // periodic on its first day, as if that day had been repeated for ever before it, and
+    // does not carry the stretch before it. Other lengths (unit responses) run whole.
+    struct Tramos {
+        int horas = 0;
+        int tramo = 0;
+    };
+    // For the run about to be calculated; the default runs every series whole.
+    static void ponTramos(Tramos t);
+    // Hours of the stretches a periodic run of m hours stands in: m when it stands whole.
+    static int horasTramo(int m);
+    // First hour of the stretch that holds hour h of a periodic run of m hours.
+    static int inicioTramo(int m, int h) { return h / horasTramo(m) * horasTramo(m); }
+    // Sets the stretches for its lifetime and leaves the whole runs behind it.
+    class ConTramos {
+    public:
+        explicit ConTramos(Tramos t) { ponTramos(t); }
+        ~ConTramos() { ponTramos({}); }
+        ConTramos(const ConTramos&) = delete;
+        ConTramos& operator=(const ConTramos&) = delete;
+    };
+
     FuncTran(int numHoras, int maxDen, int maxNum);
     FuncTran(int numHoras, const ValoresPorDefecto& defectos);
     // A balance of the same hours and orders again, in the room of the last one: what a
@@ -97,6 +120,7 @@ private:
     void tomarEstadoFinal();
     void dameSerie(size_t k, const std::vector<double>& calculada, float* salida) const;
     void resolverDiaPeriodico(const std::function<void(bool)>& pasarDia);
+    static void filtrarTramo(const std::vector<Filtrado>& filtros, int m, bool periodico);
     template <typename T>
     void reservarAjuste(int m, const T* serie);
     bool esSerieNula(int inicioAjuste);
@@ -141,6 +165,8 @@ private:
     std::vector<float> hc0, hc1, hr0, hr1;
     std::vector<float> tEquivalente0, tEquivalente1;
     std::vector<double> ts0, ts1, q0, q1;
+    // First hour of the stretch whose first day the periodic passes run.
+    int inicioTramo_ = 0;
     // The results as the caller takes them (single precision), shared with the memory of
     // balances: q0, q1, ts0 and ts1 when asked for, then the state the balance leaves behind.
     // Set by every calculation, made or recalled; empty until one has run since the last

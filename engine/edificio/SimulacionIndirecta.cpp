@@ -1,5 +1,6 @@
 #include "engine/edificio/SimulacionIndirecta.h"
 
+#include "engine/conduccion/FuncTran.h"
 #include "engine/conduccion/MemoriaCalculos.h"
 #include "engine/elementos/Elemento.h"
 #include "engine/nucleo/Global2.h"
@@ -24,6 +25,8 @@ namespace holva {
 namespace {
 
 constexpr int calentamientos = 5;   // relaxed restarts of the first 25 hours
+// The peak run is made of design weeks, each standing alone.
+constexpr int horasSemanaProyecto = 7 * 24;
 constexpr int horaReinicio = 25;
 // Further restarts, unrelaxed, until the first day's loads settle: a zone of heavy
 // surfaces with factors of its own keeps a start transient for days.
@@ -116,6 +119,9 @@ void SimulacionIndirecta::simular() {
     const std::string& modo = global_.dameModoPrograma();
     const bool zenda = modo == "ZENDA";
     const int nHoras = global_.dameNumHoras();
+    // Each design week starts from its first day repeated, not from the month before.
+    const FuncTran::ConTramos tramos(modo == "PUNTA" ? FuncTran::Tramos{nHoras, horasSemanaProyecto}
+                                                     : FuncTran::Tramos{});
     if (progreso_.ponMaximo) progreso_.ponMaximo(int(zonas_.size()) * (zenda ? 1 : 2));
     comprobarAcondicionadas();
     paraCadaZona([](Zona& z, size_t) { z.calcularRadiacionInterior(); });
@@ -149,14 +155,14 @@ void SimulacionIndirecta::simular() {
     paraCadaZona([&](Zona& z, size_t) { z.escribirFicheroZona(!zenda); });
 }
 
-// Largest change of the zones' loads over the first day since the last pass, relative
-// to the largest load; `anterior` takes the new ones.
-float SimulacionIndirecta::cambioPrimerDia(std::vector<float>& anterior) {
+// Largest change of the zones' loads over the first day of the stretch that starts at
+// `inicio` since the last pass, relative to the largest load; `anterior` takes the new ones.
+float SimulacionIndirecta::cambioPrimerDia(int inicio, std::vector<float>& anterior) {
     anterior.resize(zonas_.size() * size_t(horaReinicio), 0.0f);
     float cambio = 0.0f, escala = 0.0f;
     paraCadaZona([&](Zona& z, size_t p) {
         for (int h = 0; h < horaReinicio; ++h) {
-            const float carga = z.dameCargaSistema(h);
+            const float carga = z.dameCargaSistema(inicio + h);
             float& previa = anterior[p * size_t(horaReinicio) + size_t(h)];
             cambio = std::max(cambio, std::fabs(carga - previa));
             escala = std::max(escala, std::fabs(carga));
@@ -184,9 +190,19 @@ void SimulacionIndirecta::bucleHorario() {
     std::vector<char> repetir(zonas_.size(), 0);
     std::vector<char> acoplada(zonas_.size(), 0);
     for (const auto& [z, p] : orden) acoplada[p] = z->tieneTrombe() || z->leeDesviaciones(caudales_[p]);
+    // Every stretch of the run warms up on its first day as the run's first one does.
+    const int tramo = FuncTran::horasTramo(nHoras);
+    int inicio = 0;
     for (int hora = 0; hora < nHoras; ++hora) {
-        if (nHoras >= 24 && hora == horaReinicio) {
-            const float cambio = cambioPrimerDia(primerDia);
+        if (hora == inicio + tramo) {
+            inicio = hora;
+            calentamientosRestantes = calentamientos;
+            reinicios = 0;
+            menorCambio = std::numeric_limits<float>::infinity();
+            pasesSinBajar = 0;
+        }
+        if (nHoras >= 24 && hora == inicio + horaReinicio) {
+            const float cambio = cambioPrimerDia(inicio, primerDia);
             if (cambio < 0.9f * menorCambio) {
                 menorCambio = cambio;
                 pasesSinBajar = 0;
@@ -198,10 +214,10 @@ void SimulacionIndirecta::bucleHorario() {
             if (calentamientosRestantes > 0 || (!estable && reinicios < maxReiniciosEstables)) {
                 const float relajacion =
                     calentamientosRestantes > 0 ? float(calentamientosRestantes + 1) * 0.2f : 1.0f;
-                paraCadaZona([&](Zona& z, size_t) { z.iniciarHistoria(relajacion); });
+                paraCadaZona([&](Zona& z, size_t) { z.iniciarHistoria(relajacion, inicio); });
                 if (calentamientosRestantes > 0) --calentamientosRestantes;
                 else ++reinicios;
-                hora = 0;
+                hora = inicio;
             }
         }
         for (int i = 0; i < n; ++i) {

@@ -66,7 +66,7 @@ private:
     static void reservarMargenMemoria();
     void comprobarAcondicionadas() const;
     void bucleHorario();
-    float cambioPrimerDia(std::vector<float>& anterior);
+    float cambioPrimerDia(int inicio, std::vector<float>& anterior);
     static float desviacion(const Zona& zona, int hora);
     bool zonaAsentada(const Zona& zona, size_t posicion, int hora, std::vector<float>& ultima) const;
     void comprobarFinita(const Zona& zona, int hora, float temperatura, float carga) const;

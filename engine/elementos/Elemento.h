@@ -148,6 +148,9 @@ public:
     virtual void dameUA(float& salida) const;
     virtual void dameUAConSuperficies(float& salida, float h1, float h2) const;
     virtual void dameUAConSuperficies2(float& salida, float h1, float h2) const;
+    // The steady conductance (W/K) the element's own conduction holds between its
+    // surroundings: dameUAConSuperficies, unless it conducts otherwise.
+    virtual void dameUAEstacionaria(float& salida, float h1, float h2) const { dameUAConSuperficies(salida, h1, h2); }
     // Whether dameUAConSuperficies gives the same for the same films all the run long.
     virtual bool tieneUAFija() const { return false; }
     virtual void dameUSolera(float& salida, float anchoAislamiento, float resistenciaAislamiento, float h1,

@@ -288,24 +288,35 @@ void Underground::calcularConduccion(int n, int z, const SeriesCara& c0, const S
     const SeriesCara& terreno = terrenoEnCara0 ? c0 : c1;
     const SeriesCara& zona = terrenoEnCara0 ? c1 : c0;
     const auto nn = size_t(n);
+    // The ground keeps the run's mean; the zone side's means are the run's, or those of each
+    // stretch of a run that stands in stretches (the room answers its own stretch).
     const float tExterior = media(terreno.aire, n);
-    const float mDirecta = media(zona.directa, n), mDifusa = media(zona.difusa, n);
-    const float tInterior = media(zona.aire, n), mRadiante = media(zona.radiante, n);
-    const float estacionario = area[0] > 0.0f ? (tExterior - tInterior) * conductanciaTerreno / area[0] : 0.0f;
+    const int tramo = periodico ? FuncTran::horasTramo(n) : n;
+    std::vector<float> directa(nn), difusa(nn), aire(nn), radiante(nn), cero(nn, 0.0f), estacionario(nn);
     // A zone side that never leaves its means (the constant reference temperature) leaves
     // the balance of deviations at rest: its solve would give zeros.
-    const bool sinDesviaciones = constante(zona.directa, mDirecta, n) && constante(zona.difusa, mDifusa, n) &&
-                                 constante(zona.aire, tInterior, n) && constante(zona.radiante, mRadiante, n);
-    if (sinDesviaciones && n > FuncTran::periodoDia) {
-        std::fill_n(flujoConduccion.begin(), nn, estacionario);
-        return;
+    bool sinDesviaciones = true;
+    for (int inicio = 0; inicio < n; inicio += tramo) {
+        const auto desde = size_t(inicio), hasta = size_t(std::min(inicio + tramo, n));
+        const int horas = int(hasta - desde);
+        const float mDirecta = media(zona.directa + desde, horas), mDifusa = media(zona.difusa + desde, horas);
+        const float tInterior = media(zona.aire + desde, horas), mRadiante = media(zona.radiante + desde, horas);
+        const float fijo = area[0] > 0.0f ? (tExterior - tInterior) * conductanciaTerreno / area[0] : 0.0f;
+        sinDesviaciones = sinDesviaciones && constante(zona.directa + desde, mDirecta, horas) &&
+                          constante(zona.difusa + desde, mDifusa, horas) &&
+                          constante(zona.aire + desde, tInterior, horas) &&
+                          constante(zona.radiante + desde, mRadiante, horas);
+        for (size_t i = desde; i < hasta; ++i) {
+            estacionario[i] = fijo;
+            directa[i] = zona.directa[i] - mDirecta;
+            difusa[i] = zona.difusa[i] - mDifusa;
+            aire[i] = zona.aire[i] - tInterior;
+            radiante[i] = zona.radiante[i] - mRadiante;
+        }
     }
-    std::vector<float> directa(nn), difusa(nn), aire(nn), radiante(nn), cero(nn, 0.0f);
-    for (size_t i = 0; i < nn; ++i) {
-        directa[i] = zona.directa[i] - mDirecta;
-        difusa[i] = zona.difusa[i] - mDifusa;
-        aire[i] = zona.aire[i] - tInterior;
-        radiante[i] = zona.radiante[i] - mRadiante;
+    if (sinDesviaciones && n > FuncTran::periodoDia) {
+        std::copy(estacionario.begin(), estacionario.end(), flujoConduccion.begin());
+        return;
     }
     const float* c = cero.data();
     const SeriesCara desvioTerreno{directa.data(), difusa.data(), c, aire.data(), radiante.data(), c, c};
@@ -318,7 +329,7 @@ void Underground::calcularConduccion(int n, int z, const SeriesCara& c0, const S
         resolverBalance(n, absortancia, absortividadZona(), cara0, cara1, periodico, q, {}, {}, {});
     else
         resolverBalance(n, absortancia, absortividadZona(), cara0, cara1, periodico, {}, q, {}, {});
-    for (size_t h = 0; h < nn; ++h) flujoConduccion[h] = estacionario + q[h];
+    for (size_t h = 0; h < nn; ++h) flujoConduccion[h] = estacionario[h] + q[h];
 }
 
 void Underground::calcularRespuestaImpulso(int, int m, std::span<float> q0, std::span<float> q1,

@@ -28,6 +28,8 @@ public:
 
     void dameUAConSuperficies(float& salida, float h1, float h2) const override;
     void dameUAConSuperficies2(float& salida, float h1, float h2) const override;
+    // H_g: the conductance the element conducts its run-mean temperatures with.
+    void dameUAEstacionaria(float& salida, float, float) const override { salida = conductanciaTerreno; }
     void dameUSolera(float& salida, float anchoAislamiento, float resistenciaAislamiento, float h1,
                      float h2) const override;
     // The layers' Glaser check, ground layer included, without the surface check.

@@ -197,8 +197,20 @@ void ExtraccionCalor::calcularHora(int t, float tRef, const Termostato& termosta
     if (h.aire != 0.0f) respuestas_[size_t(t)].aire = servicio ? h.aire + h.dc : h.aire;
 }
 
-void ExtraccionCalor::iniciarHistoria(float relajacion) {
+void ExtraccionCalor::iniciarHistoria(float relajacion, int inicio) {
     const float a = relajacion;
+    if (inicio > 0) {
+        // The stretch's history lies in the hours before it, whose own use is over.
+        for (int k = 1; k <= std::min(inicio, 24); ++k) {
+            Respuesta& r = respuestas_[size_t(inicio - k)];
+            const Respuesta& dia = respuestas_[size_t(inicio + 24 - k)];
+            r.n = (1.0f - a) * r.n + a * dia.n;
+            r.d = (1.0f - a) * r.d + a * dia.d;
+            r.aire = dia.aire;
+        }
+        cambiarSumas();
+        return;
+    }
     for (int k = 0; k < std::min(factores_.nW, 24); ++k)
         anilloN_[size_t(k)] = (1.0f - a) * anilloN_[size_t(k)] + a * respuestas_[size_t(24 - k)].n;
     for (int k = 0; k < std::min(nGTrabajo_, 24); ++k) {

@@ -58,7 +58,9 @@ public:
     void calcularExtraccion(int t, float consigna, float capacidad, float tRef);
     void temperaturaDesdeExtraccion(int t);
     void extraccionDesdeTemperatura(int t);
-    void iniciarHistoria(float relajacion);
+    // The hours before `inicio` (the history's before hour 0) take the 24 hours after it,
+    // relaxed: the day from `inicio` on is taken as periodic.
+    void iniciarHistoria(float relajacion, int inicio = 0);
     // Once the hours have run: keeps of each hour only what the results read (the system
     // load, whether the system ran and, with `conFlotante`, the air's temperature without
     // it) and lets the working records go; a large building holds every zone's at once.

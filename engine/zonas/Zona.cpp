@@ -296,12 +296,17 @@ float Zona::dameUAElemento(const Elemento& e, float h1, float h2) const {
 
 // The exterior elements' conductance with their linear bridges, which couple the room's
 // air to the outside as the elements do: without them a room held off its reference
-// temperature lost or gained the bridges' heat of the reference.
+// temperature lost or gained the bridges' heat of the reference. Each element counts the
+// conductance it conducts with (a ground element its ground's, not its floor's U).
 void Zona::calcularSumaUA() {
     const ValoresPorDefecto& d = entorno_.defectos;
     sumaUA_ = 0.0f;
     for (const Elemento* e : elementos_)
-        if (esExterior(*e)) sumaUA_ += dameUAElemento(*e, d.hcExt, d.hcInt + d.hrInt) + e->dameCoeficientePuentes();
+        if (esExterior(*e)) {
+            float ua = 0.0f;
+            e->dameUAEstacionaria(ua, d.hcExt, d.hcInt + d.hrInt);
+            sumaUA_ += ua + e->dameCoeficientePuentes();
+        }
 }
 
 float Zona::dameUAExterior() const {
@@ -928,7 +933,7 @@ std::vector<float> Zona::repartoAproximado() const {
 const std::vector<float>& Zona::dameTemperaturasAire() const { return extraccion_->dameTemperaturas(); }
 const std::vector<float>& Zona::dameTemperaturaReferencia() const { return condiciones_.temperatura; }
 
-void Zona::iniciarHistoria(float relajacion) { extraccion_->iniciarHistoria(relajacion); }
+void Zona::iniciarHistoria(float relajacion, int inicio) { extraccion_->iniciarHistoria(relajacion, inicio); }
 
 float Zona::caudalDesde(int posicion, int hora) const { return caudales_ ? caudales_->dame(posicion + 1, hora) : 0.0f; }
 
@@ -960,19 +965,23 @@ void Zona::acoplarAire(int hora, const CaudalesZona& caudales, std::vector<float
         aireOtras += roCpExterior * o.second[i] * (tOtra - tRef);
         caudalOtras += o.second[i];
     }
+    // The partitions to other zones: their deviations' heat, and their conductance.
+    const float hi = entorno_.defectos.hcInt + entorno_.defectos.hrInt;
+    float p = 0.0f, u = 0.0f;
+    for (const AcopleInterior& a : acoplesInteriores_) {
+        const float ua = a.uaFija ? a.ua : dameUAElemento(*a.elemento, hi, hi);
+        p += ua * desviaciones[a.otra];
+        u += ua;
+    }
     if (pesoSuelo_ != 0.0f) {
-        extraccion_->acoplarAireEstandar(hora, tRef, tPrima, roCp, v0, aireOtras, roCp * caudalOtras);
+        // The standard room holds no partition: they couple as the other zones' air does.
+        extraccion_->acoplarAireEstandar(hora, tRef, tPrima, roCp, v0, aireOtras + p, roCp * caudalOtras + u);
     } else {
-        const float hi = entorno_.defectos.hcInt + entorno_.defectos.hrInt;
-        float p = 0.0f, u = 0.0f;
-        for (const AcopleInterior& a : acoplesInteriores_) {
-            const float ua = a.uaFija ? a.ua : dameUAElemento(*a.elemento, hi, hi);
-            p += ua * desviaciones[a.otra];
-            u += ua;
-        }
         const float ganancias = p + aireOtras + roCp * v0 * (tPrima - tRef);
-        // Hours before 0 are the history's: the end of the first day, as the warm-up restarts it.
+        // Hours before the stretch's first are the history's: the end of its first day, as
+        // the warm-up restarts it.
         const bool conHistoria = g.dameNumHoras() > 24;
+        const int inicio = FuncTran::inicioTramo(g.dameNumHoras(), hora);
         const size_t n = size_t(std::max(factores_.nW, 1));
         // A round changes the air flows of its own hour only; the next hour finds the ones
         // of the hours before it a place further back, as its last round left them.
@@ -986,7 +995,7 @@ void Zona::acoplarAire(int hora, const CaudalesZona& caudales, std::vector<float
             aireExterior_.resize(n);
         }
         for (size_t j = 0; j < n; ++j) {
-            const int previa = hora - int(j) >= 0 ? hora - int(j) : (conHistoria ? hora - int(j) + 24 : -1);
+            const int previa = hora - int(j) >= inicio ? hora - int(j) : (conHistoria ? hora - int(j) + 24 : -1);
             if (previa < 0) {
                 conductancias_[j] = u;
                 continue;

@@ -161,13 +161,13 @@ public:
     // The hour's step of the building's coupling loop. `desviaciones` has one entry per
     // zone position (air temperature seen by neighbours minus reference).
     void simularHora(bool primera, int hora, CaudalesZona& caudales, std::vector<float>& desviaciones);
-    // Whether the hour's step reads the deviations the rounds change: own factors coupled
-    // to neighbours through partitions or air from other zones. A zone of standard factors
-    // gives every round of an hour the same result.
+    // Whether the hour's step reads the deviations the rounds change: a zone coupled to
+    // neighbours through partitions or air from other zones, with either kind of factors.
     bool leeDesviaciones(const CaudalesZona& caudales) const {
-        return pesoSuelo_ == 0.0f && (!acoplesInteriores_.empty() || !caudales.origenes().empty());
+        return !acoplesInteriores_.empty() || !caudales.origenes().empty();
     }
-    void iniciarHistoria(float relajacion);
+    // The hours before the stretch that starts at `inicio` take its first day's, relaxed.
+    void iniciarHistoria(float relajacion, int inicio = 0);
     // After the hour loop: the hours keep what the results read of them (see
     // ExtraccionCalor::cerrarHoras) and cannot be stepped again.
     void cerrarHoras() { extraccion_->cerrarHoras(!temperaturaPunta_.empty()); }

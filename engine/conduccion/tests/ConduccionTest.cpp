@@ -764,6 +764,72 @@ TEST(FuncTran, PeriodoLentoConCaraAdiabatica) {
     }
 }
 
+// A run that stands in stretches (the peak run's design weeks) gives each stretch what a
+// periodic run of that stretch alone gives: it does not carry the stretch before it, here
+// 15 K colder, into the next. The balance answers from its memory only for a run of the
+// same stretches. A wall, an element that forgets its start only over months, and a slow
+// filter.
+TEST(FuncTran, TramosComoCorridasSueltas) {
+    constexpr size_t n = 72, tramo = 36;
+    auto parte = [](const std::vector<float>& v, size_t desde) {
+        return std::vector<float>(v.begin() + long(desde), v.begin() + long(desde + tramo));
+    };
+    for (const bool lento : {false, true}) {
+        SCOPED_TRACE(lento ? "lento" : "muro");
+        EntradasBalance e;
+        if (lento) {
+            const double polo = 0.9995, suma = 0.2 * (1.0 - polo);
+            e.s.n = 2;
+            e.s.d = {1.0, -polo};
+            e.s.x = {-4.0, -(4.0 - suma)};
+            e.s.y = {0.1, suma - 0.1};
+            e.s.z = {-3.5, -(3.5 - suma)};
+        }
+        for (size_t h = tramo; h < n; ++h) e.aire0[h] += 15.0f;
+        const std::vector<float> entera = e.flujos();
+        std::vector<float> q;
+        {
+            const FuncTran::ConTramos tramos({int(n), int(tramo)});
+            q = e.flujos();
+        }
+        EXPECT_EQ(e.flujos(), entera) << "a run after the stretches is whole again";
+        double escala = 0.0, arrastre = 0.0;
+        for (size_t k = 0; k < n / tramo; ++k) {
+            EntradasBalance suelta = e;
+            for (auto* v : {&suelta.absortancia, &suelta.hc0, &suelta.hr0, &suelta.hc1, &suelta.hr1, &suelta.directa0,
+                            &suelta.difusa0, &suelta.aire0, &suelta.radiante0, &suelta.directa1, &suelta.difusa1,
+                            &suelta.aire1, &suelta.radiante1})
+                *v = parte(*v, k * tramo);
+            const std::vector<float> sola = suelta.flujos();
+            for (size_t serie = 0; serie < 4; ++serie)
+                for (size_t h = 0; h < tramo; ++h) {
+                    const float esperado = sola[serie * tramo + h];
+                    escala = std::max(escala, std::fabs(double(esperado)));
+                    const size_t i = serie * n + k * tramo + h;
+                    EXPECT_NEAR(q[i], esperado, 1e-4 * std::max(1.0f, std::fabs(esperado))) << serie << " " << k << " " << h;
+                    arrastre = std::max(arrastre, std::fabs(double(entera[i]) - esperado));
+                }
+        }
+        // The whole run carries the cold stretch into the warm one.
+        EXPECT_GT(arrastre, 0.01 * escala);
+    }
+    // A filter with a pole of 0.99 an hour: a step at the second stretch.
+    const std::vector<float> num = {0.01f}, den = {1.0f, -0.99f};
+    std::vector<float> x(n, 0.0f), y(n), sola(tramo), entera(n);
+    for (size_t h = tramo; h < n; ++h) x[h] = 10.0f + float(std::sin(2 * pi * double(h) / 24));
+    FuncTran::filtrarSerie(1, num.data(), 2, den.data(), int(n), x.data(), entera.data(), true);
+    {
+        const FuncTran::ConTramos tramos({int(n), int(tramo)});
+        FuncTran::filtrarSerie(1, num.data(), 2, den.data(), int(n), x.data(), y.data(), true);
+    }
+    for (size_t k = 0; k < n / tramo; ++k) {
+        const std::vector<float> xs = parte(x, k * tramo);
+        FuncTran::filtrarSerie(1, num.data(), 2, den.data(), int(tramo), xs.data(), sola.data(), true);
+        EXPECT_EQ(parte(y, k * tramo), sola) << k;
+    }
+    EXPECT_NE(parte(entera, tramo), parte(y, tramo));
+}
+
 // A balance given new excitations after a calculation starts again from its zeros: it gives,
 // bit for bit, what a fresh one gives (a far larger flux left in hour 24 would settle its
 // warm-up at once).

@@ -453,7 +453,8 @@ std::string textoSalasConAire(bool aire, float referenciaFria, const std::string
 }
 
 SalasConAire salasConAire(EdificioPrueba& e, float pesoSuelo, const std::string& condiciones = "\"Vivienda\"",
-                          const std::string& sistemas = "\"Calefaccion\"", float pesoSueloCaliente = 300) {
+                          const std::string& sistemas = "\"Calefaccion\"", float pesoSueloCaliente = 300,
+                          float areaTabique = 0) {
     EdificioPrueba::DatosZona a, b;
     b.nombre = "\"P1\"";
     b.suelos = {"\"LIGERO\""};
@@ -471,6 +472,7 @@ SalasConAire salasConAire(EdificioPrueba& e, float pesoSuelo, const std::string&
     e.anadirMuro("\"LIGERO\"", 20.0f, 1, caliente.dameCodigo());
     e.anadirMuro("\"MURO\"", 30.0f, 2, fria.dameCodigo());
     e.anadirMuro("\"LIGERO\"", 20.0f, 3, fria.dameCodigo());
+    if (areaTabique > 0) e.anadirMuro("\"LIGERO\"", areaTabique, fria.dameCodigo(), caliente.dameCodigo());
     e.prepararZonas();
     return {fria, caliente};
 }
@@ -558,6 +560,48 @@ TEST(SimulacionIndirecta, ElAireDeOtraZonaCuentaUnaVez) {
         ASSERT_EQ(base.size(), cargas[1].size());
         for (size_t h = 0; h < base.size(); ++h)
             EXPECT_NEAR(cargas[1][h], base[h], 0.01 * std::fabs(base[h])) << "hora " << h;
+    }
+}
+
+// The same two rooms with the standard factors, without air between them, with a partition
+// of 12 m2 between them or none, both rooms with one reference temperature as the editions
+// write them: the partition changes the warm room's system load by its UA (10 - 20). The
+// standard room held no partition: it lost only what the partition conducts between the
+// reference temperatures, nothing. (A room of its own factors also sees the partition's face
+// exchange radiation with its other walls.)
+TEST(SimulacionIndirecta, TabiqueEntreZonasConFactoresEstandar) {
+    struct Caso {
+        float pesoSuelo, referenciaCaliente, referenciaFria;
+    };
+    const Caso casos[] = {{300, 20, 20}, {300, 15, 15}, {100, 22.5, 22.5}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "peso " << c.pesoSuelo << ", referencias " << c.referenciaCaliente << " y "
+                                        << c.referenciaFria);
+        const std::string templada =
+            "\"Templada\" = SPACE-CONDITIONS\n  TEMPERATURE = " + std::to_string(c.referenciaCaliente) +
+            "\n  INF-METHOD = CRACK\n  INF-FLOW/AREA = 0\n  ..\n"
+            "\"Veinte\" = SYSTEM-CONDITIONS\n  HEAT-TEMP-SCH = \"VEINTE\"\n  COOL-TEMP-SCH = \"VEINTE\"\n"
+            "  HEATING-SCHEDULE = \"UNO\"\n  COOLING-SCHEDULE = \"UNO\"\n  FAN-SCHEDULE = \"UNO\"\n  SEASON-SCH = \"UNO\"\n"
+            "  MAX-HEAT-RATE = 1000000\n  MAX-COOL-RATE = -1000000\n  ..\n";
+        std::vector<float> cargas[2];
+        float ua = 0;   // the partition's, from the room with it
+        for (int tabique : {0, 1}) {
+            EdificioPrueba e(textoSalasConAire(false, c.referenciaFria, templada), "", 0.0f);
+            auto [fria, caliente] =
+                salasConAire(e, c.pesoSuelo, "\"Templada\"", "\"Veinte\"", c.pesoSuelo, tabique ? 12.0f : 0.0f);
+            SimulacionIndirecta s = simulacion(e);
+            s.simular();
+            for (const Zona::Vecina& v : caliente.dameVecinas()) ua += v.ua;
+            for (int h = e.n - 48; h < e.n; ++h) {
+                ASSERT_NEAR(caliente.dameTemperatura(h), 20.0f, 1e-3f) << h;
+                ASSERT_NEAR(fria.dameTemperatura(h), 10.0f, 1e-3f) << h;
+                cargas[tabique].push_back(caliente.dameCargaSistema(h));
+            }
+        }
+        ASSERT_GT(ua, 1.0f);
+        const double esperada = ua * (10.0 - 20.0);
+        for (size_t h = 0; h < cargas[0].size(); ++h)
+            EXPECT_NEAR(cargas[1][h] - cargas[0][h], esperada, 0.03 * std::fabs(esperada)) << "hora " << h;
     }
 }
 
@@ -816,14 +860,10 @@ struct AnyoDosZonas {
     long corridas = 0;
 };
 
-AnyoDosZonas simularDosZonas(std::optional<float> pesoSueloP1, const char* sistemasP2, bool parar) {
-    EdificioPrueba e;
-    const auto [p1, p2] = dosZonasConTabique(e, {8.0f, 9.0f, 6.0f}, pesoSueloP1, sistemasP2);
-    SimulacionIndirecta s = simulacion(e);
-    s.ponPararPorConvergencia(parar);
-    s.simular();
+// What a run of two zones left.
+AnyoDosZonas anyoDe(const EdificioPrueba& e, const SimulacionIndirecta& s, const Zona& a, const Zona& b) {
     AnyoDosZonas r;
-    for (const Zona* z : {&p1, &p2}) {
+    for (const Zona* z : {&a, &b}) {
         for (int h = 0; h < e.n; ++h) {
             r.temperaturas.push_back(z->dameTemperatura(h));
             r.cargas.push_back(z->dameCargaSistema(h));
@@ -834,15 +874,33 @@ AnyoDosZonas simularDosZonas(std::optional<float> pesoSueloP1, const char* siste
     return r;
 }
 
+AnyoDosZonas simularDosZonas(std::optional<float> pesoSueloP1, const char* sistemasP2, bool parar) {
+    EdificioPrueba e;
+    const auto [p1, p2] = dosZonasConTabique(e, {8.0f, 9.0f, 6.0f}, pesoSueloP1, sistemasP2);
+    SimulacionIndirecta s = simulacion(e);
+    s.ponPararPorConvergencia(parar);
+    s.simular();
+    return anyoDe(e, s, p1, p2);
+}
+
 }  // namespace
 
-// Zones of standard factors read no deviation of their neighbours within the hour: the first
-// round sets their hour, and it is the year every round of the fixed count gives, bit for bit.
+// Zones that read no deviation of another within the hour (no partition and no air between
+// them), of standard factors or their own: the first round sets their hour, and it is the
+// year every round of the fixed count gives, bit for bit.
 TEST(SimulacionIndirecta, ZonasSinAcopleCorrenUnaRonda) {
-    for (const char* sistemasP2 : {"\"Calefaccion\"", "\"Apagado\""}) {
-        SCOPED_TRACE(sistemasP2);
-        const AnyoDosZonas todas = simularDosZonas(std::nullopt, sistemasP2, false);
-        const AnyoDosZonas una = simularDosZonas(std::nullopt, sistemasP2, true);
+    for (const float peso : {300.0f, 0.0f}) {
+        SCOPED_TRACE(peso);
+        auto anyo = [peso](bool parar) {
+            EdificioPrueba e(textoSalasConAire(false, 10), "", 0.0f);
+            auto [fria, caliente] = salasConAire(e, peso, "\"Vivienda\"", "\"Calefaccion\"", peso);
+            SimulacionIndirecta s = simulacion(e);
+            s.ponPararPorConvergencia(parar);
+            s.simular();
+            return anyoDe(e, s, fria, caliente);
+        };
+        const AnyoDosZonas todas = anyo(false);
+        const AnyoDosZonas una = anyo(true);
         // The fixed count runs ten rounds an hour.
         EXPECT_LE(10 * una.corridas, todas.corridas);
         ASSERT_EQ(todas.temperaturas.size(), una.temperaturas.size());
