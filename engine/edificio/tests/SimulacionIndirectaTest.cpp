@@ -519,6 +519,33 @@ TEST(SimulacionIndirecta, CargasConstantesConElAireDeOtraZona) {
         EXPECT_NEAR(locales[1][h] - locales[0][h], esperada, 0.02 * std::fabs(esperada)) << "hora " << h + 1;
 }
 
+// A year of the two rooms, the warm one held at 20 C under conditions "Templada" with
+// reference `referenciaCaliente`, the cold one at 10 C: the warm room taking 100 m3/h from the
+// cold one (`aire`), with a partition of `areaTabique` m2 between them. The warm room's system
+// loads over the last two days; `ua` adds the partition's conductance.
+std::vector<float> cargasSalaCaliente(bool aire, float areaTabique, float pesoSuelo, float referenciaCaliente,
+                                      float referenciaFria, float* ua = nullptr) {
+    const std::string templada =
+        "\"Templada\" = SPACE-CONDITIONS\n  TEMPERATURE = " + std::to_string(referenciaCaliente) +
+        "\n  INF-METHOD = CRACK\n  INF-FLOW/AREA = 0\n  ..\n"
+        "\"Veinte\" = SYSTEM-CONDITIONS\n  HEAT-TEMP-SCH = \"VEINTE\"\n  COOL-TEMP-SCH = \"VEINTE\"\n"
+        "  HEATING-SCHEDULE = \"UNO\"\n  COOLING-SCHEDULE = \"UNO\"\n  FAN-SCHEDULE = \"UNO\"\n  SEASON-SCH = \"UNO\"\n"
+        "  MAX-HEAT-RATE = 1000000\n  MAX-COOL-RATE = -1000000\n  ..\n";
+    EdificioPrueba e(textoSalasConAire(aire, referenciaFria, templada), "", 0.0f);
+    auto [fria, caliente] = salasConAire(e, pesoSuelo, "\"Templada\"", "\"Veinte\"", pesoSuelo, areaTabique);
+    SimulacionIndirecta s = simulacion(e);
+    s.simular();
+    if (ua)
+        for (const Zona::Vecina& v : caliente.dameVecinas()) *ua += v.ua;
+    std::vector<float> cargas;
+    for (int h = e.n - 48; h < e.n; ++h) {
+        EXPECT_NEAR(caliente.dameTemperatura(h), 20.0f, 1e-3f) << h;
+        EXPECT_NEAR(fria.dameTemperatura(h), 10.0f, 1e-3f) << h;
+        cargas.push_back(caliente.dameCargaSistema(h));
+    }
+    return cargas;
+}
+
 // The same two rooms as the year runs them, each held by its system at 20 and 10 C while
 // their reference temperatures may be others: the air from the cold room changes the warm
 // room's system load by rho c V (10 - 20), with the room's own weighting factors and with
@@ -535,24 +562,9 @@ TEST(SimulacionIndirecta, ElAireDeOtraZonaCuentaUnaVez) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << "peso " << c.pesoSuelo << ", referencias " << c.referenciaCaliente << " y "
                                         << c.referenciaFria);
-        const std::string templada =
-            "\"Templada\" = SPACE-CONDITIONS\n  TEMPERATURE = " + std::to_string(c.referenciaCaliente) +
-            "\n  INF-METHOD = CRACK\n  INF-FLOW/AREA = 0\n  ..\n"
-            "\"Veinte\" = SYSTEM-CONDITIONS\n  HEAT-TEMP-SCH = \"VEINTE\"\n  COOL-TEMP-SCH = \"VEINTE\"\n"
-            "  HEATING-SCHEDULE = \"UNO\"\n  COOLING-SCHEDULE = \"UNO\"\n  FAN-SCHEDULE = \"UNO\"\n  SEASON-SCH = \"UNO\"\n"
-            "  MAX-HEAT-RATE = 1000000\n  MAX-COOL-RATE = -1000000\n  ..\n";
         std::vector<float> cargas[2];
-        for (int aire : {0, 1}) {
-            EdificioPrueba e(textoSalasConAire(aire, c.referenciaFria, templada), "", 0.0f);
-            auto [fria, caliente] = salasConAire(e, c.pesoSuelo, "\"Templada\"", "\"Veinte\"", c.pesoSuelo);
-            SimulacionIndirecta s = simulacion(e);
-            s.simular();
-            for (int h = e.n - 48; h < e.n; ++h) {
-                ASSERT_NEAR(caliente.dameTemperatura(h), 20.0f, 1e-3f) << h;
-                ASSERT_NEAR(fria.dameTemperatura(h), 10.0f, 1e-3f) << h;
-                cargas[aire].push_back(caliente.dameCargaSistema(h));
-            }
-        }
+        for (int aire : {0, 1})
+            cargas[aire] = cargasSalaCaliente(aire, 0, c.pesoSuelo, c.referenciaCaliente, c.referenciaFria);
         for (size_t h = 0; h < cargas[0].size(); ++h)
             EXPECT_NEAR(cargas[1][h] - cargas[0][h], esperada, 0.02 * std::fabs(esperada)) << "hora " << h;
         if (c.referenciaCaliente == 20 && c.referenciaFria == 10) sinDesviacion[c.pesoSuelo != 0] = cargas[1];
@@ -577,27 +589,11 @@ TEST(SimulacionIndirecta, TabiqueEntreZonasConFactoresEstandar) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << "peso " << c.pesoSuelo << ", referencias " << c.referenciaCaliente << " y "
                                         << c.referenciaFria);
-        const std::string templada =
-            "\"Templada\" = SPACE-CONDITIONS\n  TEMPERATURE = " + std::to_string(c.referenciaCaliente) +
-            "\n  INF-METHOD = CRACK\n  INF-FLOW/AREA = 0\n  ..\n"
-            "\"Veinte\" = SYSTEM-CONDITIONS\n  HEAT-TEMP-SCH = \"VEINTE\"\n  COOL-TEMP-SCH = \"VEINTE\"\n"
-            "  HEATING-SCHEDULE = \"UNO\"\n  COOLING-SCHEDULE = \"UNO\"\n  FAN-SCHEDULE = \"UNO\"\n  SEASON-SCH = \"UNO\"\n"
-            "  MAX-HEAT-RATE = 1000000\n  MAX-COOL-RATE = -1000000\n  ..\n";
         std::vector<float> cargas[2];
         float ua = 0;   // the partition's, from the room with it
-        for (int tabique : {0, 1}) {
-            EdificioPrueba e(textoSalasConAire(false, c.referenciaFria, templada), "", 0.0f);
-            auto [fria, caliente] =
-                salasConAire(e, c.pesoSuelo, "\"Templada\"", "\"Veinte\"", c.pesoSuelo, tabique ? 12.0f : 0.0f);
-            SimulacionIndirecta s = simulacion(e);
-            s.simular();
-            for (const Zona::Vecina& v : caliente.dameVecinas()) ua += v.ua;
-            for (int h = e.n - 48; h < e.n; ++h) {
-                ASSERT_NEAR(caliente.dameTemperatura(h), 20.0f, 1e-3f) << h;
-                ASSERT_NEAR(fria.dameTemperatura(h), 10.0f, 1e-3f) << h;
-                cargas[tabique].push_back(caliente.dameCargaSistema(h));
-            }
-        }
+        for (int tabique : {0, 1})
+            cargas[tabique] = cargasSalaCaliente(false, tabique ? 12.0f : 0.0f, c.pesoSuelo, c.referenciaCaliente,
+                                                 c.referenciaFria, &ua);
         ASSERT_GT(ua, 1.0f);
         const double esperada = ua * (10.0 - 20.0);
         for (size_t h = 0; h < cargas[0].size(); ++h)
