@@ -1223,7 +1223,8 @@ TEST_F(PaginasSinCambios, CadaCajaAceptaLosLimitesQueImprime) {
         std::size_t numero = 0;
         abrirPagina(p, [&](QWidget& w) { numero = cajasDe(w, true).size(); });
         for (std::size_t i = 0; i < numero; ++i) {
-            for (const auto& [fuera, limite] : {std::pair{"1e9", &maximo}, std::pair{"-1e9", &minimo}}) {
+            for (const auto& [valorFuera, limite] : {std::pair{"1e9", &maximo}, std::pair{"-1e9", &minimo}}) {
+                const char* fuera = valorFuera;   // a lambda may not capture a structured binding in every compiler
                 std::string caja, cota;
                 abrirPagina(p, [&](QWidget& w) {
                     QLineEdit* e = cajasDe(w, true).at(i);
