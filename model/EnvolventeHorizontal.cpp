@@ -32,6 +32,11 @@ bool EnvolventeHorizontal::esSuelo(ObjetoBase* s) {
     return m && m->dameNumeroVertices() >= 3 && U::esHorizontal(*m) && m->estaEnSuelo();
 }
 
+bool EnvolventeHorizontal::esSustituto(Espacio& espacio, ObjetoBase& pieza) {
+    return pieza.dameTipo() == 5 && U::texto(&pieza, "TipoParamento") == "ADIABATICO" &&
+           U::texto(&pieza, "Vecino") == espacio.dameNombre();
+}
+
 void EnvolventeHorizontal::anotar(Espacio& espacio) {
     for (int i = 0; i < espacio.dameNumeroHijos(); ++i) {
         ObjetoBase* s = espacio.dameHijo(i);

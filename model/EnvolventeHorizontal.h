@@ -28,6 +28,9 @@ public:
     // standing at the floor's level on its own vertices (the exposed part of a floor partly
     // over the floor below is made so).
     static bool esSuelo(ObjetoBase* superficie);
+    // Whether an interior slab piece of the space stands for a multiplied floor's copies:
+    // adiabatic, naming its own space.
+    static bool esSustituto(Espacio& espacio, ObjetoBase& pieza);
 
     // The floors of the spaces of the floor above `planta` made again over its spaces,
     // each keeping the constructions of its own; false when no floor stands on it.

@@ -2,6 +2,7 @@
 // outline and the spaces above and below, and the wall upkeep after a vertex deletion.
 #include "Espacio.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -325,12 +326,12 @@ bool Espacio::regenerarTechos(const std::string& plantaSuperior,
     // Every floor laid on this one covers it, not only the one the roofs are made under:
     // a roof left under another would hold its slab twice.
     Planta* propiaPlanta = U::plantaDe(*this);
-    ObjetoBase* edificio = U::edificioDe(*this);
-    for (int k = 0; edificio && k < edificio->dameNumeroHijos() && resto; ++k) {
-        auto* encima = dynamic_cast<Planta*>(edificio->dameHijo(k));
-        if (!encima || (encima != arriba && (!propiaPlanta || encima == propiaPlanta ||
-                                             U::texto(encima, "PlantaAnterior") != propiaPlanta->dameNombre())))
-            continue;
+    std::vector<Planta*> plantasEncima =
+        propiaPlanta ? U::plantasSobre(U::edificioDe(*this), propiaPlanta->dameNombre()) : std::vector<Planta*>{};
+    if (std::find(plantasEncima.begin(), plantasEncima.end(), arriba) == plantasEncima.end())
+        plantasEncima.push_back(arriba);
+    for (Planta* encima : plantasEncima) {
+        if (!resto) break;
         for (int i = 0; i < encima->dameNumeroHijos() && resto; ++i) {
             auto* s = dynamic_cast<Espacio*>(encima->dameHijo(i));
             const AreaBooleana* otra = s && !enCurso(*s) ? areaDe(*s) : nullptr;

@@ -141,11 +141,8 @@ std::optional<PlantasSobreUnEspacio> otraPlantaSobre(const std::vector<Espacio*>
     for (Espacio* e : espacios) {
         auto propia = plantaConForjado(*e);
         if (!propia) continue;
-        for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
-            auto* otra = dynamic_cast<Planta*>(edificio->dameHijo(i));
-            if (!otra || otra == &abajo || otra->dameNombre() == planta ||
-                U::texto(otra, "PlantaAnterior") != abajo.dameNombre())
-                continue;
+        for (Planta* otra : U::plantasSobre(edificio, abajo.dameNombre())) {
+            if (otra->dameNombre() == planta) continue;
             for (Espacio* g : espaciosDe(*otra)) {
                 auto ajena = plantaConForjado(*g);
                 auto comun = ajena ? AreaBooleana::operar(*propia, *ajena, AreaBooleana::Operacion::intersectar) : nullptr;

@@ -121,6 +121,15 @@ Planta* UtilSuperficies::plantaSuperior(ObjetoBase* edificio, const std::string&
     return nullptr;
 }
 
+std::vector<Planta*> UtilSuperficies::plantasSobre(ObjetoBase* edificio, const std::string& nombre) {
+    std::vector<Planta*> encima;
+    for (int i = 0; edificio && i < edificio->dameNumeroHijos(); ++i) {
+        auto* p = dynamic_cast<Planta*>(edificio->dameHijo(i));
+        if (p && p->dameNombre() != nombre && texto(p, "PlantaAnterior") == nombre) encima.push_back(p);
+    }
+    return encima;
+}
+
 Espacio* UtilSuperficies::buscarEspacio(ObjetoBase* edificio, const std::string& nombre) {
     if (!edificio) return nullptr;
     for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {

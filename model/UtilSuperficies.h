@@ -55,6 +55,9 @@ public:
     static Planta* buscarPlanta(ObjetoBase* edificio, const std::string& nombre);
     // The first floor of the building whose "PlantaAnterior" is the given name.
     static Planta* plantaSuperior(ObjetoBase* edificio, const std::string& nombre);
+    // Every floor laid on the floor of that name (its "PlantaAnterior"), in the building's
+    // order; that floor itself is left out.
+    static std::vector<Planta*> plantasSobre(ObjetoBase* edificio, const std::string& nombre);
     // The space of that name on the first floor that holds one.
     static Espacio* buscarEspacio(ObjetoBase* edificio, const std::string& nombre);
 

@@ -17,6 +17,7 @@
 #include "model/Espacio.h"
 #include "model/Muro.h"
 #include "model/Planta.h"
+#include "model/UtilSuperficies.h"
 #include "model/Poligono.h"
 #include "model/Sombra.h"
 #include "model/TextoNumero.h"
@@ -100,15 +101,6 @@ bool EditorPlano::tieneSuelos(Planta& planta) {
 }
 
 namespace {
-
-// The floors laid on `planta` (naming it as their floor below).
-std::vector<Planta*> plantasEncima(Planta& planta) {
-    std::vector<Planta*> encima;
-    if (!planta.damePadre()) return encima;
-    for (Planta* p : hijosDe<Planta>(*planta.damePadre()))
-        if (p != &planta && texto(*p, "PlantaAnterior") == planta.dameNombre()) encima.push_back(p);
-    return encima;
-}
 
 // The refusal of a slab another floor on the same floor below holds too, told to the user.
 bool plantaSobreRechazada(const std::vector<Espacio*>& espacios, const std::string& planta, Planta& anterior,
@@ -331,9 +323,7 @@ void EditorPlano::copiarEspacio(Planta& destino, Espacio& origen) {
 }
 
 bool EditorPlano::esPlantaAnteriorDeOtra(const std::string& nombre) const {
-    for (Planta* p : hijosDe<Planta>(*edificio()))
-        if (p->dameNombre() != nombre && texto(*p, "PlantaAnterior") == nombre) return true;
-    return false;
+    return !UtilSuperficies::plantasSobre(edificio(), nombre).empty();
 }
 
 bool EditorPlano::eliminarPlanta() {
@@ -424,14 +414,12 @@ void EditorPlano::seguirForjados(Planta& planta, bool conSuelos) {
     // below stand for any multiplied one of them: they go first, and each covers its part.
     const auto rehacerSobre = [&](Planta& abajo) {
         std::vector<Planta*> encima;
-        for (Planta* p : plantasEncima(abajo))
+        for (Planta* p : UtilSuperficies::plantasSobre(abajo.damePadre(), abajo.dameNombre()))
             if (p == &planta ? conSuelos : tieneSuelos(*p)) encima.push_back(p);
         if (encima.empty()) return;
         for (Espacio* e : hijosDe<Espacio>(abajo))
             for (Muro* m : hijosDe<Muro>(*e))
-                if (m->dameTipo() == 5 && m->estaEnTecho() && texto(*m, "Vecino") == e->dameNombre() &&
-                    texto(*m, "TipoParamento") == "ADIABATICO")
-                    eliminarMuro(*m);
+                if (m->estaEnTecho() && EnvolventeHorizontal::esSustituto(*e, *m)) eliminarMuro(*m);
         // "Muros" leaves the floor of a space whose sides cross as it is; here it was cut
         // for outlines that changed, and is laid again too.
         for (Planta* p : encima) forjadosSobre(*p, abajo, true);

@@ -3,6 +3,7 @@
 #include "EliminacionElementos.h"
 #include "model/Edificio.h"
 #include "model/ElementosSinTerminar.h"
+#include "model/EnvolventeHorizontal.h"
 #include "climate/Defectos.h"
 #include "model/Espacio.h"
 #include "model/ForjadosSolapados.h"
@@ -74,24 +75,13 @@ ListaTextos vecinosParaEmparejar(const std::vector<Espacio*>& espacios, std::siz
 
 }  // namespace
 
-namespace {
-
-// Whether a floor of the building names `nombre` as its floor below (a floor read from a
-// file may name one the file does not hold).
-bool nombradaComoAnterior(Edificio& edificio, const std::string& nombre) {
-    for (int i = 0; i < edificio.dameNumeroHijos(); ++i)
-        if (texto(*edificio.dameHijo(i), "PlantaAnterior") == nombre) return true;
-    return false;
-}
-
-}  // namespace
-
 Planta* crearPlanta(Edificio& edificio) {
-    // A name some floor stands on would put the new floor under it, and no floor named so
-    // could be discarded: such names are held while the next one is tried.
+    // A name some floor stands on (a floor read from a file may name one the file does not
+    // hold) would put the new floor under it, and no floor named so could be discarded:
+    // such names are held while the next one is tried.
     std::vector<std::string> apartados;
     std::string nombre = edificio.crearHijoNombreUnico("P", kTipoPlanta);
-    while (!nombre.empty() && nombradaComoAnterior(edificio, nombre)) {
+    while (!nombre.empty() && !UtilSuperficies::plantasSobre(&edificio, nombre).empty()) {
         apartados.push_back(nombre);
         nombre = edificio.crearHijoNombreUnico("P", kTipoPlanta);
     }
@@ -216,12 +206,6 @@ std::vector<ObjetoBase*> piezasEnCara(Espacio& espacio, bool techo, bool soloInt
     return piezas;
 }
 
-// An adiabatic slab that stands for a multiplied floor: it names its own space.
-bool esSustituto(Espacio& espacio, ObjetoBase& pieza) {
-    return pieza.dameTipo() == 5 && texto(pieza, "TipoParamento") == "ADIABATICO" &&
-           texto(pieza, "Vecino") == espacio.dameNombre();
-}
-
 double areaDe(ObjetoBase& pieza) {
     auto* m = dynamic_cast<Muro*>(&pieza);
     return m ? m->dameCoordenadas().calcularArea() : 0.0;
@@ -291,7 +275,7 @@ public:
     void apuntar(Espacio& espacio, ObjetoBase& pieza) {
         const Parte parte{espacio.dameNombre(), texto(pieza, "Vecino"), papelDe(pieza)};
         anteriores_.push_back({parte, pieza.dameNombre(), construccionDe(pieza), puntosDe(pieza),
-                               esSustituto(espacio, pieza), false});
+                               EnvolventeHorizontal::esSustituto(espacio, pieza), false});
         std::vector<ObjetoBase*> ventanas;
         for (int i = 0; i < pieza.dameNumeroHijos(); ++i)
             if (pieza.dameHijo(i)->dameTipo() == Ventana::codigo) ventanas.push_back(pieza.dameHijo(i));
@@ -494,7 +478,7 @@ Sostenido areaSostenida(Espacio& espacio, bool techo, Planta& otra) {
     Sostenido a;
     for (ObjetoBase* s : piezasEnCara(espacio, techo, false)) {
         if (s->dameTipo() != 5) a.exterior += areaDe(*s);
-        else if (!esSustituto(espacio, *s)) a.interior += areaDe(*s);
+        else if (!EnvolventeHorizontal::esSustituto(espacio, *s)) a.interior += areaDe(*s);
     }
     for (Espacio* e : espaciosDe(otra))
         for (ObjetoBase* s : piezasEnCara(*e, !techo, true))
@@ -524,7 +508,7 @@ bool deshacerAdiabaticos(Planta& arriba, Planta& abajo, Rehechura& rehechura) {
     for (bool techo : {false, true})
         for (Espacio* e : espaciosPropios(techo ? abajo : arriba))
             for (ObjetoBase* s : piezasEnCara(*e, techo, true)) {
-                if (esSustituto(*e, *s)) {
+                if (EnvolventeHorizontal::esSustituto(*e, *s)) {
                     rehechura.apuntar(*e, *s);
                     eliminarMuro(*s);
                 } else {
@@ -678,11 +662,7 @@ void seguirMultiplicador(Planta& planta, int anterior) {
     Rehechura rehechura;
     if (auto* inferior = dynamic_cast<Planta*>(edificio->buscarPorNombre(texto(planta, "PlantaAnterior"))))
         seguirPar(planta, *inferior, rehechura);
-    for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
-        auto* superior = dynamic_cast<Planta*>(edificio->dameHijo(i));
-        if (superior && superior != &planta && texto(*superior, "PlantaAnterior") == planta.dameNombre())
-            seguirPar(*superior, planta, rehechura);
-    }
+    for (Planta* superior : U::plantasSobre(edificio, planta.dameNombre())) seguirPar(*superior, planta, rehechura);
     rehechura.terminar(planta.dameNombre());
 }
 
