@@ -85,6 +85,17 @@ void pulsarBoton(TforVentanaPoligono& forma, const char* nombre) {
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
+// The example read and the plan window shown at 1000 x 700 px.
+struct VentanaConEjemplo {
+    VentanaConEjemplo() {
+        forma.resize(1000, 700);
+        forma.show();
+    }
+    EjemploDialogos ejemplo;
+    TforVentanaPoligono forma;
+    EditorPlano& editor = forma.dameEditor();
+};
+
 // "Planta": a new floor over P01, 3 m up with 2.7 m spaces, the dialog's "AceptarCosas"
 // set to `aceptar`.
 void plantaSobreP01(TforVentanaPoligono& forma, int aceptar = 1) {
@@ -1118,12 +1129,10 @@ TEST_F(FormaPoligono, MurosSobreOtraPlantaNombranSuVecino) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        EjemploDialogos ejemplo;
-        ASSERT_TRUE(ejemplo.leido);
-        TforVentanaPoligono forma;
-        forma.resize(1000, 700);
-        forma.show();
-        EditorPlano& editor = forma.dameEditor();
+        VentanaConEjemplo ventana;
+        ASSERT_TRUE(ventana.ejemplo.leido);
+        TforVentanaPoligono& forma = ventana.forma;
+        EditorPlano& editor = ventana.editor;
         plantaSobreP01(forma, c.aceptar);
         Planta* planta = editor.damePlanta(editor.plantaActual);
         ASSERT_NE(planta, nullptr);
@@ -1185,12 +1194,10 @@ TEST_F(FormaPoligono, MurosOtraVezNoDoblanElSuelo) {
     for (const Caso& c : casos)
         for (int veces : {2, 3}) {
             SCOPED_TRACE(std::string(c.nombre) + ", " + std::to_string(veces) + " veces");
-            EjemploDialogos ejemplo;
-            ASSERT_TRUE(ejemplo.leido);
-            TforVentanaPoligono forma;
-            forma.resize(1000, 700);
-            forma.show();
-            EditorPlano& editor = forma.dameEditor();
+            VentanaConEjemplo ventana;
+            ASSERT_TRUE(ventana.ejemplo.leido);
+            TforVentanaPoligono& forma = ventana.forma;
+            EditorPlano& editor = ventana.editor;
             plantaSobreP01(forma);
             pulsarBoton(forma, "btnCrearEspacio");
             if (!qobject_cast<QToolButton*>(forma.control("btnPoliLinea"))->isChecked()) pulsarBoton(forma, "btnPoliLinea");
@@ -1242,12 +1249,10 @@ TEST(MurosSobreOtraPlanta, OtraVezNoDoblanElSueloExpuesto) {
     const std::string elegida = "Forjado sanitario con XPS 5 cm";
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        EjemploDialogos ejemplo;
-        ASSERT_TRUE(ejemplo.leido);
-        TforVentanaPoligono forma;
-        forma.resize(1000, 700);
-        forma.show();
-        EditorPlano& editor = forma.dameEditor();
+        VentanaConEjemplo ventana;
+        ASSERT_TRUE(ventana.ejemplo.leido);
+        TforVentanaPoligono& forma = ventana.forma;
+        EditorPlano& editor = ventana.editor;
         plantaSobreP01(forma);
         pulsarBoton(forma, "btnCrearEspacio");
         Espacio* espacio = editor.dameEspacioActual();
@@ -1355,12 +1360,11 @@ TEST(MurosSobreOtraPlanta, EspacioCambiadoRehaceElForjado) {
     const std::string elegida = "Forjado sanitario con XPS 5 cm";
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        EjemploDialogos ejemplo;
+        VentanaConEjemplo ventana;
+        EjemploDialogos& ejemplo = ventana.ejemplo;
         ASSERT_TRUE(ejemplo.leido);
-        TforVentanaPoligono forma;
-        forma.resize(1000, 700);
-        forma.show();
-        EditorPlano& editor = forma.dameEditor();
+        TforVentanaPoligono& forma = ventana.forma;
+        EditorPlano& editor = ventana.editor;
         plantaSobreP01(forma);
         const std::string arriba = editor.plantaActual;
         const std::vector<std::vector<std::pair<double, double>>> salas = {
@@ -1459,12 +1463,11 @@ TEST(MurosSobreOtraPlanta, DosPlantasSobreLaMisma) {
     asegurarAplicacionVTK();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        EjemploDialogos ejemplo;
+        VentanaConEjemplo ventana;
+        EjemploDialogos& ejemplo = ventana.ejemplo;
         ASSERT_TRUE(ejemplo.leido);
-        TforVentanaPoligono forma;
-        forma.resize(1000, 700);
-        forma.show();
-        EditorPlano& editor = forma.dameEditor();
+        TforVentanaPoligono& forma = ventana.forma;
+        EditorPlano& editor = ventana.editor;
         const auto sala = [&](double x0, double x1) {
             pulsarBoton(forma, "btnCrearEspacio");
             if (!qobject_cast<QToolButton*>(forma.control("btnRectangulo"))->isChecked()) pulsarBoton(forma, "btnRectangulo");

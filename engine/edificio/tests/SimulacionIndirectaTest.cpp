@@ -23,6 +23,13 @@ namespace {
 
 constexpr float he = EdificioPrueba::hcExterior + EdificioPrueba::hrExterior;
 
+// A heavy wall of 30 m2 and a light one of 20 m2 from the zone to the outside, on the
+// faces `cara` and `cara` + 1.
+void paredesExteriores(EdificioPrueba& e, const Zona& zona, int cara) {
+    e.anadirMuro("\"MURO\"", 30.0f, cara, zona.dameCodigo());
+    e.anadirMuro("\"LIGERO\"", 20.0f, cara + 1, zona.dameCodigo());
+}
+
 // A box of 20 m2 and 3.3 m (3 m net) with six exterior faces of wall `muro`.
 Zona& caja(EdificioPrueba& e, float pesoSuelo, const std::string& muro = "\"LIGERO\"",
            const std::string& sistemas = "\"Calefaccion\"") {
@@ -101,8 +108,7 @@ void tresZonas(EdificioPrueba& e) {
     garaje.nombre = "\"NOHAB\"";
     garaje.sistemas = "\"Apagado\"";
     Zona& nohab = e.anadirZona(garaje);
-    e.anadirMuro("\"MURO\"", 30.0f, 0, p1.dameCodigo());
-    e.anadirMuro("\"LIGERO\"", 20.0f, 1, p1.dameCodigo());
+    paredesExteriores(e, p1, 0);
     e.anadirMuro("\"MURO\"", 25.0f, 2, p2.dameCodigo());
     e.anadirMuro("\"LIGERO\"", 20.0f, 4, p2.dameCodigo());
     e.anadirMuro("\"LIGERO\"", 20.0f, 3, nohab.dameCodigo());
@@ -390,8 +396,7 @@ TEST(SimulacionIndirecta, LocalConstanteEsLaCargaDeReferencia) {
     vivienda.suelos = {"\"LIGERO\""};
     Zona& p1 = e.anadirZona(oficina);
     Zona& p2 = e.anadirZona(vivienda);
-    e.anadirMuro("\"MURO\"", 30.0f, 0, p1.dameCodigo());
-    e.anadirMuro("\"LIGERO\"", 20.0f, 1, p1.dameCodigo());
+    paredesExteriores(e, p1, 0);
     e.anadirMuro("\"MURO\"", 25.0f, 2, p2.dameCodigo());
     e.anadirMuro("\"LIGERO\"", 20.0f, 4, p2.dameCodigo());
     e.anadirMuro("\"TABIQUE\"", 12.0f, p1.dameCodigo(), p2.dameCodigo());
@@ -468,10 +473,8 @@ SalasConAire salasConAire(EdificioPrueba& e, float pesoSuelo, const std::string&
     a.pesoSuelo = pesoSueloCaliente;
     Zona& fria = e.anadirZona(b);
     Zona& caliente = e.anadirZona(a);
-    e.anadirMuro("\"MURO\"", 30.0f, 0, caliente.dameCodigo());
-    e.anadirMuro("\"LIGERO\"", 20.0f, 1, caliente.dameCodigo());
-    e.anadirMuro("\"MURO\"", 30.0f, 2, fria.dameCodigo());
-    e.anadirMuro("\"LIGERO\"", 20.0f, 3, fria.dameCodigo());
+    paredesExteriores(e, caliente, 0);
+    paredesExteriores(e, fria, 2);
     if (areaTabique > 0) e.anadirMuro("\"LIGERO\"", areaTabique, fria.dameCodigo(), caliente.dameCodigo());
     e.prepararZonas();
     return {fria, caliente};
@@ -701,10 +704,8 @@ DosZonas dosZonasConTabique(EdificioPrueba& e, Oscilacion exterior, std::optiona
     b.sistemas = sistemasP2;
     Zona& p1 = e.anadirZona(a);
     Zona& p2 = e.anadirZona(b);
-    e.anadirMuro("\"MURO\"", 30.0f, 0, p1.dameCodigo());
-    e.anadirMuro("\"LIGERO\"", 20.0f, 1, p1.dameCodigo());
-    e.anadirMuro("\"MURO\"", 30.0f, 2, p2.dameCodigo());
-    e.anadirMuro("\"LIGERO\"", 20.0f, 3, p2.dameCodigo());
+    paredesExteriores(e, p1, 0);
+    paredesExteriores(e, p2, 2);
     e.anadirMuro("\"TABIQUE\"", 15.0f, p1.dameCodigo(), p2.dameCodigo());
     e.prepararZonas();
     return {p1, p2};
