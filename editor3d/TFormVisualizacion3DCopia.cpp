@@ -1,8 +1,10 @@
 // "Crear Planta" after the floor dialog: the choice it wrote ("AceptarCosas") copies the
-// equal floor's outline and, when asked, its spaces, or makes one space equal to the floor.
+// equal floor's outline and, when asked, its spaces with their slabs, or makes one space
+// equal to the floor.
 #include "TFormVisualizacion3D.h"
 
 #include "editor3d/nucleo/CopiaPlanta.h"
+#include "editor3d/nucleo/CreacionElementos.h"
 #include "model/Planta.h"
 
 void TFormVisualizacion3D::aplicarAceptarCosas(Planta& planta) {
@@ -10,7 +12,13 @@ void TFormVisualizacion3D::aplicarAceptarCosas(Planta& planta) {
     planta.dameEntero("AceptarCosas", cosas);
     if (cosas != 0) copiarPoligonoPlantaIgual(planta);
     switch (cosas) {
-    case 2: copiarPlantaIgual(planta); [[fallthrough]];
+    case 2:
+        copiarPlantaIgual(planta);
+        // Finished, the floor and its spaces take part in the slabs: those between it and
+        // the floor below are laid (the roofs under it give way), and its own roofs.
+        terminarPlantaDibujada();
+        crearForjadosAutomaticos(planta);
+        break;
     case 1: terminarPlantaDibujada(); break;
     case 3:
         crearEspacioAlTerminar_ = true;

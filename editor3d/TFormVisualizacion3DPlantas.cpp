@@ -122,8 +122,9 @@ bool TFormVisualizacion3D::eliminarPlantaActual() {
         estado_.plantaActual.clear();
         return false;
     }
-    // Refused, with its message, while another floor stands on it.
-    if (!eliminarPlanta(*planta)) return false;
+    // Refused, with its message, while another floor stands on it; the floor below gets its
+    // roofs back.
+    if (!eliminarElemento(1, *planta)) return false;
     // Its lines' tubes went with it (they used to stay drawn until the next redraw).
     lineas_->quitarEliminadas();
     dameCambios().ponBooleano("Cambios", 1);

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "ElementosSinTerminar.h"
+#include "FaltasForjados.h"
 #include "Espacio.h"
 #include "LecturaRegistro.h"
 #include "Planta.h"
@@ -351,6 +352,7 @@ void Edificio::escribirVastronEdificio(FILE* f) {
     std::fprintf(f, "           AZIMUTH   = %f\n", 0.0);
     escribirReferencias(f);
     std::fprintf(f, "           ..\n");
+    anotarFaltasForjados(*this);
 }
 
 void Edificio::escribirZonasVastron(FILE* f) {
@@ -369,6 +371,9 @@ void Edificio::escribirZonasVastron(FILE* f) {
 }
 
 void Edificio::comprobar() {
+    // Every space's ceiling and floor held once, whatever its multiplier: one pass over the
+    // building for all of them.
+    anotarFaltasForjados(*this);
     FicheroLog* log = dameFicheroLog();
     if (hijos.empty()) {
         log->ponEstado(kTipoEdificio, "mal");

@@ -1,13 +1,55 @@
 #include "EnvolventeHorizontal.h"
 
+#include <memory>
+#include <vector>
+
 #include "Espacio.h"
 #include "Muro.h"
+#include "PiezasHorizontales.h"
 #include "Planta.h"
 #include "UtilSuperficies.h"
 
 namespace {
+
 using U = UtilSuperficies;
-const std::string kConstruccion = "Construcci\xF3n";
+
+// The automatic floors and ceilings of a space, in child order.
+std::vector<Muro*> horizontalesAutomaticas(Espacio& e) {
+    std::vector<Muro*> v;
+    for (int i = 0; i < e.dameNumeroHijos(); ++i) {
+        Muro* m = U::comoMuro(e.dameHijo(i));
+        if (m && EnvolventeHorizontal::esHorizontal(m) && piezas::esAutomatica(e, *m) && piezas::proyeccionHorizontal(*m))
+            v.push_back(m);
+    }
+    return v;
+}
+
+// Those drawn by hand equal to the space: placed by its outline.
+std::vector<Muro*> igualesAlEspacioAMano(Espacio& e) {
+    std::vector<Muro*> v;
+    for (int i = 0; i < e.dameNumeroHijos(); ++i) {
+        Muro* m = U::comoMuro(e.dameHijo(i));
+        if (m && EnvolventeHorizontal::esHorizontal(m) && !piezas::esAutomatica(e, *m) &&
+            piezas::colocadaPorSuEspacio(*m) && piezas::proyeccionHorizontal(*m))
+            v.push_back(m);
+    }
+    return v;
+}
+
+// The piece `m` of space `e` stands on `puntos`, on its side: one facing up is placed on
+// it flat, as the derivation makes them; one facing down stands on its vertices alone.
+void sobre(Espacio& e, Muro& m, Coordenadas puntos, bool techo) {
+    const Vector3* normal = puntos.calcularNormal();
+    m.ponGenerador(U::plantaDe(e), e.dameNombre());
+    m.ponVertices3D(puntos);
+    if (normal && normal->z > 0) {
+        m.ponTexto("Origen", techo ? "TECHO" : "SUELO");
+        m.ponTexto("Inclinaci\xF3n", "0");
+        m.ponEstado("colorInclinaci\xF3n", clGreen);
+    }
+    m.calcularCoordenadas();
+}
+
 }  // namespace
 
 bool EnvolventeHorizontal::esTecho(ObjetoBase* s) {
@@ -32,61 +74,44 @@ bool EnvolventeHorizontal::esSuelo(ObjetoBase* s) {
     return m && m->dameNumeroVertices() >= 3 && U::esHorizontal(*m) && m->estaEnSuelo();
 }
 
-bool EnvolventeHorizontal::esSustituto(Espacio& espacio, ObjetoBase& pieza) {
-    return pieza.dameTipo() == 5 && U::texto(&pieza, "TipoParamento") == "ADIABATICO" &&
-           U::texto(&pieza, "Vecino") == espacio.dameNombre();
+EnvolventeHorizontal::Fijadas EnvolventeHorizontal::fijar(Espacio& espacio, bool igualesAlEspacio) {
+    Fijadas fijadas;
+    std::vector<Muro*> piezas = horizontalesAutomaticas(espacio);
+    if (igualesAlEspacio)
+        for (Muro* m : igualesAlEspacioAMano(espacio)) piezas.push_back(m);
+    for (Muro* m : piezas) {
+        if (m->dameNumeroVertices() > Muro::kMaxVertices3D) continue;
+        const bool techo = piezas::estaArriba(espacio, *m);
+        if (m->dameVertices3D().empty()) sobre(espacio, *m, m->dameCoordenadas(), techo);
+        fijadas.push_back({m, m->dameCoordenadas(), techo});
+    }
+    return fijadas;
 }
 
-void EnvolventeHorizontal::anotar(Espacio& espacio) {
-    for (int i = 0; i < espacio.dameNumeroHijos(); ++i) {
-        ObjetoBase* s = espacio.dameHijo(i);
-        if (!U::comoMuro(s) || (U::esVertical(s) && !esSuelo(s))) continue;
-        const bool techo = esTecho(s);
-        if (!buscar(techo, s->dameTipo())) superficies_.push_back({techo, s->dameTipo(), U::texto(s, kConstruccion)});
+void EnvolventeHorizontal::reponer(const Fijadas& fijadas) {
+    for (const Fijada& f : fijadas)
+        if (auto* e = dynamic_cast<Espacio*>(f.pieza->damePadre())) sobre(*e, *f.pieza, f.puntos, f.techo);
+}
+
+void EnvolventeHorizontal::repetirIgualesAlEspacio(Espacio& desde, Espacio& hacia) {
+    for (Muro* m : igualesAlEspacioAMano(desde)) {
+        auto* copia = U::comoMuro(U::trozoDeMuro(hacia, hacia.dameNombre() + "F", m));
+        if (!copia) continue;
+        if (U::texto(copia, "Vecino") == desde.dameNombre()) copia->ponTexto("Vecino", hacia.dameNombre());
+        copia->calcularCoordenadas();
     }
 }
 
-const EnvolventeHorizontal::Superficie* EnvolventeHorizontal::buscar(bool techo, int tipo) const {
-    for (const Superficie& s : superficies_)
-        if (s.techo == techo && s.tipo == tipo) return &s;
-    return nullptr;
-}
-
-const EnvolventeHorizontal::Superficie* EnvolventeHorizontal::primerTecho() const {
-    for (const Superficie& s : superficies_)
-        if (s.techo) return &s;
-    return nullptr;
-}
-
-void EnvolventeHorizontal::devolver(Espacio& espacio, bool sinPlantaEncima) const {
-    const Superficie* techo = primerTecho();
-    if (sinPlantaEncima && techo && !tieneTecho(espacio)) U::calcular(espacio.crearSuperficie("Techo", techo->tipo));
-    for (int i = 0; i < espacio.dameNumeroHijos(); ++i) {
-        ObjetoBase* s = espacio.dameHijo(i);
-        // An exposed floor piece stands on its own vertices: it only takes the construction.
-        const bool colocada = !U::esVertical(s);
-        if (!U::comoMuro(s) || (!colocada && !esSuelo(s))) continue;
-        const Superficie* antes = buscar(esTecho(s), s->dameTipo());
-        if (antes && !antes->construccion.empty()) s->ponTexto(kConstruccion, antes->construccion);
-        if (colocada) U::calcular(s);
+void EnvolventeHorizontal::llevar(Espacio& desde, Espacio& hacia) {
+    for (Muro* m : horizontalesAutomaticas(desde)) {
+        if (m->dameNumeroVertices() > Muro::kMaxVertices3D) continue;
+        const char* sufijo = m->dameTipo() == 5 ? "_FI" : m->dameTipo() == 6 ? "_FTER" : "_FE";
+        const bool techo = piezas::estaArriba(desde, *m);
+        auto* nueva = U::comoMuro(U::trozoDeMuro(hacia, hacia.dameNombre() + sufijo, m));
+        if (!nueva) continue;
+        nueva->ponTexto("Origen", "Ninguno");
+        sobre(hacia, *nueva, m->dameCoordenadas(), techo);
+        U::pasarVentanas(m, nueva, 0, true);
+        U::quitar(desde, m);
     }
-}
-
-bool EnvolventeHorizontal::rehacerSuelosEncima(Planta& planta) {
-    Planta* arriba = U::plantaSuperior(planta.damePadre(), planta.dameNombre());
-    if (!arriba) return false;
-    for (const std::string& ny : U::nombresHijos(arriba)) {
-        auto* y = dynamic_cast<Espacio*>(U::hijoDe(arriba, ny));
-        if (!y) continue;
-        EnvolventeHorizontal deY;
-        deY.anotar(*y);
-        // The exposed pieces stand on their vertices: left behind, they were laid twice.
-        for (const std::string& nh : U::nombresHijos(y)) {
-            ObjetoBase* h = U::hijoDe(y, nh);
-            if (h && esSuelo(h) && (U::texto(h, "Origen") == "SUELO" || h->dameTipo() == 3)) U::quitar(*y, h);
-        }
-        y->regenerarSuelos(planta.dameNombre());
-        deY.devolver(*y, false);
-    }
-    return true;
 }

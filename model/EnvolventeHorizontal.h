@@ -1,24 +1,18 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
-class Espacio;
-class ObjetoBase;
-class Planta;
+#include "common/Coordenadas.h"
 
-// The floors and ceilings of spaces as they were before a split or a join made them
-// again: the kind and construction of each. The spaces made again get their roof back
-// when no floor lies above, and each new floor or ceiling the construction its kind had,
-// so the envelope (roof, slab, ground floor) neither vanishes nor falls to the defaults.
+class Espacio;
+class Muro;
+class ObjetoBase;
+
+// The floors and ceilings of a space as surfaces: which of them are, and what a split or a
+// join does with them before the derivation makes the slabs of the new outlines
+// (DerivacionForjados), carrying over by position what the user put on them.
 class EnvolventeHorizontal {
 public:
-    // Notes the floors and ceilings of a space (esSuelo); earlier notes win for a kind.
-    void anotar(Espacio& espacio);
-    // The roof again (when the space has no ceiling and no floor lies above) and the
-    // noted constructions on the space's floors and ceilings.
-    void devolver(Espacio& espacio, bool sinPlantaEncima) const;
-
     // Whether a surface lies on its space's floor or ceiling (placed there or drawn
     // there by its vertices), and whether it is a ceiling.
     static bool esHorizontal(ObjetoBase* superficie);
@@ -28,22 +22,24 @@ public:
     // standing at the floor's level on its own vertices (the exposed part of a floor partly
     // over the floor below is made so).
     static bool esSuelo(ObjetoBase* superficie);
-    // Whether an interior slab piece of the space stands for a multiplied floor's copies:
-    // adiabatic, naming its own space.
-    static bool esSustituto(Espacio& espacio, ObjetoBase& pieza);
 
-    // The floors of the spaces of the floor above `planta` made again over its spaces,
-    // each keeping the constructions of its own; false when no floor stands on it.
-    static bool rehacerSuelosEncima(Planta& planta);
-
-private:
-    struct Superficie {
+    // The space's automatic floors and ceilings (and, with `igualesAlEspacio`, those drawn by
+    // hand equal to the space) stand on their own vertices from now on, and where they stand
+    // is remembered: once the outline changed (which moves the frame their vertices are kept
+    // in) `reponer` puts them back there.
+    struct Fijada {
+        Muro* pieza;
+        Coordenadas puntos;
         bool techo;
-        int tipo;
-        std::string construccion;
     };
-    const Superficie* buscar(bool techo, int tipo) const;
-    const Superficie* primerTecho() const;
-
-    std::vector<Superficie> superficies_;
+    using Fijadas = std::vector<Fijada>;
+    static Fijadas fijar(Espacio& espacio, bool igualesAlEspacio = false);
+    static void reponer(const Fijadas& fijadas);
+    // The floors and ceilings drawn by hand equal to `desde` (placed by its outline) are
+    // drawn equal to `hacia` too, with their construction and kind: the two pieces of a
+    // split space keep them.
+    static void repetirIgualesAlEspacio(Espacio& desde, Espacio& hacia);
+    // The automatic floors and ceilings of `desde` go to `hacia`, standing where they were,
+    // with what they carry (construction, kind, neighbour, openings).
+    static void llevar(Espacio& desde, Espacio& hacia);
 };

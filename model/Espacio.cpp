@@ -1,5 +1,4 @@
 #include "Espacio.h"
-#include "ForjadosSolapados.h"
 
 #include <cmath>
 
@@ -513,11 +512,6 @@ void Espacio::validar() {
     if (const std::string falta = faltaContorno(nombrePoligono_); !falta.empty()) {
         log->ponEstado(kTipoEspacio, "mal");
         log->anadirErrorLog(kTipoEspacio, nombre + ": " + falta);
-    }
-    // A slab held twice would be calculated twice.
-    for (const ForjadoSolapado& s : forjadosSolapadosDe(*this)) {
-        log->ponEstado(kTipoEspacio, "mal");
-        log->anadirErrorLog(kTipoEspacio, nombre + ": " + textoSolape(s));
     }
     if (multiplicado_ != 0) {
         log->ponEstado(kTipoEspacio, "bien");

@@ -134,19 +134,6 @@ public:
     void generarMuros();
     void generarMurosYParticiones(bool particiones);
     void emparejarParticionesVerticales(const ListaTextos& vecinos);
-    void regenerarSuelos(const std::string& plantaInferior);
-    // The exposed roofs made again over what the spaces of the floor above leave
-    // uncovered, cut clear of the x ranges given (m; a skylight's). False when the plan
-    // could not be worked out: the user is told and the old roofs stay.
-    bool regenerarTechos(const std::string& plantaSuperior,
-                         const std::vector<std::pair<float, float>>& franjasOcupadas = {});
-    // The part of the floor over the spaces of `otraPlanta` (of the ceiling under them,
-    // with `techo`) that no horizontal surface of the space holds yet, covered with
-    // adiabatic interior slabs of the construction given: they stand for a multiplied
-    // floor, and name the space itself as their neighbour.
-    void cubrirConAdiabaticos(const std::string& otraPlanta, bool techo, const std::string& construccion);
-    // Plan area (m2) of the space under or over the spaces of the floor named.
-    double dameAreaFrenteA(const std::string& otraPlanta);
     void eliminarVertice(float x, float y, float tolerancia);
     void renumerarMuros(int vertice);
     // The new space, or null when the line was refused (the user was told).
@@ -189,7 +176,6 @@ private:
 
     // Joining (EspacioUnion.cpp).
     int unirContornos(Espacio& otro, const MarcoEspacio& marco, Poligono& poligono, int eA, int fA, int sB, int lB);
-    void rehacerSueloUnido(Planta& planta);
 
     // Texts, numbers and reals answered by name, with their states and ranges.
     static const TablaPropiedades<Espacio>& propiedades();

@@ -1,10 +1,12 @@
 // Splitting a space along a cutting line: the checks on the line, the new space, the two
-// outlines, and the walls, windows, partitions, floors and ceilings of both pieces.
+// outlines, and the walls, windows and partitions of both pieces; then the slabs of the
+// floor and of the floors around it.
 #include "Espacio.h"
 
 #include <cmath>
 #include <vector>
 
+#include "DerivacionForjados.h"
 #include "EnvolventeHorizontal.h"
 #include "MarcoEspacio.h"
 #include "Muro.h"
@@ -112,46 +114,6 @@ void religarVecinos(Espacio& s, Espacio& nuevo) {
     }
 }
 
-bool multiplicadas(Planta& una, Planta* otra) {
-    return otra && (U::entero(&una, "Multiplicador") > 1 || U::entero(otra, "Multiplicador") > 1);
-}
-
-// The space's interior floor pieces made over a multiplied floor (or under one) stand for
-// its copies, as the editor leaves them: adiabatic, naming the space itself, so that they
-// do not lie on the roofs of the spaces below.
-void sueloSustituto(Espacio& e) {
-    for (int i = 0; i < e.dameNumeroHijos(); ++i) {
-        ObjetoBase* h = e.dameHijo(i);
-        if (h->dameTipo() != 5 || !EnvolventeHorizontal::esSuelo(h) || U::texto(h, "Vecino").empty()) continue;
-        h->ponTexto("TipoParamento", "ADIABATICO");
-        h->ponTexto("Vecino", e.dameNombre());
-    }
-}
-
-// Floors and ceilings of both pieces made again, and the floors of the spaces above
-// them; each keeps the constructions its kind had, and without a floor above the pieces
-// keep their roof.
-void suelosYTechos(Espacio& s, Espacio& nuevo, const EnvolventeHorizontal& antes) {
-    Planta* planta = U::plantaDe(s);
-    const std::string abajo = U::texto(planta, "PlantaAnterior");
-    s.regenerarSuelos(abajo);
-    nuevo.regenerarSuelos(abajo);
-    if (multiplicadas(*planta, U::buscarPlanta(U::edificioDe(s), abajo))) {
-        sueloSustituto(s);
-        sueloSustituto(nuevo);
-    }
-    Planta* arriba = U::plantaSuperior(planta->damePadre(), planta->dameNombre());
-    if (arriba) {
-        // Between multiplied floors the floors above stand for the copies and name no
-        // space here: remade, they would lie on the roofs below.
-        if (!multiplicadas(*planta, arriba)) EnvolventeHorizontal::rehacerSuelosEncima(*planta);
-        nuevo.regenerarTechos(arriba->dameNombre());
-        s.regenerarTechos(arriba->dameNombre());
-    }
-    antes.devolver(s, !arriba);
-    antes.devolver(nuevo, !arriba);
-}
-
 // Writes points given in the building's frame into a space's own outline.
 void escribirPoligono(Poligono* p, const MarcoEspacio& marco, const std::vector<P2>& absolutos) {
     p->ponEntero("nVertices", static_cast<int>(absolutos.size()));
@@ -178,7 +140,6 @@ struct Espacio::Corte {
     std::string nombreS, nombreN;
     Poligono* polN = nullptr;      // the new space's outline
     MarcoEspacio marcoN;
-    EnvolventeHorizontal horizontales;   // floors and ceilings before the cut
 
     bool mismoLado() const { return k1 == k2 && e1 && e2; }
 };
@@ -189,7 +150,10 @@ Espacio* Espacio::dividir(PoliLinea& linea) {
         rechazar();
         return nullptr;
     }
-    c.horizontales.anotar(*this);
+    // The floors and ceilings stay where they stand while the outline is cut; the slabs of
+    // both pieces are made afterwards, each taking over what the old ones held there.
+    const EnvolventeHorizontal::Fijadas fijadas = EnvolventeHorizontal::fijar(*this);
+    const bool construido = dameNumeroHijos() > 0;
     // Neighbours receive the ends that fall inside an edge.
     if (c.e1) insertarVerticeEnVecinos(c.L[0].x, c.L[0].y);
     if (c.e2) insertarVerticeEnVecinos(c.L[c.n - 1].x, c.L[c.n - 1].y);
@@ -197,6 +161,14 @@ Espacio* Espacio::dividir(PoliLinea& linea) {
     if (!nuevo) return nullptr;
     if (c.mismoLado()) dividirMismoLado(c, *nuevo);
     else dividirGeneral(c, *nuevo);
+    EnvolventeHorizontal::reponer(fijadas);
+    EnvolventeHorizontal::repetirIgualesAlEspacio(*this, *nuevo);
+    if (ObjetoBase* edificio = U::edificioDe(*this)) {
+        OpcionesDerivacion opciones;
+        if (construido) opciones.construir.push_back(nuevo);
+        opciones.cabecera = "Los forjados se han rehecho al dividir " + c.nombreS + ".";
+        derivarForjados(*edificio, {c.planta}, opciones);
+    }
     return nuevo;
 }
 
@@ -367,11 +339,6 @@ void Espacio::superficiesMismoLado(Corte& c, Espacio& nuevo, const ListaTextos& 
     religarVecinos(*this, nuevo);
     calcularPosicion();
     nuevo.calcularPosicion();
-    for (const std::string& ng : U::nombresHijos(this)) {
-        ObjetoBase* g = U::hijoDe(this, ng);
-        if (g && g->dameTipo() != 6 && EnvolventeHorizontal::esSuelo(g)) U::quitar(*this, g);
-    }
-    suelosYTechos(*this, nuevo, c.horizontales);
 }
 
 // Ends on different edges or vertices: the outline is cut in two along the line.
@@ -384,9 +351,6 @@ void Espacio::dividirGeneral(Corte& c, Espacio& nuevo) {
         for (const std::string& ng : lista)
             if (ObjetoBase* g = U::hijoDe(this, ng)) repartirSuperficie(c, r, nuevo, g);
         particionesCorte(*this, c.nombreS, c.nombreN, c.n);
-        calcularPosicion();
-        nuevo.calcularPosicion();
-        suelosYTechos(*this, nuevo, c.horizontales);
     }
     calcularPosicion();
     nuevo.calcularPosicion();
@@ -462,15 +426,12 @@ Espacio::Reparto Espacio::trazarPiezas(const Corte& c, Piezas& piezas) const {
     return r;
 }
 
-// One surface after a general cut: floors and ceilings go (they are made again), walls
-// before A and after B are renumbered, walls between them move to the new space; walls
-// cut at A or B are split.
+// One surface after a general cut: floors and ceilings stay (their slabs are made again
+// afterwards), walls before A and after B are renumbered, walls between them move to the
+// new space; walls cut at A or B are split.
 void Espacio::repartirSuperficie(const Corte& c, const Reparto& r, Espacio& nuevo, ObjetoBase* g) {
     const int n = c.n;
-    if (!U::esVertical(g) || EnvolventeHorizontal::esSuelo(g)) {
-        U::quitar(*this, g);
-        return;
-    }
+    if (!U::esVertical(g) || EnvolventeHorizontal::esSuelo(g)) return;
     const int I = U::numeroLado(U::texto(g, "Origen"));
     if (I < 0) {
         if (U::texto(g, "Origen") == "Ninguno")

@@ -1,5 +1,6 @@
-// Generation of a space's walls, floors and ceilings from its outline, the floor's
-// outline and the spaces above and below, and the wall upkeep after a vertex deletion.
+// Generation of a space's walls from its outline and the floor's outline, the pairing of
+// its partitions, and the wall upkeep after a vertex deletion. Its floors and ceilings are
+// the derivation's (DerivacionForjados).
 #include "Espacio.h"
 
 #include <algorithm>
@@ -7,18 +8,15 @@
 #include <memory>
 #include <vector>
 
-#include "ElementosSinTerminar.h"
 #include "Muro.h"
 #include "Planta.h"
 #include "Poligono.h"
-#include "TrozosRegion.h"
 #include "UtilSuperficies.h"
 #include "bdPoligonos.h"
 
 namespace {
 
 using U = UtilSuperficies;
-const std::string kConstruccion = "Construcci\xF3n";
 const std::string kInclinacion = "Inclinaci\xF3n";
 
 struct RegistroVertice {
@@ -88,91 +86,6 @@ bool enContorno(const std::vector<RegistroVertice>& r, int i) {
     const RegistroVertice& a = r[i];
     const RegistroVertice& b = r[(i + 1) % r.size()];
     return a.enContorno == 1 && b.enContorno == 1 && a.a == b.b;
-}
-
-// Area of a surface's own polygon; false when it has none.
-bool areaPoligonoPropio(ObjetoBase* s, float& area) {
-    Poligono* p = dameBdPoligonos()->buscarPoligono(U::texto(s, "Poligono"));
-    if (!p) return false;
-    p->calcularArea(area);
-    return true;
-}
-
-// The area test of a generated floor or ceiling part.
-void ajustarParte(Espacio& e, ObjetoBase* parte, float areaEspacio, double tolerancia,
-                  const std::string& origen, bool parcialConOrigen) {
-    float aw = 0;
-    if (!areaPoligonoPropio(parte, aw)) return;
-    if (aw < 0.1f) {
-        U::quitar(e, parte);
-        return;
-    }
-    if (std::fabs(areaEspacio / aw - 1) >= tolerancia) {
-        if (parcialConOrigen) {
-            parte->ponTexto("Origen", origen);
-            parte->ponTexto(kInclinacion, "0");
-            if (Muro* m = U::comoMuro(parte)) m->ponEstado("colorInclinaci\xF3n", clGreen);
-        }
-        U::calcular(parte);
-        return;
-    }
-    // The part is the whole floor or ceiling: it stands on the space's outline. Its free
-    // vertices go with their polygon, or it would name a polygon that no longer exists.
-    const std::string pol = U::texto(parte, "Poligono");
-    if (Poligono* p = dameBdPoligonos()->buscarPoligono(pol)) dameBdPoligonos()->eliminarHijo(p);
-    if (Muro* m = U::comoMuro(parte)) m->olvidarVertices3D();
-    parte->ponTexto("Poligono", "Ninguno");
-    for (const char* c : {"X", "Y", "Z", "Inclinaci\xF3n", "Azimuth"}) parte->ponTexto(c, "0");
-    if (Muro* m = U::comoMuro(parte))
-        for (const char* c : {"colorX", "colorY", "colorZ", "colorInclinaci\xF3n", "colorAzimuth", "colorPol\xEDgono"})
-            m->ponEstado(c, clGreen);
-    parte->ponTexto("Origen", origen);
-    U::calcular(parte);
-}
-
-ObjetoBase* crearParte(Espacio& e, int tipo, const std::string& sufijo, const std::string& construccion,
-                       const AreaBooleana::Contorno& contorno, bool invertir, float z) {
-    const std::string n = e.crearHijoNombreUnico(e.dameNombre() + sufijo, static_cast<unsigned char>(tipo));
-    Muro* m = U::comoMuro(n.empty() ? nullptr : e.buscarPorNombre(n));
-    if (!m) return nullptr;
-    m->ponTexto(kConstruccion, construccion);
-    m->ponGenerador(U::plantaDe(e), e.dameNombre());
-    Coordenadas puntos;
-    const int k = static_cast<int>(contorno.size());
-    puntos.reservar(k);
-    for (int i = 0; i < k; ++i) {
-        const auto& p = contorno[invertir ? k - 1 - i : i];
-        puntos.ponPunto(i, p.x / 1000.0f, p.y / 1000.0f, z);
-    }
-    m->ponVertices3D(puntos);
-    return m;
-}
-
-const AreaBooleana* areaDe(Espacio& e) {
-    Coordenadas& c = e.dameContorno();
-    if (!c.damePoligonoBooleano()) c.prepararPoligonoBooleano();
-    return c.damePoligonoBooleano();
-}
-
-float areaPoligonoEspacio(Espacio& e) {
-    float a = 0;
-    if (Poligono* p = dameBdPoligonos()->buscarPoligono(e.damePoligono())) p->calcularArea(a);
-    return a;
-}
-
-// The space's plan under or over the spaces of the floor named (empty without that floor);
-// null when the Boolean step failed.
-std::unique_ptr<AreaBooleana> frenteA(Espacio& e, const std::string& otraPlanta) {
-    Planta* otra = U::buscarPlanta(U::edificioDe(e), otraPlanta);
-    const AreaBooleana* propia = areaDe(e);
-    if (!otra || !propia) return std::make_unique<AreaBooleana>();
-    auto juntos = std::make_unique<AreaBooleana>();
-    for (int i = 0; i < otra->dameNumeroHijos() && juntos; ++i) {
-        auto* s = dynamic_cast<Espacio*>(otra->dameHijo(i));
-        const AreaBooleana* a = s && !enCurso(*s) ? areaDe(*s) : nullptr;
-        if (a) juntos = AreaBooleana::operar(*juntos, *a, AreaBooleana::Operacion::unir);
-    }
-    return juntos ? AreaBooleana::operar(*propia, *juntos, AreaBooleana::Operacion::intersectar) : nullptr;
 }
 
 }  // namespace
@@ -251,149 +164,6 @@ void Espacio::emparejarParticionesVerticales(const ListaTextos& vecinos) {
         U::calcular(murosDelLado(*this, claseVertical(*this)));
         ladoActual_ = guardado;
     }
-}
-
-void Espacio::regenerarSuelos(const std::string& plantaInferior) {
-    Planta* planta = U::plantaDe(*this);
-    Planta* abajo = U::buscarPlanta(U::edificioDe(*this), plantaInferior);
-    if (!abajo) {
-        const bool exterior = planta && planta->dameZ() > 0;
-        ObjetoBase* suelo = dameSuelo();
-        if (suelo && suelo->dameTipo() == (exterior ? 3 : 6)) return;
-        if (suelo) U::quitar(*this, suelo);
-        U::calcular(crearSuperficie(exterior ? "SueloExterior" : "Suelo", exterior ? 3 : 6));
-        return;
-    }
-    const AreaBooleana* propia = areaDe(*this);
-    if (!propia) return;
-    // Every Boolean operation first: a failure changes nothing and is reported.
-    struct Interior {
-        Espacio* debajo;
-        std::vector<AreaBooleana::Contorno> trozos;
-    };
-    std::vector<Interior> interiores;
-    auto resto = std::make_unique<AreaBooleana>(*propia);
-    for (int i = 0; i < abajo->dameNumeroHijos(); ++i) {
-        auto* s = dynamic_cast<Espacio*>(abajo->dameHijo(i));
-        // A space being drawn is not part of the building yet: nothing is laid over it.
-        if (!s || enCurso(*s)) continue;
-        const AreaBooleana* otra = areaDe(*s);
-        if (!otra) continue;
-        auto inter = AreaBooleana::operar(*propia, *otra, AreaBooleana::Operacion::intersectar);
-        resto = inter ? AreaBooleana::operar(*resto, *otra, AreaBooleana::Operacion::restar) : nullptr;
-        Interior in{s, {}};
-        if (!resto || !TrozosRegion::trocear(*inter, Muro::kMaxVertices3D, in.trozos)) {
-            U::avisarFalloBooleano(nombre);
-            return;
-        }
-        interiores.push_back(std::move(in));
-    }
-    std::vector<AreaBooleana::Contorno> exteriores;
-    if (!TrozosRegion::trocear(*resto, Muro::kMaxVertices3D, exteriores)) {
-        U::avisarFalloBooleano(nombre);
-        return;
-    }
-
-    const float z = contorno_.dameNumeroPuntos() > 0 ? contorno_.dameZ(0) : 0.0f;
-    const float areaEspacio = areaPoligonoEspacio(*this);
-    const bool ed7 = U::edicion7();
-    for (const Interior& in : interiores) {
-        for (const auto& trozo : in.trozos) {
-            ObjetoBase* parte = crearParte(*this, 5, "_FI",
-                                           ed7 ? "LAY_referencia_Forjado" : U::opcionDefectos("PEConstruccionH"),
-                                           trozo, false, z);
-            if (!parte) continue;
-            if (U::entero(in.debajo, "Multiplicado") < 1) parte->ponTexto("Vecino", in.debajo->dameNombre());
-            else parte->ponTexto("TipoParamento", "ADIABATICO");
-            ajustarParte(*this, parte, areaEspacio, 0.0002, "SUELO", true);
-        }
-    }
-    for (const auto& trozo : exteriores) {
-        ObjetoBase* parte = crearParte(*this, 3, "_FE",
-                                       ed7 ? "LAY_referencia_Cubierta" : U::opcionDefectos("ForjadosExteriores"),
-                                       trozo, true, z);
-        if (parte) ajustarParte(*this, parte, areaEspacio, 0.0001, "SUELO", false);
-    }
-}
-
-bool Espacio::regenerarTechos(const std::string& plantaSuperior,
-                              const std::vector<std::pair<float, float>>& franjasOcupadas) {
-    Planta* arriba = U::buscarPlanta(U::edificioDe(*this), plantaSuperior);
-    if (!arriba) return true;
-    const AreaBooleana* propia = areaDe(*this);
-    if (!propia) return true;
-    auto resto = std::make_unique<AreaBooleana>(*propia);
-    // Every floor laid on this one covers it, not only the one the roofs are made under:
-    // a roof left under another would hold its slab twice.
-    Planta* propiaPlanta = U::plantaDe(*this);
-    std::vector<Planta*> plantasEncima =
-        propiaPlanta ? U::plantasSobre(U::edificioDe(*this), propiaPlanta->dameNombre()) : std::vector<Planta*>{};
-    if (std::find(plantasEncima.begin(), plantasEncima.end(), arriba) == plantasEncima.end())
-        plantasEncima.push_back(arriba);
-    for (Planta* encima : plantasEncima) {
-        if (!resto) break;
-        for (int i = 0; i < encima->dameNumeroHijos() && resto; ++i) {
-            auto* s = dynamic_cast<Espacio*>(encima->dameHijo(i));
-            const AreaBooleana* otra = s && !enCurso(*s) ? areaDe(*s) : nullptr;
-            if (otra) resto = AreaBooleana::operar(*resto, *otra, AreaBooleana::Operacion::restar);
-        }
-    }
-    std::vector<TrozosRegion::Franja> evitar;
-    for (const auto& [desde, hasta] : franjasOcupadas)
-        evitar.emplace_back(static_cast<int32_t>(std::floor(desde * 1000.0)),
-                            static_cast<int32_t>(std::ceil(hasta * 1000.0)));
-    std::vector<AreaBooleana::Contorno> trozos;
-    if (!resto || !TrozosRegion::trocear(*resto, Muro::kMaxVertices3D, trozos, evitar)) {
-        U::avisarFalloBooleano(nombre);
-        return false;
-    }
-    ListaTextos nombres;
-    listarNombres(nombres);
-    for (const std::string& n : nombres) {
-        Muro* m = U::comoMuro(buscarPorNombre(n));
-        if (m && m->damePadre() == this && m->dameTipo() == 3 && m->estaEnTecho()) U::quitar(*this, m);
-    }
-    const float z = (contorno_.dameNumeroPuntos() > 0 ? contorno_.dameZ(0) : 0.0f) + altura_;
-    const float areaEspacio = areaPoligonoEspacio(*this);
-    const std::string construccion =
-        U::edicion7() ? "LAY_referencia_Cubierta" : U::opcionDefectos("ForjadosExteriores");
-    for (const auto& trozo : trozos) {
-        ObjetoBase* parte = crearParte(*this, 3, "_FE", construccion, trozo, false, z);
-        if (parte) ajustarParte(*this, parte, areaEspacio, 0.0001, "TECHO", true);
-    }
-    return true;
-}
-
-void Espacio::cubrirConAdiabaticos(const std::string& otraPlanta, bool techo, const std::string& construccion) {
-    const AreaBooleana* propia = areaDe(*this);
-    auto libre = propia ? frenteA(*this, otraPlanta) : nullptr;
-    if (!libre) return;
-    // What the space already holds on that side is not covered again.
-    for (int i = 0; i < dameNumeroHijos() && libre; ++i) {
-        Muro* m = U::comoMuro(dameHijo(i));
-        if (!m || !U::esHorizontal(*m) || !(techo ? m->estaEnTecho() : m->estaEnSuelo())) continue;
-        if (auto planta = U::plantaDePuntos(m->dameCoordenadas().damePuntos()))
-            libre = AreaBooleana::operar(*libre, *planta, AreaBooleana::Operacion::restar);
-    }
-    std::vector<AreaBooleana::Contorno> trozos;
-    if (!libre || !TrozosRegion::trocear(*libre, Muro::kMaxVertices3D, trozos)) {
-        U::avisarFalloBooleano(nombre);
-        return;
-    }
-    const float z = (contorno_.dameNumeroPuntos() > 0 ? contorno_.dameZ(0) : 0.0f) + (techo ? altura_ : 0.0f);
-    const float areaEspacio = areaPoligonoEspacio(*this);
-    for (const auto& trozo : trozos) {
-        ObjetoBase* parte = crearParte(*this, 5, "_FI", construccion, trozo, false, z);
-        if (!parte) continue;
-        parte->ponTexto("TipoParamento", "ADIABATICO");
-        parte->ponTexto("Vecino", nombre);
-        ajustarParte(*this, parte, areaEspacio, 0.0002, techo ? "TECHO" : "SUELO", true);
-    }
-}
-
-double Espacio::dameAreaFrenteA(const std::string& otraPlanta) {
-    const auto frente = frenteA(*this, otraPlanta);
-    return frente ? frente->dameArea() : 0.0;
 }
 
 void Espacio::eliminarVertice(float x, float y, float tolerancia) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "DerivacionForjados.h"
 #include "EnvolventeHorizontal.h"
 #include "MarcoEspacio.h"
 #include "Muro.h"
@@ -92,7 +93,8 @@ void superficiesBase(Espacio& base, const std::string& nombreB, const Tramo& t) 
         const std::string origen = U::texto(s, "Origen");
         const bool haciaB = s->dameTipo() == 5 && U::texto(s, "Vecino") == nombreB;
         if (EnvolventeHorizontal::esHorizontal(s)) {
-            U::quitar(base, s);
+            // Floors and ceilings stay where they stand: the joined space's slabs take them over.
+            continue;
         } else if (origen == "Ninguno") {
             if (!haciaB) rehacerEnBase(base, s);
             U::quitar(base, s);
@@ -119,7 +121,7 @@ void superficiesOtro(Espacio& base, Espacio& otro, const Tramo& t) {
         if (!s) continue;
         const std::string origen = U::texto(s, "Origen");
         const bool haciaA = s->dameTipo() == 5 && U::texto(s, "Vecino") == base.dameNombre();
-        if (EnvolventeHorizontal::esHorizontal(s) || haciaA) {
+        if (haciaA) {
             U::quitar(otro, s);
             continue;
         }
@@ -298,9 +300,10 @@ ResultadoUnion Espacio::unir(Espacio* otro) {
     Poligono* pol = dameBdPoligonos()->buscarPoligono(nombrePoligono_);
     if (!pol || !marco.desdeEspacio(*this)) return preguntar(kPregunta);
 
-    EnvolventeHorizontal horizontales;
-    horizontales.anotar(*this);
-    horizontales.anotar(*otro);
+    // The floors and ceilings of both stand where they are while the outlines join; the
+    // slabs of the joined space are made afterwards, taking over what they held.
+    EnvolventeHorizontal::llevar(*otro, *this);
+    const EnvolventeHorizontal::Fijadas fijadas = EnvolventeHorizontal::fijar(*this, true);
     t.o = unirContornos(*otro, marco, *pol, t.eA, t.fA, t.sB, t.lB);
     const std::string nombreB = otro->dameNombre();
     superficiesBase(*this, nombreB, t);
@@ -317,11 +320,17 @@ ResultadoUnion Espacio::unir(Espacio* otro) {
     const float x1 = contorno_.dameX(t.o - 1), y1 = contorno_.dameY(t.o - 1);
     quitarCorteEnRecta(*this, *planta, x0, y0);
     quitarCorteEnRecta(*this, *planta, x1, y1);
-    if (multiplicado_ == 0) rehacerSueloUnido(*planta);
-    // The floors above lay over both spaces: they are made again over the joined one.
-    const bool arriba = EnvolventeHorizontal::rehacerSuelosEncima(*planta);
-    if (Planta* p = U::plantaSuperior(planta->damePadre(), planta->dameNombre())) regenerarTechos(p->dameNombre());
-    horizontales.devolver(*this, !arriba);
+    EnvolventeHorizontal::reponer(fijadas);
+    if (multiplicado_ == 0 && tipoEspacio_ == "No habitable" &&
+        U::buscarPlanta(U::edificioDe(*this), U::texto(planta, "PlantaAnterior"))) {
+        actualizarVecinos();
+        crearParticionesEnVecinos();
+    }
+    if (ObjetoBase* edificio = U::edificioDe(*this)) {
+        OpcionesDerivacion opciones;
+        opciones.cabecera = "Los forjados se han rehecho al unir " + nombre + " y " + nombreB + ".";
+        derivarForjados(*edificio, {planta}, opciones);
+    }
     return ResultadoUnion::unidos;
 }
 
@@ -349,40 +358,4 @@ int Espacio::unirContornos(Espacio& otro, const MarcoEspacio& marco, Poligono& p
     }
     calcularPosicion();
     return o;
-}
-
-// The floor surface of the joined space anew.
-void Espacio::rehacerSueloUnido(Planta& planta) {
-    Planta* abajo = U::buscarPlanta(U::edificioDe(*this), U::texto(&planta, "PlantaAnterior"));
-    if (!abajo) {
-        const bool exterior = planta.dameZ() > 0;
-        ObjetoBase* q = dameSuelo();
-        if (q && q->dameTipo() != (exterior ? 3 : 6)) {
-            q->borrarActor3D();
-            eliminarHijo(q);
-            q = nullptr;
-        }
-        if (!q)
-            if (Muro* m = U::comoMuro(crearSuperficie(exterior ? "SueloExterior" : "Suelo", exterior ? 3 : 6)))
-                m->calcularCoordenadas();
-    } else {
-        if (U::entero(&planta, "Multiplicador", 1) > 1 || U::entero(abajo, "Multiplicador", 1) > 1) {
-            ObjetoBase* q = crearSuperficie("SueloInterior", 5);
-            if (q) {
-                q->ponTexto(kConstruccion, U::opcionDefectos("PEConstruccionH"));
-                q->ponTexto("TipoParamento", "ADIABATICO");
-                q->ponTexto("Inclinaci\xF3n", "0");
-                if (Muro* m = U::comoMuro(q)) {
-                    m->ponEstado("colorInclinaci\xF3n", clGreen);
-                    m->calcularCoordenadas();
-                }
-            }
-        } else if (!dameSuelo()) {
-            regenerarSuelos(abajo->dameNombre());
-        }
-        if (tipoEspacio_ == "No habitable") {
-            actualizarVecinos();
-            crearParticionesEnVecinos();
-        }
-    }
 }

@@ -20,6 +20,11 @@ public:
     // Set by the 3D form's check before a file is written.
     void ponComprobarRequisitos(bool valor) { comprobarRequisitos = valor ? 1 : 0; }
     bool dameComprobarRequisitos() const { return comprobarRequisitos != 0; }
+    // No neighbour, as a record without NEXT-TO reads.
+    void olvidarVecino() {
+        vecino = "Ninguno";
+        estadoVecino = clGreen;
+    }
 
 private:
     friend class MuroConPropiedades<ParedInterior>;

@@ -4,7 +4,7 @@
 #include "model/ContornoPlano.h"
 #include "model/ElementosSinTerminar.h"
 #include "model/Espacio.h"
-#include "model/ForjadosSolapados.h"
+#include "model/FaltasForjados.h"
 #include "model/Poligono.h"
 #include "platform/FicheroTexto.h"
 
@@ -92,6 +92,8 @@ void inspectorExportacion::comprobarExportacion(const ProyectoExportacion& p) {
     for (const auto& n : espacios)
         if (n.size() > maxNombre)
             elementos_.push_back("El elemento: " + n + mas32);
+    // Every space's ceiling and floor held once: one pass over the building.
+    for (const FaltaForjado& f : faltasForjados(*p.edificio)) elementos_.push_back(lineaFalta(f));
     for (int i = 0; i < p.edificio->dameNumeroHijos(); ++i)
         if (auto* planta = dynamic_cast<Contenedor*>(p.edificio->dameHijo(i))) {
             contornoExportable(*planta);
@@ -112,9 +114,6 @@ void inspectorExportacion::contornoExportable(ObjetoBase& elemento) {
 }
 
 void inspectorExportacion::comprobarEspacio(Contenedor& espacio) {
-    if (auto* e = dynamic_cast<Espacio*>(&espacio))
-        for (const ForjadoSolapado& s : forjadosSolapadosDe(*e))
-            elementos_.push_back(e->dameNombre() + ": " + textoSolape(s));
     for (int k = 0; k < espacio.dameNumeroHijos(); ++k) {
         ObjetoBase& e = *espacio.dameHijo(k);
         if (e.dameTipo() == tipoMuroInterior && texto(e, "Vecino") == "Ninguno" &&

@@ -2,6 +2,7 @@
 
 #include "climate/Defectos.h"
 #include "common/Coordenadas.h"
+#include "model/DerivacionForjados.h"
 #include "model/Espacio.h"
 #include "model/Muro.h"
 #include "model/MuroCubierta.h"
@@ -42,6 +43,8 @@ bool DefinicionCubiertas::terminar() {
         elemento->calcularPoligonoLocal();
         elemento->calcularOrientacion();
         elemento->calcularCoordenadas();
+        // The roofs made from the geometry give way to it.
+        if (ObjetoBase* edificio = planta.damePadre()) derivarForjados(*edificio, {&planta});
         empezar();
         return true;
     }
@@ -104,12 +107,15 @@ void DefinicionCubiertas::crearElemento() {
 }
 
 void DefinicionCubiertas::eliminar(MuroCubierta& elemento) {
-    if (&elemento == nuevo) {
+    const bool terminado = &elemento != nuevo;
+    if (!terminado) {
         nuevo = nullptr;
         puntos.clear();
     }
     elemento.borrarActor3D();
     if (ObjetoBase* espacio = elemento.damePadre()) espacio->eliminarHijo(&elemento);
+    // The roofs made from the geometry take the place it held.
+    if (ObjetoBase* edificio = terminado ? planta.damePadre() : nullptr) derivarForjados(*edificio, {&planta});
 }
 
 std::vector<Espacio*> DefinicionCubiertas::espacios() const {

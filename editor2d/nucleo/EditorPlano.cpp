@@ -12,8 +12,9 @@
 #include "common/PuertoLienzo.h"
 #include "editor2d/nucleo/NumerosFormulario.h"
 #include "model/Edificio.h"
+#include "model/DerivacionForjados.h"
 #include "model/EnvolventeHorizontal.h"
-#include "model/ForjadosSolapados.h"
+#include "model/FaltasForjados.h"
 #include "model/Espacio.h"
 #include "model/Muro.h"
 #include "model/Planta.h"
@@ -54,39 +55,6 @@ void marcarCambio() { dameCambios().ponBooleano("Cambios", 1); }
 
 void calcular(ObjetoBase* superficie) {
     if (auto* m = dynamic_cast<Muro*>(superficie)) m->calcularCoordenadas();
-}
-
-// The slab between a floor and the floor below as the automatic slabs make it: each space's
-// floor in pieces over the spaces below, naming them, and the roofs below only where
-// nothing covers them. The floors are made again, keeping their constructions; the whole
-// ceilings naming no neighbour that an earlier run left below go. After an edit of the
-// outlines (`seguir`) the floor of a space whose sides cross is laid again too, and so are
-// the adiabatic pieces a multiplied floor made on the floors.
-void forjadosSobre(Planta& planta, Planta& anterior, bool seguir = false) {
-    // The pieces follow the outlines as drawn.
-    planta.recalcularGeometria();
-    const auto interiorComun = [seguir](ObjetoBase& s) {
-        return s.dameTipo() == 5 && (seguir || texto(s, "TipoParamento") != "ADIABATICO");
-    };
-    for (Espacio* e : hijosDe<Espacio>(anterior))
-        for (Muro* m : hijosDe<Muro>(*e)) {
-            const std::string vecino = texto(*m, "Vecino");
-            if (texto(*m, "Origen") == "TECHO" && m->dameTipo() == 5 && texto(*m, "TipoParamento") != "ADIABATICO" &&
-                (vecino.empty() || vecino == "Ninguno"))
-                eliminarMuro(*m);
-        }
-    // The exposed pieces of a floor partly over the floor below stand on their vertices,
-    // not placed on the floor: taken by their level, or every "Muros" laid them again.
-    std::vector<std::pair<Espacio*, EnvolventeHorizontal>> antes;
-    for (Espacio* e : hijosDe<Espacio>(planta)) {
-        if (Poligono* p = poligonoDe(*e); p && p->tieneErrores() && !seguir) continue;
-        antes.emplace_back(e, EnvolventeHorizontal());
-        antes.back().second.anotar(*e);
-        for (Muro* m : hijosDe<Muro>(*e))
-            if (EnvolventeHorizontal::esSuelo(m) && (m->dameTipo() == 3 || interiorComun(*m))) eliminarMuro(*m);
-    }
-    crearForjadosAutomaticos(planta);
-    for (auto& [e, envolvente] : antes) envolvente.devolver(*e, false);
 }
 
 }  // namespace
@@ -282,7 +250,7 @@ void EditorPlano::aceptarEspaciosAnteriores() {
     Planta* anterior = nombreAnterior == kNinguna ? nullptr : damePlanta(nombreAnterior);
     if (!anterior) return;
     for (Espacio* origen : hijosDe<Espacio>(*anterior)) copiarEspacio(*planta, *origen);
-    forjadosSobre(*planta, *anterior);
+    seguirForjados(*planta);
 }
 
 // One space of the floor below onto `destino`: its outline and its walls by edge (exterior
@@ -339,6 +307,7 @@ bool EditorPlano::eliminarPlanta() {
     if (!damePuertoUI().preguntar(
             "\xBF" "Est\xE1 seguro de que desea eliminar la planta " + plantaActual + "?", "Confirmaci\xF3n"))
         return false;
+    Planta* debajo = damePlanta(texto(*planta, "PlantaAnterior"));
     for (Espacio* e : hijosDe<Espacio>(*planta)) {
         e->eliminarCerramientos();
         e->borrarActor3D();
@@ -359,6 +328,8 @@ bool EditorPlano::eliminarPlanta() {
     for (PoliLinea* l : hijosDe<PoliLinea>(*poliLineas))
         if (l->plantaPropietaria == plantaActual) poliLineas->eliminarHijo(l);
     edificio()->eliminarHijo(planta);
+    // The floor below gets its roofs back where the floor stood.
+    if (debajo && debajo != planta) seguirForjados(*debajo);
     marcarCambio();
     plantaActual.clear();
     espacioActual.clear();
@@ -390,14 +361,13 @@ bool EditorPlano::eliminarEspacio() {
             "\xBF" "Est\xE1 seguro de que desea eliminar el espacio " + espacioActual + "?", "Confirmaci\xF3n"))
         return false;
     Planta& planta = *damePlanta(plantaActual);
-    const bool conSuelos = tieneSuelos(planta);
     espacio->eliminarCerramientos();
     espacio->borrarActor3D();
     if (Poligono* p = poligonoDe(*espacio)) dameBdPoligonos()->eliminarHijo(p);
     planta.eliminarHijo(espacio);
     marcarCambio();
     espacioActual.clear();
-    seguirForjados(planta, conSuelos);
+    seguirForjados(planta);
     mostrarPoligonoDe(damePlanta(plantaActual));
     return true;
 }
@@ -409,24 +379,7 @@ bool EditorPlano::forjadosRechazados(Planta& planta) const {
                                 "No se cambiar\xE1 el espacio. ");
 }
 
-void EditorPlano::seguirForjados(Planta& planta, bool conSuelos) {
-    // Every floor laid on `abajo` with its floors, laid again on it. The adiabatic ceilings
-    // below stand for any multiplied one of them: they go first, and each covers its part.
-    const auto rehacerSobre = [&](Planta& abajo) {
-        std::vector<Planta*> encima;
-        for (Planta* p : UtilSuperficies::plantasSobre(abajo.damePadre(), abajo.dameNombre()))
-            if (p == &planta ? conSuelos : tieneSuelos(*p)) encima.push_back(p);
-        if (encima.empty()) return;
-        for (Espacio* e : hijosDe<Espacio>(abajo))
-            for (Muro* m : hijosDe<Muro>(*e))
-                if (m->estaEnTecho() && EnvolventeHorizontal::esSustituto(*e, *m)) eliminarMuro(*m);
-        // "Muros" leaves the floor of a space whose sides cross as it is; here it was cut
-        // for outlines that changed, and is laid again too.
-        for (Planta* p : encima) forjadosSobre(*p, abajo, true);
-    };
-    if (Planta* anterior = damePlanta(texto(planta, "PlantaAnterior"))) rehacerSobre(*anterior);
-    rehacerSobre(planta);
-}
+void EditorPlano::seguirForjados(Planta& planta) { derivarForjados(*edificio(), {&planta}); }
 
 bool EditorPlano::espacioEnPunto(double x, double y, std::string& nombre) const {
     Planta* planta = damePlanta(plantaActual);
@@ -457,20 +410,11 @@ void EditorPlano::crearMuros() {
                                          "No se crear\xE1n los muros ni los forjados de la planta " + plantaActual + ". "))
         return;
     marcarCambio();
-    // Walls and the partitions between rooms as the 3D editor makes them; a space drawn
-    // with two vertices or fewer goes, and gets no floor.
+    // Walls and the partitions between rooms as the 3D editor makes them, then the slabs; a
+    // space drawn with two vertices or fewer goes, and gets no floor.
     const bool habiaEspacio = !espacioActual.empty();
     ::crearMuros(*planta, espacioActual);
     if (habiaEspacio && espacioActual.empty()) mostrarPoligonoDe(planta);
-    Planta* anterior = primera ? nullptr : damePlanta(nombreAnterior);
-    for (Espacio* e : hijosDe<Espacio>(*planta)) {
-        // A space whose sides cross got no walls, and gets no floor either.
-        if (Poligono* p = poligonoDe(*e); p && p->tieneErrores()) continue;
-        if (primera && z <= 0) e->crearSuelo();
-        else if (primera) e->crearSueloExterior();
-        else if (!anterior) e->crearSueloInterior();
-    }
-    if (anterior) forjadosSobre(*planta, *anterior);
 }
 
 void EditorPlano::copiarDatosGenerales(ObjetoBase& datos) {

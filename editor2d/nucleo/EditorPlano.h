@@ -83,8 +83,8 @@ public:
     std::string crearEspacio(const std::string& nombreDado = "");
     bool eliminarEspacio();
     bool espacioEnPunto(double x, double y, std::string& nombre) const;
-    // Walls along every edge, floors and the ceilings of the floor below; a space whose
-    // sides cross gets neither, and the user is told.
+    // Walls along every edge, then the slabs of the floor and of the floors around it; a
+    // space whose sides cross gets neither, and the user is told.
     void crearMuros();
 
     // Mouse tools, pointer in control pixels.
@@ -218,12 +218,9 @@ private:
     void mostrarPoligonoDe(ObjetoBase* elemento);
     ObjetoBase* sustituir(ObjetoBase* actual, const std::string& clase, int tipo);
     void copiarEspacio(Planta& destino, Espacio& origen);
-    // After its spaces changed: the slabs laid on the floor below (the floor's, when its
-    // spaces held floors before, `conSuelos`, and those of the other floors laid there) and
-    // on the floor itself made again as "Muros" makes them (those of spaces whose sides
-    // cross and the adiabatic pieces of multiplied floors too), keeping the constructions
-    // chosen.
-    void seguirForjados(Planta& planta, bool conSuelos);
+    // After its spaces changed: the slabs of the floor and of the floors around it made
+    // again from the geometry (derivarForjados), keeping what the user chose on them.
+    void seguirForjados(Planta& planta);
     // Whether a space of the floor holds a floor of its own (its slab on the floor below
     // was laid).
     static bool tieneSuelos(Planta& planta);

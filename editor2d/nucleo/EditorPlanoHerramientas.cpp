@@ -63,6 +63,8 @@ void EditorPlano::rectangulo(int x0, int y0, int x1, int y1) {
     comprobarPoligono();
     rejilla.mostrarVertices(poligonoActual);
     actualizarPoligono();
+    // A space's new outline: its slabs, and those of the floors around it, follow.
+    if (Planta* planta = damePlanta(plantaActual); planta && !espacioActual.empty()) seguirForjados(*planta);
 }
 
 void EditorPlano::poliLinea(int x, int y) {
@@ -75,6 +77,8 @@ void EditorPlano::poliLinea(int x, int y) {
     rejilla.anadirVertice(px, py);
     verticeSeleccionado = rejilla.dameNumeroVertices();
     actualizarPoligono();
+    // A vertex inserted in a space's outline: its slabs, and those around, follow.
+    if (Planta* planta = damePlanta(plantaActual); planta && !espacioActual.empty()) seguirForjados(*planta);
 }
 
 void EditorPlano::pulsarDesplaza(int x, int y) {
@@ -207,7 +211,7 @@ bool EditorPlano::propagarEdicion(const std::vector<PuntoPlano>& antes) {
         planta->recalcularGeometria();
         if (forjadosRechazados(*planta)) return false;
     }
-    seguirForjados(*planta, tieneSuelos(*planta));
+    seguirForjados(*planta);
     return true;
 }
 

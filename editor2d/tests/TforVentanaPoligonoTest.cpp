@@ -36,7 +36,7 @@
 #include "editor2d/TforVentanaPoligono.h"
 #include "editor2d/tests/EntornoFormularios.h"
 #include "model/Espacio.h"
-#include "model/ForjadosSolapados.h"
+#include "model/FaltasForjados.h"
 #include "model/tests/AreaEnPlanta.h"
 #include "model/Muro.h"
 #include "model/Planta.h"
@@ -551,8 +551,9 @@ TEST_F(FormaPoligono, RuedaDelRatonAmplia) {
 }
 
 // A new ground floor with two rooms drawn with the mouse, and a third space started and
-// never drawn; "Muros" leaves one partition between the rooms, removes the stray space
-// from the model and the list, and gives no floor to it.
+// never drawn; "Muros" leaves one partition between the rooms, gives each its ground floor
+// and its roof, removes the stray space from the model and the list, and gives no floor to
+// it.
 TEST_F(FormaPoligono, MurosEntreDosHabitaciones) {
     Planta* planta = dibujarDosHabitaciones();
     ASSERT_NE(planta, nullptr);
@@ -579,7 +580,7 @@ TEST_F(FormaPoligono, MurosEntreDosHabitaciones) {
     }
     EXPECT_EQ(particiones, 1);
     EXPECT_EQ(suelos, 2);
-    EXPECT_EQ(exteriores, 6);
+    EXPECT_EQ(exteriores, 6 + 2);
     EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u);
 }
 
@@ -1147,8 +1148,8 @@ TEST_F(FormaPoligono, MurosSobreOtraPlantaNombranSuVecino) {
         EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u);
         forma.grab().save(QString(ZENDA_TEST_TMP) + "/plano_muros_sobre_p01.png");
 
-        for (const ForjadoSolapado& s : forjadosSolapados(*Edificio::dameInstanciaExistente()))
-            ADD_FAILURE() << s.espacio << ": " << textoSolape(s);
+        for (const FaltaForjado& s : faltasForjados(*Edificio::dameInstanciaExistente()))
+            ADD_FAILURE() << s.espacio << ": " << textoFalta(s);
         std::map<std::string, double> nombrados;   // room below -> area of the floors naming it
         for (int i = 0; i < planta->dameNumeroHijos(); ++i) {
             auto* e = dynamic_cast<Espacio*>(planta->dameHijo(i));
@@ -1174,6 +1175,19 @@ TEST_F(FormaPoligono, MurosSobreOtraPlantaNombranSuVecino) {
             }
         }
     }
+}
+
+// Every side not held once, but those of a space that holds nothing yet (a space that got no
+// walls takes no part in the slabs, and is refused at "Calcular" for that).
+std::vector<std::string> faltasDeLoConstruido() {
+    std::vector<std::string> r;
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    for (const FaltaForjado& f : faltasForjados(*edificio)) {
+        auto* e = dynamic_cast<Espacio*>(edificio->buscarPorNombre(f.espacio));
+        if (f.hueco && e && e->dameNumeroHijos() == 0) continue;
+        r.push_back(lineaFalta(f));
+    }
+    return r;
 }
 
 // A floor over P01 (10 x 5 m) with one room, then "Muros" pressed again: the room's floor
@@ -1225,8 +1239,7 @@ TEST_F(FormaPoligono, MurosOtraVezNoDoblanElSuelo) {
                 EXPECT_NEAR(primero.count(3) ? primero.at(3) : 0.0, c.exterior, 1e-2);
             }
             for (int i = 1; i < veces; ++i) pulsarBoton(forma, "btnCrearMuros");
-            for (const ForjadoSolapado& s : forjadosSolapados(*Edificio::dameInstanciaExistente()))
-                ADD_FAILURE() << s.espacio << ": " << textoSolape(s);
+            for (const std::string& f : faltasDeLoConstruido()) ADD_FAILURE() << f;
             EXPECT_EQ(suelo(), primero);
         }
 }
@@ -1263,8 +1276,8 @@ TEST(MurosSobreOtraPlanta, OtraVezNoDoblanElSueloExpuesto) {
         for (int vez = 1; vez <= 3; ++vez) {
             SCOPED_TRACE(vez);
             pulsarBoton(forma, "btnCrearMuros");
-            for (const ForjadoSolapado& s : forjadosSolapados(*Edificio::dameInstanciaExistente()))
-                ADD_FAILURE() << s.espacio << ": " << textoSolape(s);
+            for (const FaltaForjado& s : faltasForjados(*Edificio::dameInstanciaExistente()))
+                ADD_FAILURE() << s.espacio << ": " << textoFalta(s);
             double interior = 0, expuesto = 0;
             for (int j = 0; j < espacio->dameNumeroHijos(); ++j) {
                 auto* m = dynamic_cast<Muro*>(espacio->dameHijo(j));
@@ -1314,8 +1327,8 @@ Caras carasDe(Espacio& espacio) {
 // The spaces' floors and ceilings between P01 (its rooms 6 x 5 and 4 x 5 m) and a floor
 // laid on it, held once and whole after the plan editor changed a space of either.
 void comprobarForjadosEntera(const char* nombrePlanta) {
-    for (const ForjadoSolapado& s : forjadosSolapados(*Edificio::dameInstanciaExistente()))
-        ADD_FAILURE() << s.espacio << ": " << textoSolape(s);
+    for (const FaltaForjado& s : faltasForjados(*Edificio::dameInstanciaExistente()))
+        ADD_FAILURE() << s.espacio << ": " << textoFalta(s);
     for (const std::string& nombre : {std::string("P01"), std::string(nombrePlanta)}) {
         auto* planta = dynamic_cast<Planta*>(Edificio::dameInstanciaExistente()->buscarPorNombre(nombre));
         ASSERT_NE(planta, nullptr);
@@ -1409,8 +1422,16 @@ TEST(MurosSobreOtraPlanta, EspacioCambiadoRehaceElForjado) {
             forma.accion("btnEliminarEspacio2")->trigger();
             ASSERT_EQ(editor.dameEspacioActual(), nullptr);
         }
-        for (const auto& m : ejemplo.guion.dameMensajes())
+        // Where the room below went, the room's floor stands over nothing: the slab's
+        // construction cannot stay there, and the user is told so.
+        const bool sinSala = c.cambio == Cambio::verticesAbajo || c.cambio == Cambio::espacioAbajo;
+        for (const auto& m : ejemplo.guion.dameMensajes()) {
+            if (sinSala && m.titulo == "Informaci\xF3n") {
+                EXPECT_NE(m.texto.find("La construcci\xF3n " + elegida), std::string::npos) << m.texto;
+                continue;
+            }
             EXPECT_EQ(m.titulo, "Confirmaci\xF3n") << m.texto;
+        }
         comprobarForjadosEntera(arriba.c_str());
         if (c.cambio == Cambio::espacioArriba) continue;
         // The slab keeps it; a part left exposed is another kind, with the default of its own.
@@ -1499,8 +1520,7 @@ TEST(MurosSobreOtraPlanta, DosPlantasSobreLaMisma) {
         } else {
             EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u);
         }
-        for (const ForjadoSolapado& s : forjadosSolapados(*Edificio::dameInstanciaExistente()))
-            ADD_FAILURE() << s.espacio << ": " << textoSolape(s);
+        for (const std::string& f : faltasDeLoConstruido()) ADD_FAILURE() << f;
         for (const char* abajo : {"P01_E01", "P01_E02"}) {
             auto* e = dynamic_cast<Espacio*>(Edificio::dameInstanciaExistente()->buscarPorNombre(abajo));
             ASSERT_NE(e, nullptr);

@@ -21,6 +21,7 @@
 #include "editor2d/TforVentanaVisualizacionCubiertas.h"
 #include "model/Espacio.h"
 #include "model/MuroCubierta.h"
+#include "model/PiezasHorizontales.h"
 #include "model/Planta.h"
 #include "platform/qt/TextoQt.h"
 
@@ -43,9 +44,11 @@ std::pair<int, int> pixel(vtkRenderer* r, float x, float y, float z) {
     return {static_cast<int>(d[0] + 0.5), alto - 1 - static_cast<int>(d[1] + 0.5)};
 }
 
+// The elements drawn in the space (the roofs made from the geometry are not).
 int elementosDe(Espacio& e) {
     int n = 0;
-    for (int i = 0; i < e.dameNumeroHijos(); ++i) n += dynamic_cast<MuroCubierta*>(e.dameHijo(i)) != nullptr;
+    for (int i = 0; i < e.dameNumeroHijos(); ++i)
+        if (auto* m = dynamic_cast<MuroCubierta*>(e.dameHijo(i))) n += !piezas::esAutomatica(e, *m);
     return n;
 }
 

@@ -156,5 +156,4 @@ void copiarPlantaIgual(Planta& planta) {
             if (o != n) otros.push_back(o);
         e->emparejarParticionesVerticales(otros);
     }
-    crearForjadosAutomaticos(planta);
 }

@@ -22,6 +22,6 @@ bool copiarPoligonoPlantaIgual(Planta& planta);
 // The spaces of the "PlantaIgual" floor copied into the floor: each with a polygon of its
 // own equal to the source's, its walls on the same edges (with their windows for exterior
 // walls) and its free vertical elements; multiplied spaces without walls. Then the
-// partitions are paired and the automatic slabs made (adiabatic ones when either this floor
-// or the floor below is multiplied). Nothing is copied without a floor below.
+// partitions are paired; the slabs are the caller's, once the floor is finished. Nothing is
+// copied without a floor below.
 void copiarPlantaIgual(Planta& planta);

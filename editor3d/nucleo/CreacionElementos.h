@@ -44,35 +44,18 @@ bool anadirVerticeElemento(ObjetoBase& elemento, PuntoPlano p);
 // (multiplied spaces and spaces whose sides cross get none, the latter told to the user;
 // spaces of two vertices or fewer are removed, `espacioActual` emptied when it was one of
 // them), the vertical partitions paired, the mirror walls of
-// non-habitable spaces made in their neighbours.
+// non-habitable spaces made in their neighbours; then the slabs of the floor and of the
+// floors around it.
 void crearMuros(Planta& planta, std::string& espacioActual);
 
-// "Crear Forjados Autom\xE1ticos": the floors of the floor's spaces and the ceilings of the
-// spaces of the floor below. With a floor below: when either floor stands for several
-// ("Multiplicador" above 1), adiabatic interior slabs over the part of each space that
-// faces the other floor (what a space already holds there becomes adiabatic, nothing is
-// held twice); otherwise the overlap with the floor below. Without one: a floor against
-// the ground at level 0 or below, an exterior floor above. Multiplied spaces are left
-// alone.
+// "Crear Forjados Autom\xE1ticos": the slabs of every space of the floor (walls or not;
+// multiplied spaces hold none) and of the floors around it, made from the geometry
+// (derivarForjados); a slab held twice or left open by a stored project is made again.
 void crearForjadosAutomaticos(Planta& planta);
 
-// After the floor's "Multiplicador" changed from `anterior`: when it crossed 1 (one floor
-// standing for several, or no longer), the slabs between it and the floors below and above
-// follow. Going multiplied, the pieces between the floors become adiabatic where they are
-// and each space gets adiabatic pieces where it held none; roofs and exterior floors stay.
-// Going back, when the spaces still meet those pieces, each goes back to what it was and
-// those that only stood for the multiplied floor go: the building is as it was. Otherwise
-// the slabs are made again as "Crear Forjados Autom\xE1ticos" makes them, keeping what the
-// user put on them where it still fits, and telling what does not. Multiplied spaces are
-// left alone.
+// After the floor's "Multiplicador" changed from `anterior`: the slabs of the floor and of the
+// floors around it follow (adiabatic where a floor stands for several).
 void seguirMultiplicador(Planta& planta, int anterior);
-
-// After `espacio` was split and the floors above its floor laid again: where a ceiling of
-// its floor or of the floor below is now held twice (a roof left under a floor that names
-// the space), the roofs are made again as under a floor laid on them, keeping what the user
-// put on them where it still fits, and telling what does not. Nothing between multiplied
-// floors.
-void techarTrasDividir(Espacio& espacio);
 
 // "Espacio Multiplicado": toggles the space between multiplied ("TipoEspacio" "Multiplicado")
 // and conditioned. Refused, with its message, while the space has surfaces. True when it

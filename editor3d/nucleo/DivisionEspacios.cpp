@@ -34,9 +34,9 @@ void aplicar(PulsacionDivision& r, const std::string& plantaActual) {
     Edificio* edificio = Edificio::dameInstanciaExistente();
     auto* planta = edificio ? dynamic_cast<Planta*>(edificio->buscarPorNombre(plantaActual)) : nullptr;
     Espacio* espacio = r.linea->buscarEspacioPrimerTramo(planta);
+    // The split makes the slabs of both pieces and of the floors around them again.
     if (espacio) r.nuevo = espacio->dividir(*r.linea);
     if (!r.nuevo) return;
-    techarTrasDividir(*espacio);
     dameCambios().ponBooleano("Cambios", 1);
 }
 

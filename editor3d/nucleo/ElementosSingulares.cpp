@@ -4,11 +4,13 @@
 
 #include "climate/Defectos.h"
 #include "model/BuildingShade.h"
+#include "model/DerivacionForjados.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
-#include "model/ForjadosSolapados.h"
+#include "model/FaltasForjados.h"
 #include "model/MuroCubierta.h"
 #include "model/Planta.h"
+#include "model/PiezasHorizontales.h"
 #include "model/Poligono.h"
 #include "model/UtilSuperficies.h"
 #include "model/bdBuildingShades.h"
@@ -153,10 +155,26 @@ bool crearElementoSombra(const std::vector<std::array<float, 3>>& vertices) {
     return true;
 }
 
+// Whether the piece of that name is one the slabs made from the geometry hold for `espacio`
+// itself: it gives way to what the user draws there.
+bool automaticaPropia(Espacio& espacio, const std::string& nombre) {
+    auto* m = dynamic_cast<Muro*>(espacio.buscarPorNombre(nombre));
+    return m && m->damePadre() == &espacio && piezas::esAutomatica(espacio, *m);
+}
+
+// The slabs of the space's floor and of the floors around it, made again around what the
+// user drew.
+void seguirForjados(Espacio& espacio) {
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    if (auto* planta = dynamic_cast<Planta*>(espacio.damePadre()); planta && edificio)
+        derivarForjados(*edificio, {planta});
+}
+
 // The element just finished, with the triangles its cut added to the space (the children
 // not in `antes`), is refused whole when it would hold a part of the space's ceiling or
-// floor that another piece holds already (the space's own roof or ceiling, the floor of a
-// space above that names it): the calculation would count that part twice.
+// floor that another piece holds already (a roof or ceiling the user drew there, the floor
+// of a space above that names it): the calculation would count that part twice. The pieces
+// made from the geometry for the space itself give way to it instead.
 bool sinSolapes(Espacio& espacio, Muro& muro, const std::vector<ObjetoBase*>& antes) {
     std::vector<Muro*> piezas{&muro};
     for (int i = 0; i < espacio.dameNumeroHijos(); ++i)
@@ -166,10 +184,12 @@ bool sinSolapes(Espacio& espacio, Muro& muro, const std::vector<ObjetoBase*>& an
     const auto esNueva = [&](const std::string& nombre) {
         return std::any_of(piezas.begin(), piezas.end(), [&](Muro* m) { return m->dameNombre() == nombre; });
     };
-    for (const ForjadoSolapado& s : forjadosSolapadosDe(espacio)) {
-        if (!esNueva(s.primero) && !esNueva(s.segundo)) continue;
+    ObjetoBase* edificio = Edificio::dameInstanciaExistente();
+    for (const FaltaForjado& s : edificio ? faltasForjadosDe(*edificio, {&espacio}) : std::vector<FaltaForjado>{}) {
+        if (s.hueco || (!esNueva(s.primero) && !esNueva(s.segundo))) continue;
+        if (automaticaPropia(espacio, esNueva(s.primero) ? s.segundo : s.primero)) continue;
         for (Muro* m : piezas) quitarElemento(*m);
-        error("No se crear\xE1 el elemento: " + textoSolape(s));
+        error("No se crear\xE1 el elemento: " + textoFalta(s));
         return false;
     }
     return true;
@@ -312,6 +332,7 @@ Muro* terminarElementoSingular(ElementoEnCurso& curso, bool sombra, bool cubiert
     }
     calcularGeometria(*muro);
     if (espacio && !sinSolapes(*espacio, *muro, antes)) return nullptr;
+    if (espacio) seguirForjados(*espacio);
     return muro;
 }
 
@@ -327,6 +348,7 @@ Muro* terminarForjadoManual(ElementoEnCurso& curso, int tipo, bool referencia) {
         forjado->ponTexto(kConstruccion, referenciaForjado(tipo));
     calcularGeometria(*forjado);
     if (tipo == 7 || tipo == 8) forjado->ponTexto("TipoParamento", "ADIABATICO");
+    if (auto* espacio = dynamic_cast<Espacio*>(forjado->damePadre())) seguirForjados(*espacio);
     return forjado;
 }
 
@@ -435,6 +457,12 @@ Muro* crearForjadoIgualAlEspacio(Planta& planta, int tipo, PuntoPlano p) {
     auto* forjado = dynamic_cast<Muro*>(espacio->crearSuperficie(clase.palabra, clase.codigo));
     for (ObjetoBase* v : viejos) v->ponTexto("Origen", origen);
     if (!forjado) return nullptr;
+    // Named as the slab tool names what it draws: a piece the user chose, which the slabs
+    // made from the geometry leave where it is.
+    std::string aMano;
+    do aMano = espacio->generarNombreUnico(espacio->dameNombre() + "F", static_cast<unsigned char>(clase.codigo));
+    while (espacio->buscarPorNombre(aMano));
+    forjado->ponNombre(aMano);
     // Set aside, a piece keeps its outline's polygon: it may come back.
     const auto conservarPoligono = [](const std::string&) { return 2; };
     std::vector<std::pair<int, std::unique_ptr<ObjetoBase>>> apartados;
@@ -454,20 +482,24 @@ Muro* crearForjadoIgualAlEspacio(Planta& planta, int tipo, PuntoPlano p) {
     forjado->calcularCoordenadas();
     // A slab another piece holds already (a part of the floor, the floor of a space above
     // that names this one, or the roof of the space the new piece names) is not made twice.
-    std::vector<ForjadoSolapado> solapes = forjadosSolapadosDe(*espacio);
+    std::vector<Espacio*> vistos{espacio};
     Planta* otra = tipo == 5 ? plantaSuperior(planta) : plantaDeNombre(textoDe(planta, "PlantaAnterior"));
     if (auto* delVecino = otra && !vecino.empty() ? dynamic_cast<Espacio*>(otra->buscarPorNombre(vecino)) : nullptr)
-        for (ForjadoSolapado& s : forjadosSolapadosDe(*delVecino)) solapes.push_back(std::move(s));
-    for (const ForjadoSolapado& s : solapes) {
-        if (s.primero != forjado->dameNombre() && s.segundo != forjado->dameNombre()) continue;
+        vistos.push_back(delVecino);
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    const std::vector<FaltaForjado> solapes =
+        edificio ? faltasForjadosDe(*edificio, vistos) : std::vector<FaltaForjado>{};
+    for (const FaltaForjado& s : solapes) {
+        if (s.hueco || (s.primero != forjado->dameNombre() && s.segundo != forjado->dameNombre())) continue;
         forjado->borrarActor3D();
         espacio->eliminarHijo(forjado);
         devolver();
-        error("No se crear\xE1 el forjado: " + textoSolape(s));
+        error("No se crear\xE1 el forjado: " + textoFalta(s));
         return nullptr;
     }
     // The old pieces go as a deleted element goes, with their openings and own outlines.
     devolver();
     for (ObjetoBase* v : viejos) eliminarMuro(*v);
+    seguirForjados(*espacio);
     return forjado;
 }

@@ -1,7 +1,9 @@
 #include "EliminacionElementos.h"
 
 #include "common/Cambios.h"
+#include "model/DerivacionForjados.h"
 #include "model/Edificio.h"
+#include "model/Planta.h"
 #include "model/Linea.h"
 #include "model/PoliLinea.h"
 #include "model/bdBuildingShades.h"
@@ -89,9 +91,15 @@ bool eliminarPlanta(ObjetoBase& planta) {
     return true;
 }
 
-// Every deletion marks the project changed (the model is no longer what was saved).
+// Every deletion marks the project changed (the model is no longer what was saved). A floor
+// or a space gone, the slabs of the floor it stood on (or of its own floor) are made again:
+// the roofs it covered come back.
 bool eliminarElemento(int tipo, ObjetoBase& elemento) {
     bool hecho = true;
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    Planta* rehacer = nullptr;
+    if (tipo == 1 && edificio) rehacer = dynamic_cast<Planta*>(edificio->buscarPorNombre(texto(elemento, "PlantaAnterior")));
+    if (tipo == 2) rehacer = dynamic_cast<Planta*>(elemento.damePadre());
     switch (tipo) {
         case 1: hecho = eliminarPlanta(elemento); break;
         case 2: eliminarEspacio(elemento); break;
@@ -100,6 +108,7 @@ bool eliminarElemento(int tipo, ObjetoBase& elemento) {
         case 7: case 39: case 61: quitar(elemento); break;
         default: hecho = false;
     }
+    if (hecho && rehacer && edificio) derivarForjados(*edificio, {rehacer});
     if (hecho) dameCambios().ponBooleano("Cambios", 1);
     return hecho;
 }

@@ -6,7 +6,8 @@ class ObjetoBase;
 // everything that belongs to it leave the model and the scene together. `tipo` is the
 // scene type of its node (1 floor, 2 space, 3/5/6/8/40/41 surfaces, 4 opening, 7/39 shade,
 // 61 building shade). A refused deletion changes nothing. True when the model changed; a
-// change marks the project.
+// change marks the project. A floor or a space deleted, the slabs of the floor below it (of
+// its own floor) are made again (derivarForjados).
 bool eliminarElemento(int tipo, ObjetoBase& elemento);
 
 // The steps, each removing the scene nodes of what it frees.

@@ -51,10 +51,11 @@ TEST_F(DivisionEspacioTest, MismoLado) {
     mismosPuntos(vertices(s), {{0, 0}, {1, 0}, {1, 1}, {3, 1}, {3, 0}, {4, 0}, {4, 4}, {0, 4}});
     mismosPuntos(vertices(n), {{3, 0}, {3, 1}, {1, 1}, {1, 0}});
     // S: the old walls renumbered past the notch, the two pieces of the cut edge; N: the
-    // partitions along the line and the closing wall on the old edge.
+    // partitions along the line and the closing wall on the old edge. Each its ground floor
+    // and, with nothing above, its roof.
     EXPECT_EQ(resumen(s), (std::vector<std::string>{"3:ESPCO-V1", "3:ESPCO-V5", "3:ESPCO-V6", "3:ESPCO-V7",
-                                                    "3:ESPCO-V8", "6:SUELO"}));
-    EXPECT_EQ(resumen(n), (std::vector<std::string>{"3:ESPCO-V4", "5:ESPCO-V1:S", "5:ESPCO-V2:S",
+                                                    "3:ESPCO-V8", "3:TECHO", "6:SUELO"}));
+    EXPECT_EQ(resumen(n), (std::vector<std::string>{"3:ESPCO-V4", "3:TECHO", "5:ESPCO-V1:S", "5:ESPCO-V2:S",
                                                     "5:ESPCO-V3:S", "6:SUELO"}));
 }
 
@@ -96,7 +97,7 @@ TEST_F(DivisionEspacioTest, LineaRechazadaNoCambiaNada) {
 TEST_F(DivisionEspacioTest, MurosYVentanasDelEjemplo) {
     Espacio* s = cuadrado();
     s->generarMuros();
-    s->regenerarSuelos("");
+    derivarForjados(*edificio, {plantaDe(s)});
     ObjetoBase* muro1 = conOrigen(s, "ESPCO-V1")[0];
     auto* contenedor = dynamic_cast<Contenedor*>(muro1);
     for (const char* x : {"1", "3"}) {
@@ -108,9 +109,9 @@ TEST_F(DivisionEspacioTest, MurosYVentanasDelEjemplo) {
     muro1->ponTexto("Construcci\xF3n", "C_VIEJA");
     Espacio* n = s->dividir(*linea({{2, 0}, {2, 4}}));
     ASSERT_NE(n, nullptr);
-    EXPECT_EQ(resumen(s), (std::vector<std::string>{"3:ESPCO-V2", "3:ESPCO-V3", "3:ESPCO-V4", "5:ESPCO-V1:P1_E01",
-                                                    "6:SUELO"}));
-    EXPECT_EQ(resumen(n), (std::vector<std::string>{"3:ESPCO-V2", "3:ESPCO-V3", "3:ESPCO-V4", "6:SUELO"}));
+    EXPECT_EQ(resumen(s), (std::vector<std::string>{"3:ESPCO-V2", "3:ESPCO-V3", "3:ESPCO-V4", "3:TECHO",
+                                                    "5:ESPCO-V1:P1_E01", "6:SUELO"}));
+    EXPECT_EQ(resumen(n), (std::vector<std::string>{"3:ESPCO-V2", "3:ESPCO-V3", "3:ESPCO-V4", "3:TECHO", "6:SUELO"}));
     // The old wall of edge 1 stays in S on V0-A with the first window.
     ObjetoBase* enS = conOrigen(s, "ESPCO-V4")[0];
     EXPECT_EQ(enS, muro1);
@@ -211,11 +212,11 @@ TEST_F(DivisionEspacioTest, ConPlantaEncima) {
     Planta* p1 = nuevaPlanta("P2", {{0, 0}, {4, 0}, {4, 4}, {0, 4}}, 3, "P1");
     Espacio* u = nuevoEspacio(p1, "U", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
     s->generarMuros();
-    u->regenerarSuelos("P1");
-    ASSERT_EQ(resumen(u), (std::vector<std::string>{"5:SUELO:S"}));
+    derivar({p1});
+    ASSERT_EQ(resumen(u), (std::vector<std::string>{"3:TECHO", "5:SUELO:S"}));
     Espacio* n = s->dividir(*linea({{2, 0}, {2, 4}}));
     ASSERT_NE(n, nullptr);
-    EXPECT_EQ(resumen(u), (std::vector<std::string>{"5:SUELO:P1_E01", "5:SUELO:S"}));
+    EXPECT_EQ(resumen(u), (std::vector<std::string>{"3:TECHO", "5:SUELO:P1_E01", "5:SUELO:S"}));
     EXPECT_TRUE(conOrigen(s, "TECHO").empty());
     EXPECT_TRUE(conOrigen(n, "TECHO").empty());
     for (ObjetoBase* f : conOrigen(u, "SUELO")) EXPECT_NEAR(areaPlanta(f), 8, 1e-3);

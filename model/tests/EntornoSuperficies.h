@@ -10,6 +10,8 @@
 
 #include "AreaEnPlanta.h"
 #include "EntornoModelo.h"
+#include "model/DerivacionForjados.h"
+#include "model/FaltasForjados.h"
 #include "model/Muro.h"
 #include "model/PoliLinea.h"
 #include "model/RegistroEnvolvente.h"
@@ -98,6 +100,28 @@ public:
         o->dameReal(p, v);
         return v;
     }
+    // A lone room's walls as "Crear Muros" makes them (partitions where no neighbour is,
+    // turned exterior), without its slabs: it holds a surface from now on.
+    static Espacio* conMuros(Espacio* e) {
+        e->generarMurosYParticiones(true);
+        e->emparejarParticionesVerticales({});
+        return e;
+    }
+    // "Crear Forjados Automáticos" on each floor given: the slabs of all their spaces.
+    ResultadoDerivacion derivar(const std::vector<Planta*>& plantas) {
+        OpcionesDerivacion opciones;
+        for (Planta* p : plantas)
+            for (int i = 0; i < p->dameNumeroHijos(); ++i)
+                if (auto* e = dynamic_cast<Espacio*>(p->dameHijo(i))) opciones.construir.push_back(e);
+        return derivarForjados(*edificio, plantas, opciones);
+    }
+    // Every side of the building not held exactly once, one line each.
+    std::vector<std::string> faltas() {
+        std::vector<std::string> r;
+        for (const FaltaForjado& f : faltasForjados(*edificio)) r.push_back(lineaFalta(f));
+        return r;
+    }
+
     // Children of a space by their placement text.
     static std::vector<ObjetoBase*> conOrigen(ObjetoBase* e, const std::string& origen, int tipo = -1) {
         std::vector<ObjetoBase*> r;

@@ -1,6 +1,7 @@
 // Splitting and joining spaces keep the envelope: the roof, the ground slab and the
 // floors between storeys cover the same area with the same constructions before and
-// after, on a ground, a middle and a top floor.
+// after, on a ground, a middle and a top floor, and each side of every space is held once,
+// the top floor's roofs read from a file or drawn by hand equal to their rooms.
 #include "EntornoSuperficies.h"
 #include "model/EnvolventeHorizontal.h"
 #include "model/MuroCubierta.h"
@@ -15,8 +16,9 @@ namespace {
 class EnvolventeDivisionUnionTest : public EntornoSuperficies {
 protected:
     // Three storeys of 10 x 8 m, each with rooms A (west) and B (east); a flat roof on the
-    // top one, slab and roof with constructions that are not the defaults.
-    void casa() {
+    // top one, slab and roof with constructions that are not the defaults; the roofs drawn
+    // by hand equal to their rooms when asked (named as "Igual al espacio" names them).
+    void casa(bool cubiertasAMano = false) {
         const Puntos planta = {{0, 0}, {10, 0}, {10, 8}, {0, 8}};
         for (int k = 0; k < 3; ++k) {
             const std::string n = "P" + std::to_string(k + 1);
@@ -28,14 +30,15 @@ protected:
             a->emparejarParticionesVerticales({b->dameNombre()});
             plantas.push_back(p);
         }
+        derivarForjados(*edificio, plantas);
         for (int k = 0; k < 3; ++k)
             for (Espacio* e : espacios(plantas[k])) {
-                e->regenerarSuelos(k == 0 ? "" : plantas[k - 1]->dameNombre());
-                if (k < 2) e->regenerarTechos(plantas[k + 1]->dameNombre());
                 if (k == 0) e->dameSuelo()->ponTexto("Construcci\xF3n", "Solera propia");
                 if (k == 2) {
+                    // A flat roof as a ROOF record reads.
                     ObjetoBase* techo = e->crearSuperficie("Techo", MuroCubierta::codigo);
                     techo->ponTexto("Construcci\xF3n", "Cubierta propia");
+                    if (cubiertasAMano) techo->ponNombre(e->dameNombre() + "F001");
                     UtilSuperficies::calcular(techo);
                 }
             }
@@ -80,13 +83,16 @@ TEST_F(EnvolventeDivisionUnionTest, DividirYUnirConservanCubiertaSoleraYForjados
     struct Caso {
         int planta;
         bool dividir;
+        bool cubiertasAMano = false;
     };
     for (const Caso& c : {Caso{0, true}, Caso{1, true}, Caso{2, true}, Caso{0, false}, Caso{1, false},
-                          Caso{2, false}}) {
-        SCOPED_TRACE(std::string(c.dividir ? "dividir" : "unir") + " en la planta " + std::to_string(c.planta + 1));
+                          Caso{2, false}, Caso{2, true, true}, Caso{2, false, true}}) {
+        SCOPED_TRACE(std::string(c.dividir ? "dividir" : "unir") + " en la planta " + std::to_string(c.planta + 1) +
+                     (c.cubiertasAMano ? ", cubiertas a mano" : ""));
         const auto caso = nuevoCaso();
         plantas.clear();
-        casa();
+        casa(c.cubiertasAMano);
+        ASSERT_EQ(faltas(), std::vector<std::string>{});
         const auto antes = balance();
         ASSERT_NEAR(antes.at("cubierta").area, 80, 1e-3);
         ASSERT_NEAR(antes.at("solera").area, 80, 1e-3);
@@ -109,6 +115,7 @@ TEST_F(EnvolventeDivisionUnionTest, DividirYUnirConservanCubiertaSoleraYForjados
             EXPECT_NEAR(despues.at(n).area, antes.at(n).area, 1e-3);
             EXPECT_EQ(despues.at(n).construcciones, antes.at(n).construcciones);
         }
+        EXPECT_EQ(faltas(), std::vector<std::string>{});
         // Every space of the changed floor has its roof or the floor of a space above.
         if (c.planta == 2) {
             for (Espacio* e : espacios(plantas[2])) EXPECT_TRUE(EnvolventeHorizontal::tieneTecho(*e)) << e->dameNombre();

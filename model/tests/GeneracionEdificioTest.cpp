@@ -1,11 +1,14 @@
-// Floors and ceilings from the spaces above and below, partition pairing, and the whole
-// generation of a small two-floor building.
+// Floors and ceilings from the spaces above and below (the derivation, as "Crear Forjados
+// Automáticos" runs it), partition pairing, and the whole generation of a small two-floor
+// building.
 #include "EntornoSuperficies.h"
+#include "model/UtilSuperficies.h"
 
 namespace prueba {
 namespace {
 
 class GeneracionEdificioTest : public EntornoSuperficies {};
+using U = UtilSuperficies;
 
 double sumaAreas(const std::vector<ObjetoBase*>& v) {
     double a = 0;
@@ -34,17 +37,20 @@ TEST_F(GeneracionEdificioTest, SuelosInterioresCubiertosEnteroYAMitad) {
         for (std::size_t i = 0; i < c.debajo.size(); ++i) nuevoEspacio(p0, "B" + std::to_string(i), c.debajo[i]);
         Planta* p1 = nuevaPlanta("P1", {{0, 0}, {10, 0}, {10, 6}, {0, 6}}, 3, "P0");
         Espacio* e = nuevoEspacio(p1, "Alto", {{0, 0}, {10, 0}, {10, 6}, {0, 6}});
-        e->regenerarSuelos("P0");
+        derivar({p0, p1});
         const auto interiores = conOrigen(e, "SUELO", 5);
         // A partial exterior floor keeps the placement by its own vertices.
         std::vector<ObjetoBase*> exteriores;
         for (int i = 0; i < e->dameNumeroHijos(); ++i)
-            if (e->dameHijo(i)->dameTipo() == 3) exteriores.push_back(e->dameHijo(i));
+            if (e->dameHijo(i)->dameTipo() == 3 && txt(e->dameHijo(i), "Origen") != "TECHO")
+                exteriores.push_back(e->dameHijo(i));
         EXPECT_EQ(static_cast<int>(interiores.size()), c.interiores);
         EXPECT_EQ(static_cast<int>(exteriores.size()), c.exteriores);
         EXPECT_NEAR(sumaAreas(interiores), c.areaInterior, 1e-3);
         EXPECT_NEAR(sumaAreas(exteriores), c.areaExterior, 1e-3);
-        EXPECT_EQ(e->dameNumeroHijos(), c.interiores + c.exteriores);
+        // Its floor pieces and its roof; nothing else, and no side held twice or left open.
+        EXPECT_EQ(e->dameNumeroHijos(), c.interiores + c.exteriores + 1);
+        EXPECT_EQ(faltas(), std::vector<std::string>{});
         for (std::size_t i = 0; i < interiores.size(); ++i) {
             EXPECT_EQ(txt(interiores[i], "Vecino"), "B" + std::to_string(i));
             EXPECT_EQ(txt(interiores[i], "Construcci\xF3n"), "C_FORJADO");
@@ -69,22 +75,22 @@ TEST_F(GeneracionEdificioTest, RestoConHuecoNoSeCuentaDosVeces) {
     nuevoEspacio(p0, "Nucleo", {{3, 3}, {7, 3}, {7, 7}, {3, 7}});
     Planta* p1 = nuevaPlanta("P1", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 3, "P0");
     Espacio* e = nuevoEspacio(p1, "Planta", {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
-    e->regenerarSuelos("P0");
+    derivar({p0, p1});
     const auto interiores = conOrigen(e, "SUELO", 5);
     ASSERT_EQ(interiores.size(), 1u);
     EXPECT_NEAR(areaPlanta(interiores[0]), 16, 1e-3);
     // The exterior parts: none of them covers the core.
     std::vector<ObjetoBase*> exteriores;
     for (int i = 0; i < e->dameNumeroHijos(); ++i)
-        if (e->dameHijo(i)->dameTipo() == 3) exteriores.push_back(e->dameHijo(i));
+        if (e->dameHijo(i)->dameTipo() == 3 && txt(e->dameHijo(i), "Origen") != "TECHO")
+            exteriores.push_back(e->dameHijo(i));
     ASSERT_GE(exteriores.size(), 2u);
     EXPECT_NEAR(sumaAreas(exteriores), 84, 1e-3);
     for (ObjetoBase* s : exteriores) {
         auto* m = dynamic_cast<Muro*>(s);
         EXPECT_EQ(m->dameCoordenadas().contienePunto(5, 5), 0) << s->dameNombre();
     }
-    // The roof of the core, by the same rule: the space below with a hole above it.
-    e->regenerarTechos("Ninguna");
+    EXPECT_EQ(faltas(), std::vector<std::string>{});
 }
 
 TEST_F(GeneracionEdificioTest, SinPlantaInferiorSueloSegunCota) {
@@ -96,15 +102,20 @@ TEST_F(GeneracionEdificioTest, SinPlantaInferiorSueloSegunCota) {
         SCOPED_TRACE(c.z);
         Planta* p = nuevaPlanta("P" + std::to_string(int(c.z) + 5), {{0, 0}, {4, 0}, {4, 4}, {0, 4}}, c.z);
         Espacio* e = nuevoEspacio(p, p->dameNombre() + "E", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
-        // A floor of the wrong class is replaced; one of the right class stays.
-        ObjetoBase* otro = e->crearSuperficie(c.tipo == 6 ? "SueloExterior" : "Suelo", c.tipo == 6 ? 3 : 6);
-        (void)otro;
-        e->regenerarSuelos("");
+        // A floor of the wrong class is kept while the space is only followed, and replaced
+        // when its slabs are built; one of the right class stays.
+        U::calcular(e->crearSuperficie(c.tipo == 6 ? "SueloExterior" : "Suelo", c.tipo == 6 ? 3 : 6));
+        derivarForjados(*edificio, {p});
+        ASSERT_NE(e->dameSuelo(), nullptr);
+        EXPECT_EQ(e->dameSuelo()->dameTipo(), c.tipo == 6 ? 3 : 6);
+        OpcionesDerivacion construir;
+        construir.construir = {e};
+        derivarForjados(*edificio, {p}, construir);
         ASSERT_NE(e->dameSuelo(), nullptr);
         EXPECT_EQ(e->dameSuelo()->dameTipo(), c.tipo);
-        EXPECT_EQ(e->dameNumeroHijos(), 1);
+        EXPECT_EQ(e->dameNumeroHijos(), 2);   // the floor and the roof
         ObjetoBase* antes = e->dameSuelo();
-        e->regenerarSuelos("Ninguna");
+        derivarForjados(*edificio, {p});
         EXPECT_EQ(e->dameSuelo(), antes);
     }
 }
@@ -149,12 +160,7 @@ TEST_F(GeneracionEdificioTest, EdificioDeDosPlantas) {
             es[i]->emparejarParticionesVerticales(siguientes);
         }
     }
-    a->regenerarSuelos("");
-    b->regenerarSuelos("");
-    c->regenerarSuelos("P0");
-    a->regenerarTechos("P1");
-    b->regenerarTechos("P1");
-    c->regenerarTechos("P2");
+    derivarForjados(*edificio, {p0, p1});
 
     EXPECT_EQ(resumen(a), (std::vector<std::string>{"3:ESPCO-V1", "3:ESPCO-V3", "3:ESPCO-V4", "5:ESPCO-V2:B",
                                                     "6:SUELO"}));

@@ -52,10 +52,12 @@ TEST_F(UnionEspacioTest, EjemploDeDosCuadrados) {
     EXPECT_EQ(p->buscarPorNombre("B"), nullptr);
     EXPECT_EQ(dameBdPoligonos()->buscarPoligono(polB), nullptr);
     EXPECT_EQ(txt(haciaB, "Vecino"), "A");
-    // A new ground floor on a first floor at level 0; no ceiling.
+    // A ground floor on a first floor at level 0 and, with nothing above, a roof.
     ASSERT_NE(a->dameSuelo(), nullptr);
     EXPECT_EQ(a->dameSuelo()->dameTipo(), 6);
-    EXPECT_EQ(a->dameTecho(), nullptr);
+    ASSERT_NE(a->dameTecho(), nullptr);
+    EXPECT_EQ(a->dameTecho()->dameTipo(), 3);
+    EXPECT_EQ(faltas(), std::vector<std::string>{});
     EXPECT_NEAR(a->dameArea(), 2, 1e-4);
     // The moved walls stand on their new edges.
     auto* b2 = dynamic_cast<Muro*>(conOrigen(a, "ESPCO-V5")[0]);
@@ -76,24 +78,30 @@ TEST_F(UnionEspacioTest, DosTriangulosYPlantasAltas) {
         Planta* p = nuevaPlanta("P" + std::to_string(int(c.z)), {{0, 0}, {4, 0}, {4, 4}, {0, 4}}, c.z);
         Espacio* a = nuevoEspacio(p, "TA" + std::to_string(int(c.z)), {{0, 0}, {4, 0}, {4, 4}});
         Espacio* b = nuevoEspacio(p, "TB" + std::to_string(int(c.z)), {{0, 0}, {4, 4}, {0, 4}});
+        a->generarMuros();
+        b->generarMuros();
         EXPECT_EQ(a->unir(b), ResultadoUnion::unidos);
         EXPECT_EQ(vertices(a).size(), 4u);
         EXPECT_NEAR(a->dameArea(), 16, 1e-3);
         ASSERT_NE(a->dameSuelo(), nullptr);
         EXPECT_EQ(a->dameSuelo()->dameTipo(), c.tipoSuelo);
     }
-    // On a floor over another one with a multiplier: an adiabatic interior floor.
+    // On a floor with a multiplier over another one: an adiabatic interior floor, naming the
+    // space itself (it stands for the copies).
     Planta* abajo = nuevaPlanta("Baja", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    nuevoEspacio(abajo, "Bajo", {{0, 0}, {4, 0}, {4, 4}, {0, 4}})->generarMuros();
     Planta* alta = nuevaPlanta("Alta", {{0, 0}, {4, 0}, {4, 4}, {0, 4}}, 3, "Baja");
     alta->ponTexto("Multiplicador", "3");
-    (void)abajo;
     Espacio* a = nuevoEspacio(alta, "MA", {{0, 0}, {4, 0}, {4, 4}});
     Espacio* b = nuevoEspacio(alta, "MB", {{0, 0}, {4, 4}, {0, 4}});
+    a->generarMuros();
+    b->generarMuros();
     EXPECT_EQ(a->unir(b), ResultadoUnion::unidos);
     ObjetoBase* s = a->dameSuelo();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->dameTipo(), 5);
     EXPECT_EQ(txt(s, "TipoParamento"), "ADIABATICO");
+    EXPECT_EQ(txt(s, "Vecino"), "MA");
     EXPECT_EQ(txt(s, "Construcci\xF3n"), "C_FORJADO");
 }
 

@@ -54,7 +54,7 @@ TEST_F(VecinosEspacioTest, SueloInteriorPasaAlEspacioDeAbajoInvertido) {
     Planta* p1 = nuevaPlanta("P1", {{0, 0}, {4, 0}, {4, 4}, {0, 4}}, 3, "P0");
     Espacio* arriba = nuevoEspacio(p1, "Arriba", {{0, 0}, {2, 0}, {2, 4}, {0, 4}});
     arriba->ponTexto("TipoEspacio", "No habitable");
-    arriba->regenerarSuelos("P0");
+    arriba->crearSueloInterior()->ponTexto("Vecino", "Abajo");
     const auto suelos = conOrigen(arriba, "SUELO", 5);
     ASSERT_EQ(suelos.size(), 1u);
     auto* original = dynamic_cast<Muro*>(suelos[0]);
@@ -188,7 +188,7 @@ TEST_F(VecinosEspacioTest, ActualizarVecinosQuitaDuplicados) {
     Espacio* abajo = nuevoEspacio(p0, "Abajo", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
     Planta* p1 = nuevaPlanta("P1", {{0, 0}, {4, 0}, {4, 4}, {0, 4}}, 3, "P0");
     Espacio* arriba = nuevoEspacio(p1, "Arriba", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
-    arriba->regenerarSuelos("P0");
+    arriba->crearSueloInterior()->ponTexto("Vecino", "Abajo");
     ASSERT_EQ(conOrigen(arriba, "SUELO", 5).size(), 1u);
     arriba->actualizarVecinos();
     EXPECT_EQ(conOrigen(arriba, "SUELO", 5).size(), 1u);   // nothing below faces it yet

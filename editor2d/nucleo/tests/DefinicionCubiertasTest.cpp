@@ -7,8 +7,11 @@
 
 #include "climate/Defectos.h"
 #include "editor2d/nucleo/DefinicionCubiertas.h"
+#include "model/Edificio.h"
 #include "model/Espacio.h"
+#include "model/FaltasForjados.h"
 #include "model/MuroCubierta.h"
+#include "model/PiezasHorizontales.h"
 #include "model/Planta.h"
 
 using prueba::EjemploDialogos;
@@ -17,9 +20,11 @@ namespace {
 
 const DefinicionCubiertas::Punto kTriangulo[] = {{0, 0, 3}, {5, 0, 3}, {0, 5, 3}};
 
+// The elements drawn in the space (the roofs made from the geometry are not).
 int elementosDe(Espacio& e) {
     int n = 0;
-    for (int i = 0; i < e.dameNumeroHijos(); ++i) n += dynamic_cast<MuroCubierta*>(e.dameHijo(i)) != nullptr;
+    for (int i = 0; i < e.dameNumeroHijos(); ++i)
+        if (auto* m = dynamic_cast<MuroCubierta*>(e.dameHijo(i))) n += !piezas::esAutomatica(e, *m);
     return n;
 }
 
@@ -81,7 +86,8 @@ TEST(DefinicionCubiertas, ElEspacioDelPrimerPunto) {
 
 // Finishing keeps an element of 3 vertices or more, placed, and is ready for the next;
 // with 2 or fewer the element is removed from its space. Deleting removes it too, and
-// the project written afterwards no longer names it.
+// the project written afterwards no longer names it. The flat roof under it gives way to
+// it, and comes back when it goes: the ceiling is held once all along.
 TEST(DefinicionCubiertas, TerminarYEliminar) {
     struct Caso { int puntos; bool guardado; };
     for (const Caso c : {Caso{3, true}, Caso{2, false}, Caso{1, false}}) {
@@ -98,6 +104,7 @@ TEST(DefinicionCubiertas, TerminarYEliminar) {
         EXPECT_EQ(elementosDe(*espacio), antes + 1);
         EXPECT_EQ(d.terminar(), c.guardado);
         EXPECT_EQ(elementosDe(*espacio), antes + (c.guardado ? 1 : 0));
+        EXPECT_TRUE(faltasForjados(*Edificio::dameInstanciaExistente()).empty());
         EXPECT_TRUE(d.definiendo() == c.guardado);   // ready for the next element
         EXPECT_EQ(d.dameNuevo(), nullptr);
         if (!c.guardado) continue;
@@ -110,6 +117,7 @@ TEST(DefinicionCubiertas, TerminarYEliminar) {
         d.eliminar(*elemento);
         EXPECT_EQ(elementosDe(*espacio), antes);
         EXPECT_EQ(ejemplo.ficheroProyecto().find("\"" + nombre + "\""), std::string::npos);
+        EXPECT_TRUE(faltasForjados(*Edificio::dameInstanciaExistente()).empty());
     }
 }
 

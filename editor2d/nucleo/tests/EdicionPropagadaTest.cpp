@@ -13,7 +13,7 @@
 #include "editor3d/nucleo/CreacionElementos.h"
 #include "editor3d/nucleo/DivisionEspacios.h"
 #include "model/EnvolventeHorizontal.h"
-#include "model/ForjadosSolapados.h"
+#include "model/FaltasForjados.h"
 #include "model/Espacio.h"
 #include "model/Muro.h"
 #include "model/Planta.h"
@@ -147,8 +147,8 @@ void cadaLadoConSuMuro(Planta& planta) {
 }  // namespace
 
 // "Muros" of the plan editor against "Crear Muros" of the 3D editor on the same floor: the
-// same walls and partitions on the same sides; one floor slab a room, none for a space
-// made but never drawn, which is removed.
+// same walls and partitions on the same sides; its floor slab and its roof a room, none for
+// a space made but never drawn, which is removed.
 TEST(EdicionPropagada, MurosComoLosDelEditor3D) {
     struct Caso {
         const char* nombre;
@@ -194,7 +194,7 @@ TEST(EdicionPropagada, MurosComoLosDelEditor3D) {
         int interiores = 0;
         for (const auto& [espacio, tipo, origen] : verticales(*planta)) interiores += tipo == 5;
         EXPECT_EQ(interiores, c.particiones);
-        EXPECT_EQ(horizontales(*planta), static_cast<int>(c.habitaciones.size()));
+        EXPECT_EQ(horizontales(*planta), 2 * static_cast<int>(c.habitaciones.size()));
         cadaLadoConSuMuro(*planta);
     }
 }
@@ -395,8 +395,8 @@ TEST(EdicionPropagada, DividirBajoUnaSalaQueVuelaOLaSala) {
         ASSERT_TRUE(dos.completa);
         ASSERT_NE(dos.nuevo, nullptr);
 
-        for (const ForjadoSolapado& s : forjadosSolapados(*Edificio::dameInstanciaExistente()))
-            ADD_FAILURE() << s.espacio << ": " << textoSolape(s);
+        for (const FaltaForjado& s : faltasForjados(*Edificio::dameInstanciaExistente()))
+            ADD_FAILURE() << s.espacio << ": " << textoFalta(s);
         std::string construccion = "?";
         const auto [interior, expuesto] = suelos(construccion);
         EXPECT_NEAR(interior, 50, 1e-2);

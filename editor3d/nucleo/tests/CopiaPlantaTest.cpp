@@ -98,6 +98,8 @@ TEST_F(CopiaPlanta, EspaciosMurosYVentanasUnaPlantaMasArriba) {
     Planta* p2 = plantaIgual(1);
     EXPECT_EQ(p2->dameContorno().calcularArea(), p1->dameContorno().calcularArea());
     copiarPlantaIgual(*p2);
+    // The slabs, as the window lays them once the floor is finished.
+    crearForjadosAutomaticos(*p2);
     ASSERT_EQ(p2->dameNumeroHijos(), 2);
     auto* ca = dynamic_cast<Espacio*>(p2->dameHijo(0));
     auto* cb = dynamic_cast<Espacio*>(p2->dameHijo(1));
@@ -126,6 +128,7 @@ TEST_F(CopiaPlanta, LosasAdiabaticasYEspacioMultiplicado) {
     construir(true);
     Planta* p2 = plantaIgual(3);
     copiarPlantaIgual(*p2);
+    crearForjadosAutomaticos(*p2);
     ASSERT_EQ(p2->dameNumeroHijos(), 2);
     auto* ca = dynamic_cast<Espacio*>(p2->dameHijo(0));
     auto* cb = dynamic_cast<Espacio*>(p2->dameHijo(1));

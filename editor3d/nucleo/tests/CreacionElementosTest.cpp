@@ -4,7 +4,7 @@
 
 #include "editor3d/nucleo/VentanasEditor.h"
 #include "model/ContornoPlano.h"
-#include "model/ForjadosSolapados.h"
+#include "model/FaltasForjados.h"
 #include "model/ParedInterior.h"
 #include "model/RequisitosMinimos.h"
 #include "model/Ventana.h"
@@ -22,10 +22,11 @@ protected:
     static void dibujar(ObjetoBase& o, const Puntos& puntos) {
         for (auto [x, y] : puntos) ASSERT_TRUE(anadirVerticeElemento(o, {x, y}));
     }
-    // Walls of a space by type code and their total area.
+    // Walls of a space (on the edges of its outline) by type code.
     static std::map<int, int> tipos(ObjetoBase* e) {
         std::map<int, int> t;
-        for (int i = 0; i < e->dameNumeroHijos(); ++i) ++t[e->dameHijo(i)->dameTipo()];
+        for (int i = 0; i < e->dameNumeroHijos(); ++i)
+            if (txt(e->dameHijo(i), "Origen").rfind("ESPCO", 0) == 0) ++t[e->dameHijo(i)->dameTipo()];
         return t;
     }
 };
@@ -159,7 +160,8 @@ TEST_F(CreacionElementos, EspacioDibujadoYTerminado) {
 
 // "Crear Muros": two spaces side by side get their exterior walls and one shared
 // partition, a multiplied space gets nothing, a space of two vertices goes (and stops
-// being the current space). The walls' area is the perimeter times the height.
+// being the current space). The walls' area is the perimeter times the height. Then the
+// slabs: each room its ground floor and its roof, every side held once.
 TEST_F(CreacionElementos, MurosDeLaPlanta) {
     struct Caso {
         const char* actual;
@@ -183,8 +185,17 @@ TEST_F(CreacionElementos, MurosDeLaPlanta) {
         EXPECT_EQ(m->dameNumeroHijos(), 0);
         double area = 0;
         for (Espacio* e : {a, b})
-            for (int i = 0; i < e->dameNumeroHijos(); ++i) area += areaPoligono3D(*dynamic_cast<Muro*>(e->dameHijo(i)));
+            for (int i = 0; i < e->dameNumeroHijos(); ++i)
+                if (txt(e->dameHijo(i), "Origen").rfind("ESPCO", 0) == 0)
+                    area += areaPoligono3D(*dynamic_cast<Muro*>(e->dameHijo(i)));
         EXPECT_NEAR(area, (10 + 6 + 10 + 6 + 6) * 3.0, 1e-2);
+        for (Espacio* e : {a, b}) {
+            ASSERT_NE(e->dameSuelo(), nullptr);
+            EXPECT_EQ(e->dameSuelo()->dameTipo(), 6);
+            ASSERT_NE(e->dameTecho(), nullptr);
+            EXPECT_EQ(e->dameTecho()->dameTipo(), 3);
+        }
+        EXPECT_EQ(faltas(), std::vector<std::string>{});
         // A second pass keeps the walls there are.
         crearMuros(*p, actual);
         EXPECT_EQ(tipos(a), (std::map<int, int>{{3, 3}, {5, 1}}));
@@ -247,7 +258,7 @@ class ForjadosAutomaticos : public EntornoSuperficies {};
 // Without a floor below, the level chooses the floor: against the ground at 0 or below,
 // exterior above, an existing floor of the other class replaced; with a floor below whose
 // multiplier is 3, adiabatic interior slabs on both sides, with a multiplier of 1 the
-// shared slab from the overlap; multiplied spaces untouched.
+// shared slab from the overlap; multiplied spaces untouched. Every side held once.
 TEST_F(ForjadosAutomaticos, SuelosSegunCotaYMultiplicador) {
     struct Caso {
         const char* nombre;
@@ -285,6 +296,7 @@ TEST_F(ForjadosAutomaticos, SuelosSegunCotaYMultiplicador) {
         EXPECT_EQ(conOrigen(e, "SUELO").size(), 1u);
         EXPECT_NEAR(areaPlanta(e->dameSuelo()), 24, 1e-3);
         EXPECT_EQ(m->dameNumeroHijos(), 0);
+        EXPECT_EQ(faltas(), std::vector<std::string>{});
         if (c.multiplicadorInferior > 1) {
             EXPECT_EQ(txt(e->dameSuelo(), "TipoParamento"), "ADIABATICO");
             EXPECT_EQ(txt(e->dameSuelo(), "Construcci\xF3n"), "C_FORJADO");
@@ -295,7 +307,9 @@ TEST_F(ForjadosAutomaticos, SuelosSegunCotaYMultiplicador) {
             ASSERT_EQ(conOrigen(bajo, "TECHO", 5).size(), 1u);
             EXPECT_NEAR(areaPlanta(conOrigen(bajo, "TECHO", 5)[0]), 24, 1e-3);
         } else if (bajo) {
-            EXPECT_EQ(bajo->dameNumeroHijos(), 0);
+            // Its ground floor (the floor below gets its slabs too); its ceiling is E's floor.
+            EXPECT_EQ(bajo->dameNumeroHijos(), 1);
+            EXPECT_TRUE(conOrigen(bajo, "TECHO").empty());
             EXPECT_EQ(txt(e->dameSuelo(), "Vecino"), "Bajo");
         }
     }
@@ -308,22 +322,23 @@ namespace prueba {
 namespace {
 
 // "Crear Forjados Autom\xE1ticos" on a floor laid over a space whose ceiling is an interior
-// slab of its own (a party wall, or one naming the space above): the floor laid above is
-// the slab where it covers the space, the old ceiling goes, the part left uncovered is
-// roofed, and the user is told which construction went. No slab is held twice.
+// slab of its own (adiabatic, or one naming the space above): the floor laid above is the
+// slab where it covers the space and takes what the old ceiling had (its construction, an
+// adiabatic kind), the old ceiling goes, the part left uncovered is roofed. No slab is held
+// twice, and nothing the user chose is lost.
 TEST_F(ForjadosAutomaticos, TechoInteriorBajoElSueloNuevo) {
     struct Caso {
         const char* nombre;
-        bool medianera;
+        bool adiabatico;
     };
-    for (const Caso& c : {Caso{"medianera", true}, Caso{"techo interior", false}}) {
+    for (const Caso& c : {Caso{"adiabatico", true}, Caso{"techo interior", false}}) {
         SCOPED_TRACE(c.nombre);
         const auto caso = nuevoCaso();
         Espacio* bajo = nuevoEspacio(nuevaPlanta("P0", {{0, 0}, {6, 0}, {6, 4}, {0, 4}}), "Bajo", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
         auto* techo = dynamic_cast<Muro*>(bajo->crearSuperficie("TechoInterior", 5));
         ASSERT_NE(techo, nullptr);
         techo->ponTexto("Construcci\xF3n", "C_TECHO_BAJO");
-        if (c.medianera) techo->ponTexto("TipoParamento", "ADIABATICO");
+        if (c.adiabatico) techo->ponTexto("TipoParamento", "ADIABATICO");
         else techo->ponTexto("Vecino", "E");
         techo->calcularCoordenadas();
         const std::string nombreTecho = techo->dameNombre();
@@ -331,11 +346,11 @@ TEST_F(ForjadosAutomaticos, TechoInteriorBajoElSueloNuevo) {
         Espacio* e = nuevoEspacio(p, "E", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
         guion.vaciar();
         crearForjadosAutomaticos(*p);
-        std::string dobles;
-        for (const ForjadoSolapado& s : forjadosSolapados(*edificio)) dobles += s.espacio + ": " + textoSolape(s) + "\n";
-        EXPECT_EQ(dobles, "");
+        EXPECT_EQ(faltas(), std::vector<std::string>{});
         ASSERT_NE(e->dameSuelo(), nullptr);
         EXPECT_EQ(txt(e->dameSuelo(), "Vecino"), "Bajo");
+        EXPECT_EQ(txt(e->dameSuelo(), "Construcci\xF3n"), "C_TECHO_BAJO");
+        EXPECT_EQ(txt(e->dameSuelo(), "TipoParamento"), c.adiabatico ? "ADIABATICO" : "ESTANDAR");
         EXPECT_NEAR(areaPlanta(e->dameSuelo()), 16, 1e-3);
         EXPECT_EQ(bajo->buscarPorNombre(nombreTecho), nullptr);
         double cubierta = 0;
@@ -344,9 +359,7 @@ TEST_F(ForjadosAutomaticos, TechoInteriorBajoElSueloNuevo) {
             cubierta += areaPlanta(t);
         }
         EXPECT_NEAR(cubierta, 8, 1e-3);
-        ASSERT_EQ(guion.numeroMensajes(), 1u);
-        EXPECT_EQ(guion.ultimoMensaje().texto, "El techo de Bajo se ha rehecho bajo la planta P1. No se conserva:\n"
-                                               "La construcci\xF3n C_TECHO_BAJO de " + nombreTecho);
+        EXPECT_EQ(guion.numeroMensajes(), 0u) << (guion.numeroMensajes() ? guion.ultimoMensaje().texto : "");
     }
 }
 
@@ -501,7 +514,8 @@ TEST_F(ForjadosAutomaticos, HuecoSinSitioSeNombra) {
 
     arriba->ponTexto("Multiplicador", "2");
     seguirMultiplicador(*arriba, 1);
-    nuevoEspacio(arriba, "P2_B", {{0, 0}, {4, 0}, {4, 2}, {0, 2}});
+    // A room drawn with its walls.
+    conMuros(nuevoEspacio(arriba, "P2_B", {{0, 0}, {4, 0}, {4, 2}, {0, 2}}));
     guion.vaciar();
     arriba->ponTexto("Multiplicador", "1");
     seguirMultiplicador(*arriba, 2);

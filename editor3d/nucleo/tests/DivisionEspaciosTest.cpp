@@ -3,7 +3,9 @@
 #include "editor3d/nucleo/DivisionEspacios.h"
 
 #include "editor3d/nucleo/AjustePuntos.h"
-#include "model/ForjadosSolapados.h"
+#include "model/FaltasForjados.h"
+#include "model/PiezasHorizontales.h"
+#include "model/UtilSuperficies.h"
 #include "model/Linea.h"
 #include "model/MuroCubierta.h"
 #include "model/bdLineas.h"
@@ -112,31 +114,30 @@ TEST_F(DivisionEspacios, DosPulsacionesPartenElEspacio) {
     }
 }
 
-// A space split where the floors above and below it meet roofs: on P1, A (0..5 m) and B
-// (5..10 m); below them on PB, Bajo under A and Otro under B; above, on P2, Alto over B.
-// The pieces' new floors lie on Bajo's roof, the floors above are laid again over the
-// floor, and the roofs under them are made again; nowhere is a slab held twice, and a roof
-// made again keeps the construction the user gave the one it replaces.
+// A space split on a floor between two others: on P1, A (0..5 m) and B (5..10 m); below
+// them on PB, Bajo under A and Otro under B; above, on P2, Alto over B. The slabs laid, the
+// user picks constructions for A's floor, for A's roof (or a flat roof drawn by hand on A)
+// and for what holds B's ceiling; A is then split at x = 2. Every side stays held once, the
+// pieces' floors take A's construction, the new roof A's, a hand-drawn roof stays as drawn,
+// and B's ceiling is untouched, with the floors multiplied or not.
 TEST_F(DivisionEspacios, PartirNoDejaForjadosDobles) {
     struct Caso {
         const char* nombre;
-        const char* multiplicada;            // the floor multiplied by 2, if any
-        bool cubiertaBajo, planaEnA, cubiertaB;
-        bool sueloAlto;                      // Alto's floor stands for P2 over B
+        const char* multiplicada;   // the floor multiplied by 2, if any
+        bool planaEnA;              // a flat roof drawn by hand on A
     };
     const Caso casos[] = {
-        {"cubierta debajo", nullptr, true, false, false, false},
-        {"cubierta debajo de una planta multiplicada", "PB", true, false, false, false},
-        {"cubierta plana propia", nullptr, false, true, false, false},
-        {"cubierta de B bajo una planta multiplicada", "P2", false, false, true, true},
-        {"cubierta de B bajo el suelo de Alto", nullptr, false, false, true, false},
+        {"sin multiplicar", nullptr, false},
+        {"planta de debajo multiplicada", "PB", false},
+        {"planta de encima multiplicada", "P2", false},
+        {"cubierta plana dibujada", nullptr, true},
     };
     const auto rectangulo = [](float x0, float x1) { return Puntos{{x0, 0}, {x1, 0}, {x1, 6}, {x0, 6}}; };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         const auto caso = nuevoCaso();
         Planta* pb = nuevaPlanta("PB", rectangulo(0, 10));
-        Espacio* bajo = nuevoEspacio(pb, "Bajo", rectangulo(0, 5));
+        nuevoEspacio(pb, "Bajo", rectangulo(0, 5));
         nuevoEspacio(pb, "Otro", rectangulo(5, 10));
         Planta* p = nuevaPlanta("P1", rectangulo(0, 10), 3, "PB");
         Espacio* ea = nuevoEspacio(p, "A", rectangulo(0, 5));
@@ -144,17 +145,13 @@ TEST_F(DivisionEspacios, PartirNoDejaForjadosDobles) {
         ea->generarMurosYParticiones(true);
         eb->generarMurosYParticiones(true);
         Planta* p2 = nuevaPlanta("P2", rectangulo(0, 10), 6, "P1");
-        Espacio* alto = nuevoEspacio(p2, "Alto", rectangulo(5, 10));
+        nuevoEspacio(p2, "Alto", rectangulo(5, 10));
         if (c.multiplicada) (std::string(c.multiplicada) == "PB" ? pb : p2)->ponTexto("Multiplicador", "2");
-        const auto poner = [](Espacio* e, const char* clase, int codigo, const char* construccion) {
-            auto* m = dynamic_cast<Muro*>(e->crearSuperficie(clase, codigo));
-            if (!m) return m;
-            m->ponTexto("Construcci\xF3n", construccion);
-            m->calcularCoordenadas();
-            return m;
-        };
-        if (c.cubiertaBajo) ASSERT_NE(poner(bajo, "TechoExterior", 3, "C_CUBIERTA_BAJO"), nullptr);
+        derivar({pb, p, p2});
+        ASSERT_EQ(faltas(), std::vector<std::string>{});
+        for (ObjetoBase* s : conOrigen(ea, "SUELO")) s->ponTexto("Construcci\xF3n", "C_SUELO_A");
         if (c.planaEnA) {   // drawn on A's top vertices, as the roof tool leaves it
+            for (ObjetoBase* s : conOrigen(ea, "TECHO")) UtilSuperficies::quitar(*ea, s);
             auto* plana = dynamic_cast<Muro*>(ea->buscarPorNombre(ea->crearHijoNombreUnico("AC", MuroCubierta::codigo)));
             ASSERT_NE(plana, nullptr);
             Coordenadas v;
@@ -166,33 +163,40 @@ TEST_F(DivisionEspacios, PartirNoDejaForjadosDobles) {
             plana->calcularPoligonoLocal();
             plana->calcularOrientacion();
             plana->calcularCoordenadas();
+        } else {
+            for (ObjetoBase* s : conOrigen(ea, "TECHO")) s->ponTexto("Construcci\xF3n", "C_CUBIERTA_A");
         }
-        if (c.cubiertaB) ASSERT_NE(poner(eb, "TechoExterior", 3, "C_CUBIERTA_B"), nullptr);
-        if (c.sueloAlto) {
-            Muro* suelo = poner(alto, "SueloInterior", 5, "C_FORJADO");
-            ASSERT_NE(suelo, nullptr);
-            suelo->ponTexto("TipoParamento", "ADIABATICO");
-            suelo->ponTexto("Vecino", "Alto");
-        }
-        std::string antes;
-        for (const ForjadoSolapado& s : forjadosSolapados(*edificio)) antes += textoSolape(s) + "\n";
-        ASSERT_EQ(antes, "");
+        const auto techoDeB = [&] {
+            std::vector<std::string> r;
+            for (Espacio* e : piezas::espaciosDe(*edificio))
+                for (int i = 0; i < e->dameNumeroHijos(); ++i) {
+                    ObjetoBase* s = e->dameHijo(i);
+                    const bool deB = (e == eb && txt(s, "Origen") == "TECHO") ||
+                                     (e->dameNombre() == "Alto" && txt(s, "Vecino") == "B");
+                    if (deB) r.push_back(s->dameNombre() + " " + txt(s, "Construcci\xF3n"));
+                }
+            std::sort(r.begin(), r.end());
+            return r;
+        };
+        const std::vector<std::string> antesB = techoDeB();
+        ASSERT_EQ(faltas(), std::vector<std::string>{});
 
         anadirPuntoDivision("P1", 3, {2.0f, 0.2f});
         const PulsacionDivision dos = anadirPuntoDivision("P1", 3, {2.0f, 5.8f});
         ASSERT_NE(dos.nuevo, nullptr);
-        std::string dobles;
-        for (const ForjadoSolapado& s : forjadosSolapados(*edificio)) dobles += s.espacio + ": " + textoSolape(s) + "\n";
-        EXPECT_EQ(dobles, "");
+        EXPECT_EQ(faltas(), std::vector<std::string>{});
+        for (Espacio* e : {ea, dos.nuevo})
+            for (ObjetoBase* s : conOrigen(e, "SUELO")) EXPECT_EQ(txt(s, "Construcci\xF3n"), "C_SUELO_A") << s->dameNombre();
         if (c.planaEnA) {
-            for (ObjetoBase* techo : conOrigen(ea, "TECHO")) EXPECT_EQ(txt(techo, "Construcci\xF3n"), "C_PLANA");
-            EXPECT_FALSE(conOrigen(ea, "TECHO").empty());
+            ASSERT_NE(ea->buscarPorNombre("AC001") ? ea->buscarPorNombre("AC001") : nullptr, nullptr);
+            EXPECT_EQ(txt(ea->buscarPorNombre("AC001"), "Construcci\xF3n"), "C_PLANA");
+        } else {
+            for (Espacio* e : {ea, dos.nuevo}) {
+                ASSERT_FALSE(conOrigen(e, "TECHO").empty()) << e->dameNombre();
+                for (ObjetoBase* s : conOrigen(e, "TECHO")) EXPECT_EQ(txt(s, "Construcci\xF3n"), "C_CUBIERTA_A");
+            }
         }
-        // Under a multiplied floor B keeps its roof; under Alto's floor it is the slab between.
-        if (c.cubiertaB && c.multiplicada) {
-            ASSERT_EQ(conOrigen(eb, "TECHO").size(), 1u);
-            EXPECT_EQ(txt(conOrigen(eb, "TECHO")[0], "Construcci\xF3n"), "C_CUBIERTA_B");
-        }
+        EXPECT_EQ(techoDeB(), antesB);
     }
 }
 

@@ -187,10 +187,12 @@ TEST_F(ElementosSingulares, CubiertaConVerticeRepetido) {
     EXPECT_NEAR(total, 24, 1e-4);
 }
 
-// An element finished over a 6 x 4 m space with its own flat roof, 3 m high: one on the
-// roof's corners, whole or cut into triangles, and a pitch over half of it are refused,
+// An element finished over a 6 x 4 m space with a flat roof drawn by hand, 3 m high: one on
+// the roof's corners, whole or cut into triangles, and a pitch over half of it are refused,
 // naming the flat roof, and leave the space as it was; a gable standing on the roof's edge
-// covers nothing and is made, as is a roof over a space without one.
+// covers nothing and is made, as is a roof over a space without one. The flat roof the
+// slabs made from the geometry gives way instead: the element is made, and the ceiling is
+// held once, by the element and what is left of the flat roof around it.
 TEST_F(ElementosSingulares, ElementoSobreElTechoDelEspacioNoSeDobla) {
     using Vertices = std::vector<PuntoEspacial>;
     const Vertices esquinas = {{0, 0, 3}, {6, 0, 3}, {6, 4, 3}, {0, 4, 3}};
@@ -199,13 +201,17 @@ TEST_F(ElementosSingulares, ElementoSobreElTechoDelEspacioNoSeDobla) {
         bool conTecho, triangular;
         Vertices puntos;
         bool creado;
+        bool techoAutomatico = false;
     };
+    const Vertices mitad = {{0, 0, 3}, {6, 0, 3}, {6, 2, 4}, {0, 2, 4}};
     const Caso casos[] = {
         {"cubierta entera sobre el techo", true, false, esquinas, false},
         {"cubierta en triangulos sobre el techo", true, true, esquinas, false},
-        {"faldon sobre medio techo", true, false, {{0, 0, 3}, {6, 0, 3}, {6, 2, 4}, {0, 2, 4}}, false},
+        {"faldon sobre medio techo", true, false, mitad, false},
         {"hastial sobre el borde del techo", true, false, {{0, 0, 3}, {6, 0, 3}, {3, 0, 4.5f}}, true},
         {"cubierta sobre un espacio sin techo", false, true, esquinas, true},
+        {"cubierta entera sobre el techo automatico", true, false, esquinas, true, true},
+        {"faldon sobre medio techo automatico", true, false, mitad, true, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -218,6 +224,8 @@ TEST_F(ElementosSingulares, ElementoSobreElTechoDelEspacioNoSeDobla) {
         if (c.conTecho) {
             auto* techo = dynamic_cast<Muro*>(e->crearSuperficie("TechoExterior", 3));
             ASSERT_NE(techo, nullptr);
+            // Named as the slab tool names a roof drawn by hand.
+            if (!c.techoAutomatico) techo->ponNombre("E1F001");
             techo->calcularCoordenadas();
         }
         std::vector<std::string> antes;
@@ -231,6 +239,7 @@ TEST_F(ElementosSingulares, ElementoSobreElTechoDelEspacioNoSeDobla) {
         if (c.creado) {
             EXPECT_NE(hecho, nullptr);
             EXPECT_TRUE(guion.dameMensajes().empty()) << textos().front();
+            EXPECT_EQ(faltas(), std::vector<std::string>{});
             continue;
         }
         EXPECT_EQ(hecho, nullptr);
@@ -612,7 +621,20 @@ TEST_F(ElementosSingulares, TechoIgualAlEspacioSustituyeLaCubiertaPartida) {
             suelo->ponTexto("Vecino", "E");
             suelo->calcularCoordenadas();
         }
-        ASSERT_TRUE(e->regenerarTechos("P2"));
+        // The roof cut around the space above, in two parts each on an outline of its own.
+        for (float x0 : {0.0f, 4.0f}) {
+            auto* parte = dynamic_cast<Muro*>(e->buscarPorNombre(e->crearHijoNombreUnico("E_FE", 3)));
+            ASSERT_NE(parte, nullptr);
+            Coordenadas puntos;
+            puntos.reservar(4);
+            puntos.ponPunto(0, x0, 0, 3);
+            puntos.ponPunto(1, x0 + 2, 0, 3);
+            puntos.ponPunto(2, x0 + 2, 4, 3);
+            puntos.ponPunto(3, x0, 4, 3);
+            parte->ponVertices3D(puntos);
+            parte->ponTexto("Origen", "TECHO");
+            parte->calcularCoordenadas();
+        }
         const std::vector<ObjetoBase*> partes = conOrigen(e, "TECHO");
         std::vector<std::string> nombres, poligonos;
         for (ObjetoBase* t : partes) {

@@ -18,6 +18,7 @@
 #include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/Muro.h"
+#include "model/PiezasHorizontales.h"
 #include "model/Planta.h"
 #include "model/bdBuildingShades.h"
 #include "model/bdSombras.h"
@@ -187,7 +188,8 @@ TEST_F(ArbolEdificio, EliminarYCambiarDesdeElMenuDeLaVista) {
 // each kind of "Tipo de Elemento" but the roof, by "Fin", "Nuevo Elemento" or the tool's
 // own button: the tree lists the element it became and no entry of the roof it was drawn
 // as; every node can be clicked and opened. The space's flat roof is deleted first, and
-// each element after its turn, so that none covers what another covers.
+// each element after its turn, so that none covers what another covers (the roof made from
+// the geometry fills the rest of the ceiling around each).
 TEST_F(ArbolEdificio, ElementoSingularConvertidoEnElArbol) {
     struct Caso {
         const char* clase;   // the item of "Tipo de Elemento"
@@ -204,11 +206,18 @@ TEST_F(ArbolEdificio, ElementoSingularConvertidoEnElArbol) {
     };
     ObjetoBase* espacio = Edificio::dameInstanciaExistente()->buscarEspacio("P01_E01");
     ASSERT_NE(espacio, nullptr);
-    // The names of the space's surfaces and of the building shades.
+    // The names of the space's surfaces but the roofs made from the geometry, and of the
+    // building shades.
     const auto nombres = [espacio] {
         std::set<std::string> n;
         for (ObjetoBase* lista : {espacio, static_cast<ObjetoBase*>(dameBdBuildingShades())})
-            for (int i = 0; i < lista->dameNumeroHijos(); ++i) n.insert(lista->dameHijo(i)->dameNombre());
+            for (int i = 0; i < lista->dameNumeroHijos(); ++i) {
+                auto* m = dynamic_cast<Muro*>(lista->dameHijo(i));
+                if (lista == espacio && m && m->estaEnTecho() &&
+                    piezas::esAutomatica(*dynamic_cast<Espacio*>(espacio), *m))
+                    continue;
+                n.insert(lista->dameHijo(i)->dameNombre());
+            }
         return n;
     };
     eliminarDesdeElArbol(*espacio, "P01_E01_Techo");
@@ -303,10 +312,15 @@ TEST_F(ArbolEdificio, MenuDeUnMuroEliminadoNoHaceNada) {
     comprobarArbolVivo();
 }
 
-// "Crear Forjados Automáticos" on a floor over the example makes its slabs and the ceilings
-// below it again (the old ones deleted): the tree lists them as they are now.
+// "Crear Forjados Automáticos" on a floor over the example whose space lost its floor and
+// roof makes them again: the tree lists them as they are now.
 TEST_F(ArbolEdificio, ForjadosAutomaticos) {
     plantaEncima();
+    auto* alto = dynamic_cast<Espacio*>(Edificio::dameInstanciaExistente()->buscarPorNombre("P02_E01"));
+    ASSERT_NE(alto, nullptr);
+    for (int i = alto->dameNumeroHijos() - 1; i >= 0; --i)
+        if (auto* m = dynamic_cast<Muro*>(alto->dameHijo(i)); m && (m->estaEnSuelo() || m->estaEnTecho()))
+            alto->eliminarHijo(m);
     ventanaArbol().rellenarArbol();
     editor->activar();
     editor->dameListaPlantas().setCurrentText("P02");

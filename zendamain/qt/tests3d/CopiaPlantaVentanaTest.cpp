@@ -16,7 +16,7 @@
 #include "editor3d/tests/AplicacionVTK.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
-#include "model/ForjadosSolapados.h"
+#include "model/FaltasForjados.h"
 #include "model/Muro.h"
 #include "model/Planta.h"
 #include "platform/qt/TextoQt.h"
@@ -244,11 +244,13 @@ TEST_F(CopiaPlantaVentana, DialogoDePlanta) {
 // rooms below keep no roof under it. The building calculates as the same building whose
 // roofs were taken off by hand before the floor was laid.
 TEST_F(CopiaPlantaVentana, PlantaPuestaSobreOtraSinCubiertaDebajo) {
-    // The default constructions, as the options dialog sets them for each opened project.
+    // The default constructions, as the options dialog sets them for each opened project;
+    // the roofs made take the example's.
     const auto opciones = [] {
         Defectos::dameInstancia()->PEConstruccionV = "Muro de ladrillo";
         Defectos::dameInstancia()->VTipo = "Ventana doble";
         Defectos::dameInstancia()->PEConstruccionH = "Forjado sanitario con XPS 5 cm";
+        Defectos::dameInstancia()->ForjadosExteriores = "Cubierta plana";
     };
     opciones();
     const std::vector<std::string> espacios = {"P01_E01", "P01_E02"};
@@ -283,7 +285,7 @@ TEST_F(CopiaPlantaVentana, PlantaPuestaSobreOtraSinCubiertaDebajo) {
     ASSERT_NE(p02, nullptr) << textosMensajes();
     EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
     Edificio* edificio = Edificio::dameInstanciaExistente();
-    for (const ForjadoSolapado& s : forjadosSolapados(*edificio)) ADD_FAILURE() << s.espacio << ": " << textoSolape(s);
+    for (const FaltaForjado& s : faltasForjados(*edificio)) ADD_FAILURE() << s.espacio << ": " << textoFalta(s);
     for (const std::string& n : espacios) {
         SCOPED_TRACE(n);
         EXPECT_TRUE(cubiertas(*espacio(n)).empty());

@@ -16,7 +16,7 @@
 #include "editor2d/TforVentanaVisualizacionCubiertas.h"
 #include "editor2d/dialogos/DialogosMedidas.h"
 #include "model/Espacio.h"
-#include "model/ForjadosSolapados.h"
+#include "model/FaltasForjados.h"
 #include "model/Linea.h"
 #include "model/MuroCubierta.h"
 #include "model/bdLineas.h"
@@ -281,7 +281,7 @@ TEST_F(CubiertaDesdePlanta, DosAguasDesdeElEditorDePlantaComoEnseniaLaAyuda) {
         SCOPED_TRACE("dibujada");
         comprobar(*atico);
     }
-    EXPECT_TRUE(forjadosSolapados(*Edificio::dameInstanciaExistente()).empty());
+    EXPECT_TRUE(faltasForjados(*Edificio::dameInstanciaExistente()).empty());
 
     // Saved, read back, and calculated through "Calcular".
     visor->close();
@@ -297,7 +297,7 @@ TEST_F(CubiertaDesdePlanta, DosAguasDesdeElEditorDePlantaComoEnseniaLaAyuda) {
         SCOPED_TRACE("leida");
         comprobar(*dynamic_cast<Espacio*>(leida->dameHijo(0)));
     }
-    EXPECT_TRUE(forjadosSolapados(*Edificio::dameInstanciaExistente()).empty());
+    EXPECT_TRUE(faltasForjados(*Edificio::dameInstanciaExistente()).empty());
     guion.vaciar();
     const QStringList calculada = calcular("cubierta_desde_planta_calculo.txt");
     ASSERT_GE(calculada.size(), 4) << calculada.join('\n').toStdString() << textosMensajes();

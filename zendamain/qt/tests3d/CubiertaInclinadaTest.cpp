@@ -175,10 +175,13 @@ TEST_F(CubiertaInclinada, DosAguasSobreUnBajoCubiertaComoEnseniaLaAyuda) {
     EXPECT_NEAR(p02->dameZ(), 3, 1e-6);
     EXPECT_EQ(editor->dameEstado().plantaActual, "P02");
 
-    // Step 3: the knee walls and the attic's floor; no flat roof.
+    // Step 3: the knee walls and the attic's floor, and a flat roof until the slopes are
+    // drawn.
     editor->dameAccion("btnCrearMuros")->trigger();
     editor->dameAccion("ToolButton8")->trigger();
-    EXPECT_EQ(superficies<ParedExterior>(*atico).numero, 4) << textosMensajes();
+    EXPECT_EQ(superficies<ParedExterior>(*atico).numero, 5) << textosMensajes();
+    ASSERT_NE(atico->dameTecho(), nullptr);
+    EXPECT_EQ(atico->dameTecho()->dameTipo(), ParedExterior::codigo);
     EXPECT_EQ(superficies<MuroCubierta>(*atico).numero, 0);
 
     // Step 4: the ridge, typed, at 6 m at both ends.
@@ -260,6 +263,8 @@ TEST_F(CubiertaInclinada, DosAguasSobreUnBajoCubiertaComoEnseniaLaAyuda) {
         EXPECT_NEAR(techos.normal[2], 80, 1e-3);   // both upwards: their plan area
         const Superficies pinones = superficies<ParedExterior>(espacio, 3);
         EXPECT_EQ(pinones.numero, 2);
+        // The flat roof gave way to the slopes: the knee walls and the gables are left.
+        EXPECT_EQ(superficies<ParedExterior>(espacio).numero, 6);
         EXPECT_NEAR(pinones.area, 16, 1e-3);
         EXPECT_NEAR(std::hypot(pinones.normal[0], pinones.normal[1], pinones.normal[2]), 0, 1e-3);
         for (int i = 0; i < espacio.dameNumeroHijos(); ++i) {

@@ -116,17 +116,21 @@ TEST_F(ElementosEnElEditor, CubiertaPorVerticesPicados) {
     editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/editor_cubierta_terminada.png");
 }
 
-// A roof picked on the four top vertices of P01_E01, which keeps its own flat roof, would
-// cover the room twice. Finished by "Fin" (cut into triangles or whole) or by saving the
-// project while it is drawn, it is refused, naming the flat roof, and the space keeps what
-// it had, in the model and in the file saved.
+// A roof picked on the four top vertices of P01_E01, whose flat roof was drawn by hand (as
+// the slab tool names it), would cover the room twice. Finished by "Fin" (cut into
+// triangles or whole) or by saving the project while it is drawn, it is refused, naming the
+// flat roof, and the space keeps what it had, in the model and in the file saved. Over the
+// flat roof the file holds as the slabs made from the geometry are held, the roof drawn is
+// made and the flat one gives way to it: the ceiling is held once.
 TEST_F(ElementosEnElEditor, CubiertaSobreElTechoDelEspacioSeRechaza) {
     struct Caso {
         const char* nombre;
         bool triangular;   // the option that cuts a finished roof into triangles
         bool guardar;      // saved while drawn, else "Fin"
+        bool aMano = true;   // the flat roof drawn by hand
     };
     const Caso casos[] = {
+        {"Fin, sobre la cubierta del fichero", true, false, false},
         {"Fin, en triangulos", true, false},
         {"Fin, entera", false, false},
         {"guardada sin terminar", true, true},
@@ -148,7 +152,12 @@ TEST_F(ElementosEnElEditor, CubiertaSobreElTechoDelEspacioSeRechaza) {
         ASSERT_NO_FATAL_FAILURE(reabrirEjemplo());
         espacio = dynamic_cast<Espacio*>(Edificio::dameInstanciaExistente()->buscarPorNombre("P01_E01"));
         ASSERT_NE(espacio, nullptr);
-        ASSERT_NE(espacio->buscarPorNombre("P01_E01_Techo"), nullptr);
+        // (A case saved leaves it renamed in the example's copy.)
+        ObjetoBase* plana = espacio->buscarPorNombre("P01_E01_Techo");
+        if (!plana) plana = espacio->buscarPorNombre("P01_E01F001");
+        ASSERT_NE(plana, nullptr);
+        const std::string nombrePlana = c.aMano ? "P01_E01F001" : "P01_E01_Techo";
+        plana->ponNombre(nombrePlana);
         const std::vector<std::string> antes = piezas(*espacio);
         Defectos::dameInstancia()->Triangular = c.triangular;
         editor->dameElementos().ponElegirEspacio([](const std::vector<std::string>&) { return std::string("P01_E01"); });
@@ -165,9 +174,16 @@ TEST_F(ElementosEnElEditor, CubiertaSobreElTechoDelEspacioSeRechaza) {
             ASSERT_NE(fin, nullptr);
             fin->trigger();
         }
+        if (!c.aMano) {
+            EXPECT_TRUE(guion.dameMensajes().empty()) << textosMensajes();
+            EXPECT_EQ(espacio->buscarPorNombre(nombrePlana), nullptr);
+            EXPECT_EQ(dobles(), "");
+            EXPECT_FALSE(editor->dameEstado().modoCerramientoSingular);
+            continue;
+        }
         bool avisado = false;
         for (const auto& m : guion.dameMensajes())
-            avisado |= m.texto.rfind("No se crear\xE1 el elemento: ", 0) == 0 && m.texto.find("P01_E01_Techo") != std::string::npos;
+            avisado |= m.texto.rfind("No se crear\xE1 el elemento: ", 0) == 0 && m.texto.find(nombrePlana) != std::string::npos;
         EXPECT_TRUE(avisado) << textosMensajes();
         EXPECT_EQ(piezas(*espacio), antes);
         EXPECT_EQ(editor->dameElementos().dameElementoEnCurso().elemento(), nullptr);

@@ -15,6 +15,7 @@
 #include "editor3d/nucleo/EliminacionElementos.h"
 #include "editor3d/nucleo/EstadoEditor.h"
 #include "model/MuroCubierta.h"
+#include "model/PiezasHorizontales.h"
 #include "tools/tests/EjecucionPrueba.h"
 
 #include <QAction>
@@ -422,8 +423,9 @@ TEST_F(ElementosEnCurso, GuardarMientrasSeDibuja) {
         // The tool goes on; a roof of three vertices is finished, one of fewer still drawn.
         EXPECT_TRUE(editor->dameEstado().*modo);
         EXPECT_TRUE(enElModelo());
-        if (herramienta == "btnCrearCubiertas")
+        if (herramienta == "btnCrearCubiertas") {
             EXPECT_EQ(editor->dameElementos().dameElementoEnCurso().elemento() != nullptr, !c.escrito);
+        }
         if (herramienta == "btnCrearEspacio" && c.picados == 2) {
             render();
             editor->grab().save(QString(ZENDA_TEST_TMP) + "/guardado_mientras_se_dibuja.png");
@@ -659,9 +661,14 @@ TEST_F(ElementosEnCurso, ElementosDeUnEspacioConOrigen) {
     };
     const std::string guardado = base + "/Datos/ConOrigen.CTE";
     Espacio* e02 = nullptr;
+    // Its surfaces but the roofs made from the geometry around what is drawn.
     const auto nombres = [&e02] {
         std::set<std::string> n;
-        for (int i = 0; i < e02->dameNumeroHijos(); ++i) n.insert(e02->dameHijo(i)->dameNombre());
+        for (int i = 0; i < e02->dameNumeroHijos(); ++i) {
+            auto* m = dynamic_cast<Muro*>(e02->dameHijo(i));
+            if (m && m->estaEnTecho() && piezas::esAutomatica(*e02, *m)) continue;
+            n.insert(e02->dameHijo(i)->dameNombre());
+        }
         return n;
     };
     for (const Caso& c : casos) {

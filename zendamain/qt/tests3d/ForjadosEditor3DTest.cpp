@@ -128,8 +128,8 @@ TEST_F(ForjadosEditor3D, MultiplicadorIdaYVueltaNoDejaForjadosDobles) {
         if (HasFatalFailure()) return;
         for (const char* valor : {"2", "1"}) cambiarMultiplicador(*planta(multiplicada), valor);
         std::string dobles;
-        for (const ForjadoSolapado& s : forjadosSolapados(*Edificio::dameInstanciaExistente()))
-            dobles += s.espacio + ": " + textoSolape(s) + "\n";
+        for (const FaltaForjado& s : faltasForjados(*Edificio::dameInstanciaExistente()))
+            dobles += s.espacio + ": " + textoFalta(s) + "\n";
         EXPECT_EQ(dobles, "");
         EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
     }
@@ -137,8 +137,9 @@ TEST_F(ForjadosEditor3D, MultiplicadorIdaYVueltaNoDejaForjadosDobles) {
 
 // P02 over the example, P01 multiplied by 2: the floor pieces of P02_E01 that stand for the
 // multiplied floor turned into ground-contact floors from the tree's menu ("Cambiar a..."),
-// then P01 back to 1. The slab between the floors is made again once: the ground-contact
-// floors go with the pieces they replaced.
+// then P01 back to 1. The kind the user chose stays, and the slab between the floors is
+// held once: the ceilings of the rooms below, which those floors do not name, by pieces
+// of their own.
 TEST_F(ForjadosEditor3D, SueloEnContactoConElTerrenoArribaAlVolverElMultiplicador) {
     plantaEncima();
     if (HasFatalFailure()) return;
@@ -176,19 +177,21 @@ TEST_F(ForjadosEditor3D, SueloEnContactoConElTerrenoArribaAlVolverElMultiplicado
     cambiarMultiplicador(*planta("P01"), "1");
     EXPECT_EQ(lineas(faltasDeForjados()), "");
     EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
-    double sobreP01 = 0;
+    double terreno = 0;
     for (int i = 0; i < arriba->dameNumeroHijos(); ++i) {
         auto* m = dynamic_cast<Muro*>(arriba->dameHijo(i));
-        if (m && m->dameTipo() == 5 && !textoDe(m, "Vecino").empty()) sobreP01 += m->dameCoordenadas().calcularArea();
-        EXPECT_NE(arriba->dameHijo(i)->dameTipo(), 6) << arriba->dameHijo(i)->dameNombre();
+        if (m && m->dameTipo() == 6) terreno += m->dameCoordenadas().calcularArea();
+        if (m && m->dameTipo() == 5) {
+            EXPECT_EQ(textoDe(m, "Vecino"), "") << m->dameNombre();
+        }
     }
-    EXPECT_NEAR(sobreP01, 30, 1e-3);
+    EXPECT_NEAR(terreno, 30, 1e-3);
 }
 
-// P02 over both spaces of the example. An interior floor laid on P02_E01 naming P01_E01,
-// whose roof covers it, and an interior ceiling given to P01_E01 naming P02_E01, whose
-// exterior floor lies on it, would hold that slab twice: the tool refuses them, naming the
-// pieces, and both spaces keep what they had, in the model and in the scene.
+// P02 over both spaces of the example. A roof given to P01_E01, whose ceiling the floor of
+// P02_E01 holds naming it, and an interior ceiling given to P01_E01 naming P02_E01, whose
+// exterior floor drawn equal to it lies on it, would hold that slab twice: the tool refuses
+// them, naming the pieces, and both spaces keep what they had, in the model and in the scene.
 TEST_F(ForjadosEditor3D, IgualAlEspacioNoDoblaElForjadoDelEspacioDeEnfrente) {
     struct Caso {
         const char* nombre;
@@ -198,8 +201,8 @@ TEST_F(ForjadosEditor3D, IgualAlEspacioNoDoblaElForjadoDelEspacioDeEnfrente) {
         const char* pieza;   // the piece across named in the refusal
     };
     const Caso casos[] = {
-        {"suelo sobre la cubierta de abajo", "P02", "btnSueloInt", nullptr, "P01_E01_Techo"},
-        {"techo bajo el suelo exterior de arriba", "P01", "btnTechoInt", "btnSueloExt", "P02_E01__FE"},
+        {"cubierta bajo el suelo de arriba", "P01", "btnTechoExt", nullptr, "P02_E01_FI"},
+        {"techo bajo el suelo exterior de arriba", "P01", "btnTechoInt", "btnSueloExt", "P02_E01F"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -15,7 +15,9 @@
 #include "model/BuildingShade.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
-#include "model/ForjadosSolapados.h"
+#include "model/DerivacionForjados.h"
+#include "model/FaltasForjados.h"
+#include "model/PiezasHorizontales.h"
 #include "model/Muro.h"
 #include "model/Planta.h"
 #include "model/Poligono.h"
@@ -32,7 +34,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <set>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -238,9 +242,10 @@ inline bool espaciosSeSolapan(Espacio& a, Espacio& b) {
     return comun && comun->dameArea() > 1e-3;
 }
 
-// Every slab held twice in the building (forjadosSolapados), but where the two pieces stand
-// for two spaces that overlap each other in plan: a drawing the editors let the user make,
-// whose slabs are bound to meet.
+// Every side of a space not held exactly once (faltasForjados), but what the editors let
+// the user draw: two pieces that stand for two spaces overlapping each other in plan, whose
+// slabs are bound to meet, and the sides of a space that holds nothing yet (nothing was
+// built for it: it takes no part in the slabs).
 inline std::vector<std::string> faltasDeForjados() {
     std::vector<std::string> faltas;
     Edificio* edificio = Edificio::dameInstanciaExistente();
@@ -253,13 +258,80 @@ inline std::vector<std::string> faltasDeForjados() {
         if (p->damePadre()->dameNombre() != espacio) return dynamic_cast<Espacio*>(p->damePadre());
         return dynamic_cast<Espacio*>(edificio->buscarPorNombre(textoDe(p, "Vecino")));
     };
-    for (const ForjadoSolapado& s : forjadosSolapados(*edificio)) {
+    for (const FaltaForjado& s : faltasForjados(*edificio)) {
+        if (s.hueco) {
+            auto* e = dynamic_cast<Espacio*>(edificio->buscarPorNombre(s.espacio));
+            if (e && e->dameNumeroHijos() > 0) faltas.push_back("falta forjado en " + lineaFalta(s));
+            continue;
+        }
         Espacio* a = otroLado(s.espacio, s.primero);
         Espacio* b = otroLado(s.espacio, s.segundo);
         if (a && b && a != b && espaciosSeSolapan(*a, *b)) continue;
-        faltas.push_back("forjado doble en " + s.espacio + ": " + textoSolape(s));
+        faltas.push_back("forjado doble en " + lineaFalta(s));
     }
     return faltas;
+}
+
+// What holds each side of every space that holds a surface: the plan area of each kind of
+// piece (a slab to the space across, an adiabatic piece of its own, a roof or exposed floor,
+// the ground, or a piece drawn by hand) with the constructions of each kind.
+inline std::map<std::string, std::string> envolvente() {
+    std::map<std::string, std::string> r;
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    if (!edificio) return r;
+    const CarasForjados caras(piezas::espaciosDe(*edificio));
+    for (Espacio* e : caras.espacios()) {
+        int multiplicado = 0;
+        e->dameEntero("Multiplicado", multiplicado);
+        if (e->dameNumeroHijos() == 0 || multiplicado != 0) continue;
+        for (bool techo : {true, false}) {
+            std::map<std::string, std::pair<double, std::set<std::string>>> clases;
+            for (const PiezaHorizontal* p : caras.de(*e, techo)) {
+                const int tipo = p->muro->dameTipo();
+                const std::string kind = textoDe(p->muro, "TipoParamento");
+                std::string clase = !p->automatica ? "a mano " + std::to_string(tipo)
+                                    : tipo == 6             ? "terreno"
+                                    : tipo != 5             ? "exterior"
+                                    : p->duenno != e || p->nombrado || kind == "ESTANDAR" ? "interior"
+                                                                                          : "adiabatico";
+                auto& [area, construcciones] = clases[clase];
+                area += p->planta->dameArea();
+                construcciones.insert(textoDe(p->muro, "Construcci\xF3n"));
+            }
+            std::string t;
+            for (const auto& [clase, datos] : clases) {
+                char a[32];
+                std::snprintf(a, sizeof a, " %.1f", datos.first);
+                t += clase + a;
+                for (const std::string& c : datos.second) t += " [" + c + "]";
+                t += "; ";
+            }
+            r[e->dameNombre() + (techo ? " techo" : " suelo")] = t;
+        }
+    }
+    return r;
+}
+
+// What differs between the envelope there is and the one the derivation makes afresh from
+// the geometry, what the user chose carried over (the model is changed: a copy read back).
+inline std::string diferenciasConLaDerivacion() {
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    if (!edificio) return {};
+    const std::map<std::string, std::string> antes = envolvente();
+    std::vector<Planta*> plantas;
+    for (int i = 0; i < edificio->dameNumeroHijos(); ++i)
+        if (auto* p = dynamic_cast<Planta*>(edificio->dameHijo(i))) plantas.push_back(p);
+    derivarForjados(*edificio, plantas);
+    const std::map<std::string, std::string> despues = envolvente();
+    std::string r;
+    for (const auto& [cara, texto] : antes) {
+        const auto d = despues.find(cara);
+        if (d == despues.end() || d->second != texto)
+            r += cara + ": " + texto + "\n  hecha de nuevo: " + (d == despues.end() ? "nada" : d->second) + "\n";
+    }
+    for (const auto& [cara, texto] : despues)
+        if (!antes.count(cara)) r += cara + " hecha de nuevo: " + texto + "\n";
+    return r;
 }
 
 }  // namespace prueba

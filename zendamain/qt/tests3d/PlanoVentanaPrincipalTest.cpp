@@ -170,7 +170,10 @@ TEST_F(PlanoVentanaPrincipal, SiguienteGuardaLoElegido) {
     for (int i = 0; i < p->dameNumeroHijos(); ++i)
         for (int j = 0; j < p->dameHijo(i)->dameNumeroHijos(); ++j) {
             auto* muro = dynamic_cast<Muro*>(p->dameHijo(i)->dameHijo(j));
-            if (!muro || muro->dameTipo() != 3) continue;
+            // The walls on the outline's edges (the roof made with them is no facade).
+            std::string origen;
+            if (muro) muro->dameTexto("Origen", origen);
+            if (!muro || muro->dameTipo() != 3 || origen.rfind("ESPCO", 0) != 0) continue;
             ++fachadas;
             std::string construccion;
             muro->dameTexto("Construcci\xF3n", construccion);

@@ -165,18 +165,51 @@ protected:
     }
     // A second floor "P02" over the example at 3 m, 6 x 5 m over P01_E01 shifted 3 m east,
     // one space with its walls.
-    void plantaEncima() {
+    void plantaEncima() { ASSERT_NE(plantaSobre("P01", 3, 3, 9, "3"), nullptr); }
+    // A floor laid on `anterior` at level z, of the rectangle x0..x1, 0..5 m, with one space
+    // equal to it and its walls ("Crear Muros"); null when the floor could not be made.
+    Planta* plantaSobre(const std::string& anterior, float z, float x0, float x1, const char* altura = "2.7") {
         Edificio* edificio = Edificio::dameInstanciaExistente();
         Planta* p = crearPlanta(*edificio);
-        p->ponTexto("Z", "3");
-        p->ponTexto("PlantaAnterior", "P01");
-        p->ponTexto("AlturaEspacios", "3");
+        p->ponTexto("Z", std::to_string(z));
+        p->ponTexto("PlantaAnterior", anterior);
+        p->ponTexto("AlturaEspacios", altura);
         crearPoligonoDe(*p);
-        for (auto [x, y] : {std::pair{3.0f, 0.0f}, {9.0f, 0.0f}, {9.0f, 5.0f}, {3.0f, 5.0f}})
-            ASSERT_TRUE(anadirVerticeElemento(*p, {x, y}));
-        ASSERT_TRUE(terminarPlanta(*p, true));
+        for (auto [x, y] : {std::pair{x0, 0.0f}, {x1, 0.0f}, {x1, 5.0f}, {x0, 5.0f}})
+            if (!anadirVerticeElemento(*p, {x, y})) return nullptr;
+        if (!terminarPlanta(*p, true)) return nullptr;
         std::string actual;
         crearMuros(*p, actual);
+        return p;
+    }
+    // The starting buildings of the random runs, by `k` modulo 4, each saved once beside the
+    // example: the example; the house in Burgos; a podium (the example's floor) with two
+    // towers laid on it, over 0..4 and 6..10 m; a shop (the example's floor) under a smaller
+    // flat over 2..8 m. Its path.
+    std::string edificioDePartida(int k) {
+        static const char* const nombres[] = {"Ejemplo", "CasaBurgos", "Podio", "Tienda"};
+        const std::string nombre = nombres[((k % 4) + 4) % 4];
+        const std::string ruta = base + "/Datos/Partida" + nombre + ".CTE";
+        if (fs::exists(ruta)) return ruta;
+        if (nombre == "Ejemplo") {
+            fs::copy_file(ZENDA_EJEMPLO, ruta);
+            return ruta;
+        }
+        if (nombre == "CasaBurgos") {
+            fs::copy_file(std::string(ZENDA_DATOS_PRUEBA) + "/CasaBurgos.CTE", ruta);
+            return ruta;
+        }
+        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+        EXPECT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
+        if (nombre == "Podio") {
+            plantaSobre("P01", 2.7f, 0, 4);
+            plantaSobre("P01", 2.7f, 6, 10);
+        } else {
+            plantaSobre("P01", 2.7f, 2, 8);
+        }
+        ventana->ponElegirFichero([ruta](bool) { return ruta; });
+        EXPECT_TRUE(ventana->guardar()) << textosMensajes();
+        return ruta;
     }
     // A tree's node by its text, anywhere in the tree.
     static QTreeWidgetItem* buscar(QTreeWidget& arbol, const std::string& texto) {

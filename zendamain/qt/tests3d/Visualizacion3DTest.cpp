@@ -515,6 +515,7 @@ TEST_F(Visualizacion3D, DibujarUnEdificioYCalcularlo) {
     Defectos::dameInstancia()->VTipo = "Ventana doble";
     Defectos::dameInstancia()->ForjadosTerreno = "Forjado sanitario con XPS 5 cm";
     Defectos::dameInstancia()->MedianerasConstruccion = "Muro de ladrillo";
+    Defectos::dameInstancia()->ForjadosExteriores = "Cubierta plana";
     Edificio* edificio = Edificio::dameInstanciaExistente();
     const int plantas = edificio->dameNumeroHijos();
 
@@ -561,13 +562,19 @@ TEST_F(Visualizacion3D, DibujarUnEdificioYCalcularlo) {
     }
     espacio->calcularPosicion();
 
+    // The four walls, and with them the floor and the roof.
     editor->dameAccion("btnCrearMuros")->trigger();
     EXPECT_FALSE(editor->dameAccion("btnCrearMuros")->isChecked());
-    ASSERT_EQ(espacio->dameNumeroHijos(), 4) << textosMensajes();
+    ASSERT_EQ(espacio->dameNumeroHijos(), 6) << textosMensajes();
     for (int i = 0; i < 4; ++i) EXPECT_EQ(espacio->dameHijo(i)->dameTipo(), 3) << i;
-    // Its floor: at level 0 with no floor below, against the ground.
+    ASSERT_NE(espacio->dameTecho(), nullptr);
+    EXPECT_EQ(espacio->dameTecho()->dameTipo(), 3);
+    // Its floor, at level 0 with no floor below, against the ground; "Crear Forjados
+    // Automáticos" leaves it.
+    ObjetoBase* suelo = espacio->dameSuelo();
     editor->dameAccion("ToolButton8")->trigger();
     ASSERT_NE(espacio->dameSuelo(), nullptr) << textosMensajes();
+    EXPECT_EQ(espacio->dameSuelo(), suelo);
     EXPECT_EQ(espacio->dameSuelo()->dameTipo(), 6);
 
     // A window dragged along the south wall (y = 0) from x = 16 to 18.

@@ -1,0 +1,775 @@
+#include "DerivacionForjados.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "ContornoPlano.h"
+#include "ElementosSinTerminar.h"
+#include "Espacio.h"
+#include "Muro.h"
+#include "ParedInterior.h"
+#include "PiezasHorizontales.h"
+#include "Planta.h"
+#include "Poligono.h"
+#include "TrozosRegion.h"
+#include "UtilSuperficies.h"
+#include "Ventana.h"
+#include "bdPoligonos.h"
+#include "platform/PuertoUI.h"
+
+namespace {
+
+using U = UtilSuperficies;
+using piezas::kAreaTolerada;
+using Area = AreaBooleana;
+using Op = AreaBooleana::Operacion;
+
+const std::string kConstruccion = "Construcci\xF3n";
+const std::string kInclinacion = "Inclinaci\xF3n";
+
+// ---------------------------------------------------------------- plan areas
+
+double apreciable(const Area* a) { return a ? piezas::areaApreciable(*a) : 0.0; }
+
+std::unique_ptr<Area> copia(const Area& a) { return std::make_unique<Area>(a); }
+
+// a (op) b; null when the operation failed (and stays null from then on).
+std::unique_ptr<Area> operar(const std::unique_ptr<Area>& a, const Area& b, Op op) {
+    return a ? Area::operar(*a, b, op) : nullptr;
+}
+
+// ---------------------------------------------------------------- the building
+
+// A flat roof read from a ROOF record is a roof as an exterior piece is.
+int familia(int tipo) { return tipo == 8 ? 3 : tipo; }
+// Whether an old piece of kind `vieja` can be the new one of kind `nueva`: the same kind, or a
+// roof of the record kind over the whole side (the record stays a roof then).
+bool mismaClase(int vieja, int nueva, bool entera) {
+    return vieja == nueva || (entera && familia(vieja) == familia(nueva));
+}
+
+bool esMultiplicada(Planta& p) { return U::entero(&p, "Multiplicador", 1) > 1; }
+bool multiplicado(Espacio& e) { return U::entero(&e, "Multiplicado") != 0; }
+bool noHabitable(Espacio& e) { return U::texto(&e, "TipoEspacio") == "No habitable"; }
+
+// A floor or space a file holds: none a tool is drawing.
+bool presente(ObjetoBase& o) { return !enCurso(o) && !sinTerminar(o); }
+
+std::vector<Espacio*> espaciosDe(Planta& p) {
+    std::vector<Espacio*> v;
+    for (int i = 0; i < p.dameNumeroHijos(); ++i)
+        if (auto* e = dynamic_cast<Espacio*>(p.dameHijo(i)); e && presente(*e)) v.push_back(e);
+    return v;
+}
+
+std::string listaPlantas(const std::vector<Planta*>& plantas) {
+    std::string t;
+    for (std::size_t i = 0; i < plantas.size(); ++i)
+        t += (i == 0 ? "" : i + 1 == plantas.size() ? " y " : ", ") + plantas[i]->dameNombre();
+    return t;
+}
+
+// ---------------------------------------------------------------- kinds of piece
+
+// What a piece holds on its side of the slab.
+enum class Papel {
+    interior,    // a slab to the space across
+    sustituto,   // an adiabatic piece that stands for the copies of a multiplied floor
+    fuera,       // a roof, an exposed floor or a floor on the ground
+};
+
+// The kind of partition of an interior piece, as the user may have chosen it.
+enum class Clase {
+    estandar,
+    forzado,      // adiabatic and naming its own space: a stand-in the multiplier made
+    adiabatico,   // adiabatic, chosen by the user
+    medianera,    // a party wall, chosen by the user
+};
+
+Clase claseDe(Espacio& duenno, Muro& m) {
+    const std::string tipo = U::texto(&m, "TipoParamento");
+    if (tipo == "MEDIANERA") return Clase::medianera;
+    if (tipo != "ADIABATICO") return Clase::estandar;
+    return U::texto(&m, "Vecino") == duenno.dameNombre() ? Clase::forzado : Clase::adiabatico;
+}
+
+// The construction a piece of that kind is made with when nobody chose one.
+std::string construccionPorDefecto(int tipo, bool techo, Papel papel) {
+    const bool ed7 = U::edicion7();
+    if (papel != Papel::fuera) return ed7 ? "LAY_referencia_Forjado" : U::opcionDefectos("PEConstruccionH");
+    if (tipo == 6) return ed7 ? "LAY_referencia_CTerreno" : U::opcionDefectos("ForjadosTerreno");
+    (void)techo;
+    return ed7 ? "LAY_referencia_Cubierta" : U::opcionDefectos("ForjadosExteriores");
+}
+
+// ---------------------------------------------------------------- old pieces
+
+// An automatic piece as it was before the derivation: what the user may have put on it.
+struct Vieja {
+    Muro* muro = nullptr;
+    Espacio* duenno = nullptr;
+    std::string nombre;
+    bool techo = false;
+    int tipo = 0;
+    Clase clase = Clase::estandar;
+    std::string vecino;          // the space it names across (empty: none)
+    std::string construccion;
+    bool entera = false;         // placed by its space's outline
+    std::shared_ptr<const Area> planta;
+    bool reclamada = false;      // kept as it is, or made over by a new piece
+};
+
+// An opening taken off a piece that changes, to go onto the piece made where it lies.
+struct Suelta {
+    std::string pieza, espacio;
+    bool techo = false;
+    std::vector<Point3> esquinas;
+    std::unique_ptr<ObjetoBase> ventana;
+};
+
+// ---------------------------------------------------------------- what is to be made
+
+struct Zona {
+    Papel papel;
+    Espacio* otro = nullptr;   // across the slab (interior, sustituto)
+    std::unique_ptr<Area> region;
+};
+
+// One side of a space of the interface: its plan less what hand-drawn pieces hold, cut in
+// zones by what stands across.
+struct Cara {
+    Espacio* espacio = nullptr;
+    bool techo = false;
+    Planta* planta = nullptr;
+    std::shared_ptr<const Area> plan;   // null: the space has no plan (its pieces go)
+    std::unique_ptr<Area> libre;        // the plan less the hand-drawn pieces that hold the side
+    std::vector<Zona> zonas;
+    float z = 0;                        // level of the side
+    bool terreno = false;               // a floor with no floor below
+};
+
+// A piece to be made.
+struct Deseada {
+    Espacio* duenno = nullptr;
+    bool techo = false;
+    int tipo = 5;
+    Papel papel = Papel::interior;
+    Clase clase = Clase::estandar;
+    std::string vecino;                 // the space it names ("" none)
+    std::string construccion;
+    bool entera = false;
+    Area::Contorno contorno;            // when not whole
+    bool invertir = false;              // faces down: the outline reversed
+    float z = 0;
+    std::shared_ptr<const Area> planta;
+    Vieja* antigua = nullptr;           // the old piece it takes its construction and kind from
+    Vieja* muroAntiguo = nullptr;       // the old piece it is made over
+    std::string sufijo;                 // of the name of a new one
+    enum class Hacer { nueva, encima, nada } hacer = Hacer::nueva;   // a new object, over the old one, nothing
+};
+
+// ---------------------------------------------------------------- interfaces
+
+// A floor and the floors laid on it (their spaces' floors on its spaces' ceilings), or a
+// floor with no floor below and the ground or the air under it.
+struct Interfaz {
+    Planta* abajo = nullptr;
+    std::vector<Planta*> arriba;
+    bool terreno() const { return abajo == nullptr; }
+};
+
+class Derivacion {
+public:
+    explicit Derivacion(const OpcionesDerivacion& opciones) {
+        for (Espacio* e : opciones.construir) construir_.insert(e);
+    }
+
+    void derivar(Interfaz& i);
+    ResultadoDerivacion resultado;
+    std::vector<std::string> perdido;
+
+private:
+    bool fallo_ = false;   // a plan could not be cut: the interface is left as it was
+    std::set<Espacio*> construir_;
+    std::map<Espacio*, std::shared_ptr<const Area>> planos_;
+
+    std::shared_ptr<const Area> planDe(Espacio& e) {
+        auto it = planos_.find(&e);
+        if (it != planos_.end()) return it->second;
+        std::shared_ptr<const Area> p = piezas::plantaDe(e);
+        planos_[&e] = p;
+        return p;
+    }
+    // A space with slabs of its own: built (it holds a surface, or is built now) and not
+    // standing for others.
+    bool construido(Espacio& e) const {
+        return !multiplicado(e) && (e.dameNumeroHijos() > 0 || construir_.count(&e));
+    }
+    // A space the slabs across take into account: built with a plan, or standing for others.
+    bool visible(Espacio& e) { return (construido(e) || multiplicado(e)) && planDe(e); }
+
+    void zonasDe(Cara& c, const std::vector<std::pair<Espacio*, Planta*>>& enfrente, Planta& propia, bool terreno);
+    void deseadas(std::vector<Cara>& caras, std::vector<std::unique_ptr<Vieja>>& viejas,
+                  std::vector<Deseada>& d, bool terreno);
+    Vieja* mejor(std::vector<std::unique_ptr<Vieja>>& viejas, Espacio& duenno, bool techo, int tipo, const Area& region,
+                 bool cruzar) const;
+    void trocear(const Cara& c, const Area& region, Deseada base, std::vector<Deseada>& d,
+                 const std::vector<TrozosRegion::Franja>& evitar = {});
+    void aplicar(std::vector<std::unique_ptr<Vieja>>& viejas, std::vector<Deseada>& d);
+};
+
+// Every side of `c` cut by the spaces across it, each zone of the part they cover; the rest
+// faces the outside.
+void Derivacion::zonasDe(Cara& c, const std::vector<std::pair<Espacio*, Planta*>>& enfrente, Planta& propia,
+                         bool terreno) {
+    if (!c.libre) return;
+    std::unique_ptr<Area> resto = copia(*c.libre);
+    if (!terreno)
+        for (const auto& [otro, plantaOtro] : enfrente) {
+            const auto plan = planDe(*otro);
+            if (!plan || otro == c.espacio) continue;
+            auto comun = Area::operar(*c.libre, *plan, Op::intersectar);
+            resto = operar(resto, *plan, Op::restar);
+            if (!comun || !resto) {
+                c.libre.reset();
+                return;
+            }
+            if (apreciable(comun.get()) <= kAreaTolerada) continue;
+            const bool sustituto = esMultiplicada(propia) || esMultiplicada(*plantaOtro) || multiplicado(*otro);
+            c.zonas.push_back({sustituto ? Papel::sustituto : Papel::interior, otro, std::move(comun)});
+        }
+    if (apreciable(resto.get()) > kAreaTolerada) c.zonas.push_back({Papel::fuera, nullptr, std::move(resto)});
+}
+
+// The old piece whose place a new one of kind `tipo` over `region` takes: the one it
+// overlaps most among those of the same space and side, else of the same side of another
+// space of the interface, else (interior pieces) the other side of the same slab.
+Vieja* Derivacion::mejor(std::vector<std::unique_ptr<Vieja>>& viejas, Espacio& duenno, bool techo, int tipo,
+                         const Area& region, bool cruzar) const {
+    const auto niveles = {0, 1, 2};
+    for (int nivel : niveles) {
+        if (nivel == 2 && !cruzar) break;
+        Vieja* elegida = nullptr;
+        double comun = kAreaTolerada;
+        for (auto& v : viejas) {
+            if (familia(v->tipo) != familia(tipo) || !v->planta) continue;
+            const bool mismoLado = v->techo == techo;
+            if (nivel == 0 && !(mismoLado && v->duenno == &duenno)) continue;
+            if (nivel == 1 && !(mismoLado && v->duenno != &duenno)) continue;
+            if (nivel == 2 && mismoLado) continue;
+            const double a = apreciable(Area::operar(region, *v->planta, Op::intersectar).get());
+            if (a > comun) {
+                comun = a;
+                elegida = v.get();
+            }
+        }
+        if (elegida) return elegida;
+    }
+    return nullptr;
+}
+
+// The pieces of one kind over `region` of a side: one piece placed by the space's outline
+// when it is the whole side, else the region cut in pieces of at most 100 vertices.
+void Derivacion::trocear(const Cara& c, const Area& region, Deseada base, std::vector<Deseada>& d,
+                         const std::vector<TrozosRegion::Franja>& evitar) {
+    base.duenno = c.espacio;
+    base.techo = c.techo;
+    base.z = c.z;
+    auto resto = Area::operar(*c.plan, region, Op::restar);
+    if (resto && apreciable(resto.get()) <= kAreaTolerada && !c.libre->estaVacia() &&
+        apreciable(Area::operar(*c.plan, *c.libre, Op::restar).get()) <= kAreaTolerada) {
+        base.entera = true;
+        base.planta = c.plan;
+        d.push_back(std::move(base));
+        return;
+    }
+    std::vector<Area::Contorno> trozos;
+    if (!TrozosRegion::trocear(region, Muro::kMaxVertices3D, trozos, evitar)) {
+        if (!fallo_) U::avisarFalloBooleano(c.espacio->dameNombre());
+        fallo_ = true;
+        return;
+    }
+    for (Area::Contorno& t : trozos) {
+        Deseada p = base;
+        p.planta = Area::desdeContorno(t);
+        if (!p.planta || apreciable(p.planta.get()) <= kAreaTolerada) continue;
+        p.contorno = std::move(t);
+        d.push_back(std::move(p));
+    }
+}
+
+// What the interface is to hold, each piece with what it takes from the old ones.
+void Derivacion::deseadas(std::vector<Cara>& caras, std::vector<std::unique_ptr<Vieja>>& viejas,
+                          std::vector<Deseada>& d, bool terreno) {
+    const auto tomar = [](Deseada& p, Vieja* v, Papel papel) {
+        p.antigua = v;
+        p.construccion = v ? v->construccion : construccionPorDefecto(p.tipo, p.techo, papel);
+    };
+    // The kind an interior piece takes from the old one it stands for.
+    const auto claseHeredada = [](Vieja* v) {
+        if (!v || v->tipo != 5) return Clase::estandar;
+        return v->clase == Clase::forzado ? Clase::estandar : v->clase;
+    };
+    const auto buscarCara = [&](Espacio* e, bool techo) -> Cara* {
+        for (Cara& c : caras)
+            if (c.espacio == e && c.techo == techo) return &c;
+        return nullptr;
+    };
+    // A floor with none below lies on the ground by its level when its space is being built;
+    // otherwise as the piece it stands for did, and by its level when there was none.
+    const auto suelo = [this](Vieja* tierra, Vieja* aire, Espacio& e) {
+        if (!construir_.count(&e)) {
+            if (tierra && !aire) return true;
+            if (aire && !tierra) return false;
+        }
+        return U::plantaDe(e)->dameZ() <= 0;
+    };
+    for (Cara& c : caras) {
+        if (!c.plan || !c.libre) continue;
+        for (Zona& z : c.zonas) {
+            if (z.papel == Papel::fuera) {
+                Deseada p;
+                p.papel = Papel::fuera;
+                p.techo = c.techo;
+                if (c.techo) {
+                    // A roof; a ceiling against the ground stays one where it was.
+                    Vieja* tierra = mejor(viejas, *c.espacio, true, 6, *z.region, false);
+                    p.tipo = tierra ? 6 : 3;
+                    p.sufijo = tierra ? "_FTER" : "_FE";
+                } else if (terreno && suelo(mejor(viejas, *c.espacio, false, 6, *z.region, false),
+                                            mejor(viejas, *c.espacio, false, 3, *z.region, false), *c.espacio)) {
+                    p.tipo = 6;
+                    p.sufijo = "_FTER";
+                    p.invertir = true;
+                } else {
+                    p.tipo = 3;
+                    p.sufijo = terreno ? "__FE" : "_FE";
+                    p.invertir = true;
+                }
+                // The roof's pieces are cut clear of its skylights.
+                std::vector<TrozosRegion::Franja> evitar;
+                for (auto& v : viejas)
+                    if (v->duenno == c.espacio && v->techo && c.techo && v->muro)
+                        for (int i = 0; i < v->muro->dameNumeroHijos(); ++i)
+                            if (auto* w = dynamic_cast<Ventana*>(v->muro->dameHijo(i))) {
+                                w->calcularCoordenadas();
+                                const auto& q = w->dameCoordenadas().damePuntos();
+                                if (q.empty()) continue;
+                                const auto [a, b] = std::minmax_element(
+                                    q.begin(), q.end(), [](const Point3& m, const Point3& n) { return m.x < n.x; });
+                                evitar.emplace_back(static_cast<int32_t>(std::floor(a->x * 1000.0)),
+                                                    static_cast<int32_t>(std::ceil(b->x * 1000.0)));
+                            }
+                std::vector<Deseada> trozos;
+                trocear(c, *z.region, p, trozos, evitar);
+                for (Deseada& t : trozos) {
+                    tomar(t, mejor(viejas, *c.espacio, c.techo, t.tipo, *t.planta, false), Papel::fuera);
+                    d.push_back(std::move(t));
+                }
+                continue;
+            }
+            if (z.papel == Papel::sustituto) {
+                Deseada p;
+                p.papel = Papel::sustituto;
+                p.tipo = 5;
+                p.sufijo = "_FI";
+                std::vector<Deseada> trozos;
+                trocear(c, *z.region, p, trozos);
+                for (Deseada& t : trozos) {
+                    Vieja* v = mejor(viejas, *c.espacio, c.techo, 5, *t.planta, true);
+                    tomar(t, v, Papel::sustituto);
+                    const Clase heredada = claseHeredada(v);
+                    // A kind the user chose stays; otherwise the piece names its own space.
+                    t.clase = heredada == Clase::estandar ? Clase::forzado : heredada;
+                    t.vecino = t.clase == Clase::forzado ? c.espacio->dameNombre() : "";
+                    d.push_back(std::move(t));
+                }
+                continue;
+            }
+            // A slab between two spaces: one piece over the part both sides leave free,
+            // held by one of them and naming the other; a party wall, or a part only one
+            // side leaves free (the other holds a hand-drawn piece there), is held by each
+            // side with a piece of its own that names nobody.
+            Espacio* a = c.techo ? c.espacio : z.otro;   // below
+            Espacio* b = c.techo ? z.otro : c.espacio;   // above
+            const bool arribaLaTiene = !(noHabitable(*b) && !noHabitable(*a));
+            Espacio* duenno = arribaLaTiene ? b : a;
+            const bool techoDuenno = !arribaLaTiene;
+            const Zona* otraZona = nullptr;
+            if (const Cara* enfrente = buscarCara(z.otro, !c.techo))
+                for (const Zona& oz : enfrente->zonas)
+                    if (oz.papel == Papel::interior && oz.otro == c.espacio) otraZona = &oz;
+            std::unique_ptr<Area> compartida =
+                otraZona ? Area::operar(*z.region, *otraZona->region, Op::intersectar) : std::make_unique<Area>();
+            if (!compartida) continue;
+            Vieja* v = mejor(viejas, *duenno, techoDuenno, 5, *compartida, true);
+            const bool pareja = claseHeredada(v) == Clase::medianera;
+            if (c.espacio == duenno && !pareja && apreciable(compartida.get()) > kAreaTolerada) {
+                Deseada p;
+                p.papel = Papel::interior;
+                p.tipo = 5;
+                p.sufijo = "_FI";
+                std::vector<Deseada> trozos;
+                trocear(c, *compartida, p, trozos);
+                for (Deseada& t : trozos) {
+                    Vieja* w = mejor(viejas, *c.espacio, c.techo, 5, *t.planta, true);
+                    tomar(t, w, Papel::interior);
+                    t.clase = claseHeredada(w) == Clase::adiabatico ? Clase::adiabatico : Clase::estandar;
+                    t.vecino = z.otro->dameNombre();
+                    d.push_back(std::move(t));
+                }
+            }
+            std::unique_ptr<Area> sola = pareja ? copia(*z.region) : Area::operar(*z.region, *compartida, Op::restar);
+            if (!sola || apreciable(sola.get()) <= kAreaTolerada) continue;
+            Deseada p;
+            p.papel = Papel::interior;
+            p.tipo = 5;
+            p.sufijo = "_FI";
+            std::vector<Deseada> trozos;
+            trocear(c, *sola, p, trozos);
+            for (Deseada& t : trozos) {
+                Vieja* w = mejor(viejas, *c.espacio, c.techo, 5, *t.planta, false);
+                tomar(t, w, Papel::interior);
+                t.clase = claseHeredada(w);
+                d.push_back(std::move(t));
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- making the pieces
+
+void ponerEstadoVerde(Muro& m) {
+    for (const char* c : {"colorX", "colorY", "colorZ", "colorInclinaci\xF3n", "colorAzimuth", "colorPol\xEDgono"})
+        m.ponEstado(c, clGreen);
+}
+
+// The piece placed by its space's outline on the side: no outline of its own.
+void colocarEntera(Muro& m, bool techo) {
+    const std::string pol = m.damePoligonoPropio();
+    if (Poligono* p = pol.empty() || pol == "Ninguno" ? nullptr : dameBdPoligonos()->buscarPoligono(pol))
+        dameBdPoligonos()->eliminarHijo(p);
+    m.olvidarVertices3D();
+    m.ponTexto("Poligono", "Ninguno");
+    for (const char* c : {"X", "Y", "Z", "Inclinaci\xF3n", "Azimuth"}) m.ponTexto(c, "0");
+    ponerEstadoVerde(m);
+    m.ponTexto("Origen", techo ? "TECHO" : "SUELO");
+    m.calcularCoordenadas();
+}
+
+// The piece standing on its own vertices: the outline at level z, reversed when it faces
+// down. Roofs and slabs are placed on their side; an exposed floor stands on its vertices.
+void colocarTrozo(Espacio& e, Muro& m, const Deseada& d) {
+    m.ponGenerador(U::plantaDe(e), e.dameNombre());
+    Coordenadas puntos;
+    const int k = static_cast<int>(d.contorno.size());
+    puntos.reservar(k);
+    for (int i = 0; i < k; ++i) {
+        const auto& p = d.contorno[d.invertir ? k - 1 - i : i];
+        puntos.ponPunto(i, p.x / 1000.0f, p.y / 1000.0f, d.z);
+    }
+    m.ponVertices3D(puntos);
+    if (!(d.papel == Papel::fuera && !d.techo)) {
+        m.ponTexto("Origen", d.techo ? "TECHO" : "SUELO");
+        m.ponTexto(kInclinacion, "0");
+        m.ponEstado("colorInclinaci\xF3n", clGreen);
+    }
+    m.calcularCoordenadas();
+}
+
+void ponerClase(Muro& m, const Deseada& d) {
+    if (d.tipo != 5) return;
+    auto* interior = dynamic_cast<ParedInterior*>(&m);
+    switch (d.clase) {
+        case Clase::estandar: m.ponTexto("TipoParamento", "ESTANDAR"); break;
+        case Clase::medianera: m.ponTexto("TipoParamento", "MEDIANERA"); break;
+        default: m.ponTexto("TipoParamento", "ADIABATICO");
+    }
+    if (d.vecino.empty()) {
+        if (interior) interior->olvidarVecino();
+    } else {
+        m.ponTexto("Vecino", d.vecino);
+    }
+}
+
+bool identica(const Vieja& v, const Deseada& d) {
+    if (v.duenno != d.duenno || v.techo != d.techo || !mismaClase(v.tipo, d.tipo, d.entera) || v.entera != d.entera)
+        return false;
+    if (d.tipo == 5) {
+        if (v.clase != d.clase) return false;
+        const std::string vecino = v.clase == Clase::medianera ? "" : v.vecino;
+        if (vecino != d.vecino) return false;
+    }
+    if (d.entera) return true;
+    if (!v.planta || !d.planta) return false;
+    return apreciable(Area::operar(*v.planta, *d.planta, Op::oExclusivo).get()) <= kAreaTolerada;
+}
+
+void Derivacion::aplicar(std::vector<std::unique_ptr<Vieja>>& viejas, std::vector<Deseada>& d) {
+    using Hacer = Deseada::Hacer;
+    // The pieces that are already what is to be made stay untouched.
+    for (Deseada& p : d)
+        for (auto& v : viejas)
+            if (!v->reclamada && identica(*v, p)) {
+                v->reclamada = true;
+                p.antigua = v.get();
+                p.construccion = v->construccion;
+                p.hacer = Hacer::nada;
+                break;
+            }
+    // The others are made over the old piece of their space and side they overlap most,
+    // which keeps its name and its place among the space's surfaces.
+    for (Deseada& p : d) {
+        if (p.hacer == Hacer::nada) continue;
+        Vieja* elegida = nullptr;
+        double comun = -1;
+        for (auto& v : viejas) {
+            if (v->reclamada || v->duenno != p.duenno || v->techo != p.techo || !mismaClase(v->tipo, p.tipo, p.entera) ||
+                !v->planta)
+                continue;
+            const double a = apreciable(Area::operar(*v->planta, *p.planta, Op::intersectar).get());
+            if (a > comun) {
+                comun = a;
+                elegida = v.get();
+            }
+        }
+        if (!elegida) continue;
+        elegida->reclamada = true;
+        p.hacer = Hacer::encima;
+        p.muroAntiguo = elegida;
+        p.tipo = elegida->tipo;
+    }
+    // The openings of every piece that changes are taken off it, to go where they lie.
+    std::vector<Suelta> sueltas;
+    const auto intacta = [&](const Vieja& v) {
+        return std::any_of(d.begin(), d.end(), [&](const Deseada& p) { return p.antigua == &v && p.hacer == Hacer::nada; });
+    };
+    for (auto& v : viejas) {
+        if (intacta(*v)) continue;
+        std::vector<ObjetoBase*> ventanas;
+        for (int i = 0; i < v->muro->dameNumeroHijos(); ++i)
+            if (v->muro->dameHijo(i)->dameTipo() == Ventana::codigo) ventanas.push_back(v->muro->dameHijo(i));
+        for (ObjetoBase* w : ventanas) {
+            auto* ventana = dynamic_cast<Ventana*>(w);
+            if (ventana) ventana->calcularCoordenadas();
+            Suelta s;
+            s.pieza = v->nombre;
+            s.espacio = v->duenno->dameNombre();
+            s.techo = v->techo;
+            if (ventana) s.esquinas = ventana->dameCoordenadas().damePuntos();
+            w->borrarActor3D();
+            s.ventana = v->muro->eliminarHijo(w);
+            sueltas.push_back(std::move(s));
+        }
+    }
+    // The old pieces no new one is made over go.
+    for (auto& v : viejas)
+        if (!v->reclamada) {
+            U::quitar(*v->duenno, v->muro);
+            v->muro = nullptr;
+            ++resultado.cambios;
+        }
+    std::vector<Muro*> hechas;
+    for (Deseada& p : d) {
+        Muro* m = nullptr;
+        if (p.hacer == Hacer::nada) {
+            m = p.antigua->muro;
+        } else {
+            if (p.hacer == Hacer::encima) {
+                m = p.muroAntiguo->muro;
+            } else {
+                const std::string n = p.duenno->crearHijoNombreUnico(p.duenno->dameNombre() + p.sufijo,
+                                                                     static_cast<unsigned char>(p.tipo));
+                m = U::comoMuro(n.empty() ? nullptr : p.duenno->buscarPorNombre(n));
+                if (!m) continue;
+            }
+            ++resultado.cambios;
+            m->ponTexto(kConstruccion, p.construccion);
+            ponerClase(*m, p);
+            if (p.entera) colocarEntera(*m, p.techo);
+            else colocarTrozo(*p.duenno, *m, p);
+        }
+        hechas.push_back(m);
+    }
+    // The openings onto the piece made where they lie.
+    for (Suelta& s : sueltas)
+        for (Muro* m : hechas) {
+            if (!s.ventana || m->damePadre()->dameNombre() != s.espacio) continue;
+            float x, y, anchura, altura;
+            if (!situarHuecoEnMuro(*m, s.esquinas, x, y, anchura, altura)) continue;
+            auto* ventana = dynamic_cast<Ventana*>(s.ventana.get());
+            m->anadirHijo(std::move(s.ventana));
+            const auto poner = [&](const char* clave, float valor) {
+                char t[32];
+                std::snprintf(t, sizeof t, "%.9g", double(valor));
+                ventana->ponTexto(clave, t);
+            };
+            poner("X", x);
+            poner("Y", y);
+            poner("Anchura", anchura);
+            poner("Altura", altura);
+            ventana->calcularCoordenadas();
+        }
+    // What the user had put on the pieces that changed, and that no piece made on their
+    // part took.
+    for (auto& v : viejas) {
+        if (intacta(*v)) continue;
+        bool construccionTomada = false, claseTomada = false, sigueIgual = false;
+        for (const Deseada& p : d) {
+            if (familia(p.tipo) != familia(v->tipo) || (p.techo != v->techo && p.tipo != 5) || !p.planta || !v->planta)
+                continue;
+            if (apreciable(Area::operar(*p.planta, *v->planta, Op::intersectar).get()) <= kAreaTolerada) continue;
+            sigueIgual = true;
+            construccionTomada |= p.construccion == v->construccion;
+            claseTomada |= p.tipo == 5 && p.clase == v->clase;
+        }
+        const Papel papel = v->tipo == 5 ? Papel::interior : Papel::fuera;
+        const bool porDefecto = v->construccion.empty() || v->construccion == "Ninguno" ||
+                                v->construccion == construccionPorDefecto(familia(v->tipo), v->techo, papel);
+        // A roof the floor above now covers whole has no part left to keep anything.
+        const bool cubierta = v->tipo != 5 && v->techo && !sigueIgual;
+        if (!construccionTomada && !porDefecto && !cubierta)
+            perdido.push_back("La construcci\xF3n " + v->construccion + " de " + v->nombre);
+        if (v->tipo == 5 && !claseTomada && (v->clase == Clase::adiabatico || v->clase == Clase::medianera))
+            perdido.push_back(std::string("El tipo ") + (v->clase == Clase::medianera ? "MEDIANERA" : "ADIABATICO") +
+                              " de " + v->nombre);
+        // A ceiling or floor that named nobody, each side holding its own, gives way to one
+        // piece that names the space across (or to a roof).
+        if (v->tipo == 5 && v->clase == Clase::estandar && v->vecino.empty() && !v->reclamada)
+            perdido.push_back("El forjado " + v->nombre + ", que no nombraba ning\xFAn espacio");
+    }
+    for (Suelta& s : sueltas)
+        if (s.ventana) {
+            perdido.push_back("El hueco " + s.ventana->dameNombre() + " de " + s.pieza);
+            s.ventana.reset();
+        }
+}
+
+void Derivacion::derivar(Interfaz& i) {
+    // The spaces of each side, with their floors.
+    std::vector<std::pair<Espacio*, Planta*>> abajo, arriba;
+    if (i.abajo)
+        for (Espacio* e : espaciosDe(*i.abajo)) abajo.emplace_back(e, i.abajo);
+    for (Planta* p : i.arriba)
+        for (Espacio* e : espaciosDe(*p)) arriba.emplace_back(e, p);
+    const auto visibles = [&](const std::vector<std::pair<Espacio*, Planta*>>& v) {
+        std::vector<std::pair<Espacio*, Planta*>> r;
+        for (const auto& par : v)
+            if (visible(*par.first)) r.push_back(par);
+        return r;
+    };
+    const auto vAbajo = visibles(abajo), vArriba = visibles(arriba);
+
+    std::vector<Espacio*> todos;
+    for (const auto& v : {abajo, arriba})
+        for (const auto& [e, p] : v) todos.push_back(e);
+    const CarasForjados caras(todos);
+
+    // The sides made here: the ceilings below, the floors above.
+    std::vector<Cara> lados;
+    const auto anadir = [&](Espacio* e, Planta* p, bool techo, const std::vector<std::pair<Espacio*, Planta*>>& enfrente) {
+        if (!construido(*e)) return;
+        Cara c;
+        c.espacio = e;
+        c.techo = techo;
+        c.planta = p;
+        c.terreno = i.terreno();
+        c.plan = planDe(*e);
+        const float base = e->dameContorno().dameNumeroPuntos() > 0 ? e->dameContorno().dameZ(0) : 0.0f;
+        c.z = base + (techo ? U::real(e, "Altura") : 0.0f);
+        if (c.plan) {
+            c.libre = copia(*c.plan);
+            for (const PiezaHorizontal* ph : caras.de(*e, techo))
+                if (!ph->automatica) c.libre = operar(c.libre, *ph->planta, Op::restar);
+            zonasDe(c, enfrente, *p, i.terreno());
+        }
+        lados.push_back(std::move(c));
+    };
+    for (const auto& [e, p] : abajo) anadir(e, p, true, vArriba);
+    for (const auto& [e, p] : arriba) anadir(e, p, false, vAbajo);
+
+    for (const Cara& c : lados)
+        if (c.plan && !c.libre) {
+            // A plan that could not be worked out: nothing is made again, the user is told.
+            U::avisarFalloBooleano(c.espacio->dameNombre());
+            return;
+        }
+
+    std::vector<std::unique_ptr<Vieja>> viejas;
+    for (const Cara& c : lados)
+        for (const PiezaHorizontal* ph : caras.de(*c.espacio, c.techo)) {
+            if (!ph->automatica || ph->duenno != c.espacio) continue;
+            auto v = std::make_unique<Vieja>();
+            v->muro = ph->muro;
+            v->duenno = c.espacio;
+            v->nombre = ph->muro->dameNombre();
+            v->techo = c.techo;
+            v->tipo = ph->muro->dameTipo();
+            v->clase = v->tipo == 5 ? claseDe(*c.espacio, *ph->muro) : Clase::estandar;
+            v->vecino = piezas::nombraA(*c.espacio, *ph->muro);
+            v->construccion = U::texto(ph->muro, kConstruccion);
+            v->entera = piezas::colocadaPorSuEspacio(*ph->muro);
+            v->planta = ph->planta;
+            viejas.push_back(std::move(v));
+        }
+    std::vector<Deseada> d;
+    fallo_ = false;
+    deseadas(lados, viejas, d, i.terreno());
+    // A plan that could not be cut leaves the old pieces, and what they carry, as they were.
+    if (fallo_) return;
+    aplicar(viejas, d);
+}
+
+}  // namespace
+
+ResultadoDerivacion derivarForjados(ObjetoBase& edificio, const std::vector<Planta*>& tocadas,
+                                    const OpcionesDerivacion& opciones) {
+    Derivacion derivacion(opciones);
+    std::vector<Planta*> plantas;
+    const auto anadirPlanta = [&](Planta* p) {
+        if (p && presente(*p) && p->damePadre() == &edificio && std::find(plantas.begin(), plantas.end(), p) == plantas.end())
+            plantas.push_back(p);
+    };
+    for (Planta* p : tocadas) anadirPlanta(p);
+    for (Espacio* e : opciones.construir) anadirPlanta(U::plantaDe(*e));
+    // The spaces follow their outlines as drawn.
+    for (Planta* p : plantas) p->recalcularGeometria();
+
+    std::vector<Interfaz> interfaces;
+    const auto anadirInterfaz = [&](Planta* abajo, Planta* suelo) {
+        for (const Interfaz& i : interfaces)
+            if (abajo ? i.abajo == abajo : (i.terreno() && i.arriba.front() == suelo)) return;
+        Interfaz i;
+        i.abajo = abajo;
+        if (abajo) {
+            for (Planta* p : U::plantasSobre(&edificio, abajo->dameNombre()))
+                if (p != abajo && presente(*p)) i.arriba.push_back(p);
+        } else {
+            i.arriba.push_back(suelo);
+        }
+        interfaces.push_back(std::move(i));
+    };
+    for (Planta* p : plantas) {
+        anadirInterfaz(p, nullptr);
+        Planta* abajo = U::buscarPlanta(&edificio, U::texto(p, "PlantaAnterior"));
+        if (abajo && abajo != p && presente(*abajo)) anadirInterfaz(abajo, nullptr);
+        else anadirInterfaz(nullptr, p);
+    }
+    for (Interfaz& i : interfaces) derivacion.derivar(i);
+
+    ResultadoDerivacion r = derivacion.resultado;
+    r.perdido = derivacion.perdido;
+    if (!r.perdido.empty()) {
+        std::string texto = opciones.cabecera.empty()
+                                ? "Los forjados de " + std::string(plantas.size() == 1 ? "la planta " : "las plantas ") +
+                                      listaPlantas(plantas) + " se han rehecho."
+                                : opciones.cabecera;
+        texto += " No se conserva:";
+        for (const std::string& l : r.perdido) texto += "\n" + l;
+        damePuertoUI().mostrar(texto, "Informaci\xF3n", PuertoUI::Icono::informacion);
+    }
+    return r;
+}

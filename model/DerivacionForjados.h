@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class Espacio;
+class ObjetoBase;
+class Planta;
+
+// The horizontal envelope of the building as one function of its geometry: the roofs, the
+// slabs between floors and the ground or exposed floors, made from the spaces' outlines and
+// levels, each floor's floor below ("PlantaAnterior": every floor laid on a floor stands on
+// its spaces), the floors' multipliers and the spaces that stand for others.
+//
+// Between a floor and the floors laid on it, where a space stands over another the slab is
+// one interior piece that names the space across: the upper space's floor names the space
+// below, but a habitable space under an unheated one holds the slab itself, naming it. Where
+// either floor stands for several ("Multiplicador" above 1), or the space across stands for
+// others ("Multiplicado"), each space holds an adiabatic piece of its own instead, naming
+// itself. What no space covers is a roof; what stands over nothing is an exposed floor, on
+// a floor with no floor below a ground floor at level 0 or below and an exposed one above
+// (a space not being built keeps there the kind, ground or exposed, of its old floor).
+// Spaces a tool is drawing, and spaces that hold no surface yet (nothing was built for them),
+// take no part: no piece is made for them, nor over or under them.
+//
+// What the user chose is carried over by position: each piece made takes the construction,
+// the kind of partition (adiabatic, party wall) and the name of the old piece of the same
+// kind it overlaps most, on the same side first, and the skylights that lie on it. Pieces
+// drawn by hand (piezas::esAutomatica) are kept, and the made ones fill around them. A piece
+// already as it is to be made is left untouched, and one that changes is made over the old
+// piece of its space and side it overlaps most (keeping its name and its place in the
+// file): run twice, a derivation changes nothing, and a multiplier set and set back gives
+// the pieces back as they were.
+struct OpcionesDerivacion {
+    // Spaces given their slabs now although they hold no surface yet ("Crear Forjados
+    // Automáticos" on their floor).
+    std::vector<Espacio*> construir;
+    // The first sentence of the message that names what could not be kept; empty: "Los
+    // forjados de las plantas … se han rehecho."
+    std::string cabecera;
+};
+
+// What a derivation did.
+struct ResultadoDerivacion {
+    int cambios = 0;                    // pieces made, changed or removed
+    std::vector<std::string> perdido;   // what the user had chosen and could not be kept, one line each
+};
+
+// The slabs of the floors given and of the floors directly above and below them: the
+// ceilings of each floor with the floors laid on it, and each floor's floor. What could not
+// be kept is told through the UI port ("Información").
+ResultadoDerivacion derivarForjados(ObjetoBase& edificio, const std::vector<Planta*>& tocadas,
+                                    const OpcionesDerivacion& opciones = {});

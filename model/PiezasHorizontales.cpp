@@ -1,0 +1,169 @@
+#include "PiezasHorizontales.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "Espacio.h"
+#include "Muro.h"
+#include "MuroCubierta.h"
+#include "Planta.h"
+#include "Poligono.h"
+#include "UtilSuperficies.h"
+#include "bdPoligonos.h"
+
+namespace piezas {
+
+using U = UtilSuperficies;
+
+std::vector<Espacio*> espaciosDe(ObjetoBase& edificio) {
+    std::vector<Espacio*> v;
+    for (int i = 0; i < edificio.dameNumeroHijos(); ++i) {
+        ObjetoBase* planta = edificio.dameHijo(i);
+        for (int j = 0; planta && j < planta->dameNumeroHijos(); ++j)
+            if (auto* e = dynamic_cast<Espacio*>(planta->dameHijo(j))) v.push_back(e);
+    }
+    return v;
+}
+
+double areaApreciable(const AreaBooleana& area) {
+    double total = 0;
+    for (const AreaBooleana::Region& r : area.dameRegiones()) {
+        auto sola = AreaBooleana::desdeContorno(r.exterior);
+        double a = sola ? sola->dameArea() : 0, perimetro = 0;
+        for (const AreaBooleana::Contorno& hueco : r.huecos) {
+            auto h = AreaBooleana::desdeContorno(hueco);
+            a -= h ? h->dameArea() : 0;
+        }
+        for (std::size_t i = 0; i < r.exterior.size(); ++i) {
+            const auto& p = r.exterior[i];
+            const auto& q = r.exterior[(i + 1) % r.exterior.size()];
+            perimetro += std::hypot(double(q.x - p.x), double(q.y - p.y)) / 1000.0;
+        }
+        if (perimetro > 0 && 2 * a / perimetro >= kAnchoTolerado) total += a;
+    }
+    return total;
+}
+
+namespace {
+
+// To the nearest millimetre: pieces cut on the grid and stored in metres come back to their
+// own grid points, so that neighbours meet without a sliver between them.
+std::unique_ptr<AreaBooleana> plantaRedondeada(const std::vector<Point3>& puntos) {
+    AreaBooleana::Contorno contorno;
+    for (const Point3& p : puntos) {
+        const double x = std::round(p.x * 1000.0), y = std::round(p.y * 1000.0);
+        if (!(x >= -2147483648.0 && x <= 2147483647.0 && y >= -2147483648.0 && y <= 2147483647.0)) return nullptr;
+        contorno.push_back({static_cast<int32_t>(x), static_cast<int32_t>(y)});
+    }
+    auto area = AreaBooleana::desdeContorno(contorno);
+    return area && area->dameArea() > kAreaTolerada ? std::move(area) : nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<AreaBooleana> plantaDe(Espacio& e) {
+    Poligono* p = dameBdPoligonos()->buscarPoligono(e.damePoligono());
+    if (!p || p->dameNumeroVertices() < 3) return nullptr;
+    if (e.dameContorno().dameNumeroPuntos() != p->dameNumeroVertices()) e.calcularPosicion();
+    if (e.dameContorno().dameNumeroPuntos() < 3) return nullptr;
+    return plantaRedondeada(e.dameContorno().damePuntos());
+}
+
+std::unique_ptr<AreaBooleana> proyeccionHorizontal(Muro& m) {
+    const auto& puntos = m.dameCoordenadas().damePuntos();
+    if (puntos.size() < 3) return nullptr;
+    double nx = 0, ny = 0, nz = 0;
+    for (std::size_t i = 0; i < puntos.size(); ++i) {
+        const Point3& a = puntos[i];
+        const Point3& b = puntos[(i + 1) % puntos.size()];
+        nx += double(a.y - b.y) * (double(a.z) + b.z);
+        ny += double(a.z - b.z) * (double(a.x) + b.x);
+        nz += double(a.x - b.x) * (double(a.y) + b.y);
+    }
+    const double n = std::sqrt(nx * nx + ny * ny + nz * nz);
+    // A singular element is a roof by its plan however steep; an upright one is a gable.
+    const double minimo = m.dameTipo() == MuroCubierta::codigo ? 0.02 : 0.5;
+    if (!(n > 0) || std::fabs(nz) < minimo * n) return nullptr;
+    return plantaRedondeada(puntos);
+}
+
+bool estaArriba(Espacio& espacio, Muro& m) {
+    const std::string origen = U::texto(&m, "Origen");
+    if (origen == "TECHO") return true;
+    if (origen == "SUELO") return false;
+    Planta* planta = U::plantaDe(espacio);
+    const float suelo = (planta ? planta->dameZ() : 0.0f) + U::real(&espacio, "Z");
+    return m.dameCoordenadas().dameCotaMedia() > suelo + 0.01f;
+}
+
+std::string nombraA(Espacio& duenno, Muro& m) {
+    if (m.dameTipo() != 5 || U::texto(&m, "TipoParamento") == "MEDIANERA") return {};
+    const std::string vecino = U::texto(&m, "Vecino");
+    if (vecino.empty() || vecino == "Ninguno" || vecino == duenno.dameNombre()) return {};
+    return vecino;
+}
+
+bool colocadaPorSuEspacio(Muro& m) {
+    return m.dameVertices3D().empty() && (m.damePoligonoPropio().empty() || m.damePoligonoPropio() == "Ninguno");
+}
+
+bool esAutomatica(Espacio& duenno, Muro& m) {
+    const int tipo = m.dameTipo();
+    if (tipo != 3 && tipo != 5 && tipo != 6 && tipo != MuroCubierta::codigo) return false;
+    const std::string& nombre = m.dameNombre();
+    const std::string& espacio = duenno.dameNombre();
+    if (nombre.compare(0, espacio.size(), espacio) != 0) return true;
+    // The names the hand tools give: the singular elements' ("C") and the slab tool's
+    // ("F") counters, a kind chosen in "Tipo de Elemento", a virtual join's copies.
+    static const char* const aMano[] = {"F", "C", "_ME", "_PI", "_CUB", "_TER", "_MED", "_MT", "_MCP"};
+    for (const char* sufijo : aMano) {
+        const std::string s(sufijo);
+        if (nombre.compare(espacio.size(), s.size(), s) != 0) continue;
+        const std::size_t cifras = espacio.size() + s.size();
+        if (cifras < nombre.size() &&
+            std::all_of(nombre.begin() + cifras, nombre.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace piezas
+
+CarasForjados::CarasForjados(const std::vector<Espacio*>& espacios) : espacios_(espacios) {
+    using U = UtilSuperficies;
+    std::unordered_map<std::string, Espacio*> porNombre;
+    for (Espacio* e : espacios_) porNombre.emplace(e->dameNombre(), e);
+    std::vector<const PiezaHorizontal*> ajenas;
+    for (Espacio* e : espacios_) {
+        for (int i = 0; i < e->dameNumeroHijos(); ++i) {
+            auto* m = dynamic_cast<Muro*>(e->dameHijo(i));
+            if (!m) continue;
+            // A surface standing on an edge of the outline is a wall, whatever its shape.
+            const std::string origen = U::texto(m, "Origen");
+            if (origen.rfind("ESPCO", 0) == 0) continue;
+            std::shared_ptr<const AreaBooleana> planta = piezas::proyeccionHorizontal(*m);
+            if (!planta) continue;
+            auto p = std::make_unique<PiezaHorizontal>();
+            p->muro = m;
+            p->duenno = e;
+            p->techo = piezas::estaArriba(*e, *m);
+            p->planta = std::move(planta);
+            p->automatica = piezas::esAutomatica(*e, *m);
+            if (const std::string otro = piezas::nombraA(*e, *m); !otro.empty()) {
+                const auto it = porNombre.find(otro);
+                if (it != porNombre.end()) p->nombrado = it->second;
+            }
+            caras_[{e, p->techo}].push_back(p.get());
+            if (p->nombrado) ajenas.push_back(p.get());
+            piezas_.push_back(std::move(p));
+        }
+    }
+    for (const PiezaHorizontal* p : ajenas) caras_[{p->nombrado, !p->techo}].push_back(p);
+}
+
+const std::vector<const PiezaHorizontal*>& CarasForjados::de(const Espacio& espacio, bool techo) const {
+    static const std::vector<const PiezaHorizontal*> ninguna;
+    const auto it = caras_.find({&espacio, techo});
+    return it == caras_.end() ? ninguna : it->second;
+}

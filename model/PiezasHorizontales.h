@@ -1,0 +1,90 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/AreaBooleana.h"
+
+class Espacio;
+class Muro;
+class ObjetoBase;
+
+// A surface that holds part of a space's ceiling or floor: the space's own roofs,
+// ceilings and floors (a pitched roof too, by its plan projection), and the interior
+// slab pieces of other spaces that name it across.
+struct PiezaHorizontal {
+    Muro* muro = nullptr;
+    Espacio* duenno = nullptr;        // the space that holds it
+    bool techo = false;               // on its owner's ceiling side, else on its floor side
+    Espacio* nombrado = nullptr;      // the space across the slab it holds too, when it names one
+    std::shared_ptr<const AreaBooleana> planta;   // plan projection on the millimetre grid
+    bool automatica = false;          // made from the geometry (else drawn by hand)
+};
+
+// Which pieces hold each side of the spaces given: gathered in one pass, each piece's plan
+// worked out once and the space a piece names looked up once, by name among those spaces
+// (the first that bears it). A space of another floor is found as well as one of the same.
+class CarasForjados {
+public:
+    explicit CarasForjados(const std::vector<Espacio*>& espacios);
+
+    // The pieces that hold the ceiling (techo) or the floor of a space given: its own
+    // first, in child order, then those of the spaces across that name it.
+    const std::vector<const PiezaHorizontal*>& de(const Espacio& espacio, bool techo) const;
+    const std::vector<std::unique_ptr<PiezaHorizontal>>& piezas() const { return piezas_; }
+    const std::vector<Espacio*>& espacios() const { return espacios_; }
+
+private:
+    std::vector<Espacio*> espacios_;
+    std::vector<std::unique_ptr<PiezaHorizontal>> piezas_;
+    std::map<std::pair<const Espacio*, bool>, std::vector<const PiezaHorizontal*>> caras_;
+};
+
+namespace piezas {
+
+constexpr double kAreaTolerada = 1e-3;    // m² two pieces may share, or a side lack (rounding at edges)
+constexpr double kAnchoTolerado = 0.005;  // m: a strip this narrow is where two edges meet, rounded
+
+// Every space of the building, floor by floor in order.
+std::vector<Espacio*> espaciosDe(ObjetoBase& edificio);
+
+// The area of the regions of `area` wider than a rounded edge (twice the area over the
+// outline's length); thinner strips are where two outlines meet.
+double areaApreciable(const AreaBooleana& area);
+
+// The plan of a space's outline as placed, on the grid; null without a plan (fewer than
+// three vertices, an outline enclosing nothing, a point off the grid).
+std::unique_ptr<AreaBooleana> plantaDe(Espacio& espacio);
+
+// The plan projection of a surface that faces up or down; null for a wall, or an outline
+// not yet placed. Roofs and slabs count while tilted less than 60° from the horizontal, as
+// the calculation takes them; a singular element at any tilt short of upright.
+std::unique_ptr<AreaBooleana> proyeccionHorizontal(Muro& muro);
+
+// Whether a horizontal surface of the space lies on its ceiling side: placed there, or drawn
+// above the space's floor level.
+bool estaArriba(Espacio& espacio, Muro& muro);
+
+// The name of the space across that an interior piece holds too: its neighbour, when it is
+// another space and the piece is not a party wall (whose record names none); empty else.
+std::string nombraA(Espacio& duenno, Muro& muro);
+
+// Whether a surface is placed by its space's outline (no vertices nor polygon of its own): it
+// follows the outline wherever it goes.
+bool colocadaPorSuEspacio(Muro& muro);
+
+// Whether a horizontal surface of a space is made from the geometry (and so made again at
+// will) or was drawn or chosen by hand and is kept. By hand: what the hand tools name after
+// the space, with their counters: singular elements ("C", as "P01_E01C004", pitched roofs and
+// their gables), the slab tool's pieces picked vertex by vertex ("F"), a kind chosen in
+// "Tipo de Elemento" ("_ME", "_PI", "_CUB", "_TER", "_MED", "_MT") and the copies of a virtual
+// join ("_MCP"). Every other roof, exterior, interior or ground piece on a floor or ceiling
+// is automatic: the derived ones and the whole floors and ceilings of a file whatever their
+// names ("_Techo", "_Solera"). Name and kind are what the file keeps, so the answer is the
+// same after a save and a read.
+bool esAutomatica(Espacio& duenno, Muro& muro);
+
+}  // namespace piezas

@@ -1,0 +1,416 @@
+// The horizontal envelope made from the geometry: what the slabs between floors, the roofs
+// and the ground floors are for each shape of building, that a second run changes nothing,
+// that a multiplier set and set back gives the pieces back with the kinds the user chose,
+// that splits under two towers or under a multiplied floor leave every side held once, that
+// hand-drawn pieces stay, and what the check of every side says.
+#include "EntornoSuperficies.h"
+#include "model/EnvolventeHorizontal.h"
+#include "model/FaltasForjados.h"
+#include "model/MuroCubierta.h"
+#include "model/ParedInterior.h"
+#include "model/PiezasHorizontales.h"
+#include "model/UtilSuperficies.h"
+#include "model/Ventana.h"
+#include "common/FabricaObjetos.h"
+#include "common/FicheroLog.h"
+
+#include <functional>
+#include <tuple>
+
+#include <cmath>
+#include <map>
+
+namespace prueba {
+namespace {
+
+using U = UtilSuperficies;
+
+class DerivacionForjadosTest : public EntornoSuperficies {
+protected:
+    // Every surface of the building as a line: space, name, kind, placement, neighbour,
+    // partition type, construction, own polygon and vertices to the centimetre.
+    std::vector<std::string> superficies() {
+        std::vector<std::string> r;
+        for (Espacio* e : piezas::espaciosDe(*edificio))
+            for (int i = 0; i < e->dameNumeroHijos(); ++i) {
+                auto* m = dynamic_cast<Muro*>(e->dameHijo(i));
+                if (!m) continue;
+                std::string t = e->dameNombre() + " " + m->dameNombre() + " " + std::to_string(m->dameTipo()) + " " +
+                                txt(m, "Origen") + " " + txt(m, "Construcci\xF3n") + " " + txt(m, "Poligono");
+                if (m->dameTipo() == 5) t += " " + txt(m, "TipoParamento") + ":" + txt(m, "Vecino");
+                for (int k = 0; k < m->dameNumeroVertices(); ++k) {
+                    float x, y, z;
+                    m->dameVertice(k, x, y, z);
+                    char p[64];
+                    std::snprintf(p, sizeof p, " (%.2f %.2f %.2f)", x, y, z);
+                    t += p;
+                }
+                for (int w = 0; w < m->dameNumeroHijos(); ++w) t += " [" + m->dameHijo(w)->dameNombre() + "]";
+                r.push_back(t);
+            }
+        return r;
+    }
+
+    // Plan areas (m², hundredths) of a space's side by what holds it: "5" an interior piece of
+    // its own or across, "5s" a stand-in, "3" a roof or exposed floor, "6" the ground; with the
+    // constructions of its own pieces.
+    std::map<std::string, double> cara(Espacio* e, bool techo) {
+        std::map<std::string, double> r;
+        CarasForjados caras(piezas::espaciosDe(*edificio));
+        for (const PiezaHorizontal* p : caras.de(*e, techo)) {
+            const int tipo = p->muro->dameTipo() == 8 ? 3 : p->muro->dameTipo();
+            std::string clase = std::to_string(tipo);
+            if (tipo == 5 && p->duenno == e && piezas::nombraA(*e, *p->muro).empty() &&
+                txt(p->muro, "TipoParamento") != "ESTANDAR")
+                clase += "s";
+            r[clase] += p->planta->dameArea();
+        }
+        for (auto& [k, a] : r) a = std::round(a * 100) / 100;
+        return r;
+    }
+
+    Espacio* sala(Planta* p, const std::string& n, const Puntos& v, float altura = 3) {
+        Espacio* e = nuevoEspacio(p, n, v, altura);
+        e->generarMuros();
+        return e;
+    }
+
+    // A floor's multiplier as its dialog sets it, then the road that follows it.
+    void multiplicador(Planta* p, const char* valor) {
+        p->ponTexto("Multiplicador", valor);
+        derivarForjados(*edificio, {p});
+    }
+};
+
+const DerivacionForjadosTest::Puntos kRect10x6 = {{0, 0}, {10, 0}, {10, 6}, {0, 6}};
+
+// Two rooms on the ground floor, a room over the first one: each slab, roof and ground floor
+// where the geometry puts it, every side held once; a second run changes no surface.
+TEST_F(DerivacionForjadosTest, UnaVezYOtraNoCambiaNada) {
+    Planta* p0 = nuevaPlanta("P0", kRect10x6);
+    Espacio* a = sala(p0, "A", {{0, 0}, {6, 0}, {6, 6}, {0, 6}});
+    Espacio* b = sala(p0, "B", {{6, 0}, {10, 0}, {10, 6}, {6, 6}});
+    Planta* p1 = nuevaPlanta("P1", {{0, 0}, {6, 0}, {6, 6}, {0, 6}}, 3, "P0");
+    Espacio* c = sala(p1, "C", {{0, 0}, {6, 0}, {6, 6}, {0, 6}});
+    const ResultadoDerivacion primera = derivarForjados(*edificio, {p0, p1});
+    EXPECT_GT(primera.cambios, 0);
+    EXPECT_EQ(faltas(), std::vector<std::string>{});
+    EXPECT_EQ(cara(a, false), (std::map<std::string, double>{{"6", 36}}));
+    EXPECT_EQ(cara(a, true), (std::map<std::string, double>{{"5", 36}}));
+    EXPECT_EQ(cara(b, true), (std::map<std::string, double>{{"3", 24}}));
+    EXPECT_EQ(cara(c, false), (std::map<std::string, double>{{"5", 36}}));
+    EXPECT_EQ(cara(c, true), (std::map<std::string, double>{{"3", 36}}));
+    // The slab is C's floor, naming A; A holds no piece of its own there.
+    EXPECT_EQ(resumen(c), (std::vector<std::string>{"3:ESPCO-V1", "3:ESPCO-V2", "3:ESPCO-V3", "3:ESPCO-V4",
+                                                    "3:TECHO", "5:SUELO:A"}));
+    EXPECT_TRUE(conOrigen(a, "TECHO").empty());
+
+    const std::vector<std::string> antes = superficies();
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        const ResultadoDerivacion otra = derivarForjados(*edificio, {p0, p1});
+        EXPECT_EQ(otra.cambios, 0);
+        EXPECT_EQ(superficies(), antes);
+    }
+    EXPECT_EQ(guion.numeroMensajes(), 0u);
+}
+
+// The slab between two floors under a multiplier set and set back, for each kind the user
+// may have given it: while multiplied, each side holds an adiabatic piece of its own and
+// nothing is held twice; set back, every surface is as it was, kind included.
+TEST_F(DerivacionForjadosTest, MultiplicadorIdaYVueltaConservaElTipo) {
+    struct Caso {
+        const char* tipo;
+        bool pareja;   // each side its own piece, as a file with party walls holds them
+    };
+    for (const Caso& k : {Caso{"ESTANDAR", false}, Caso{"ADIABATICO", false}, Caso{"MEDIANERA", true}}) {
+        SCOPED_TRACE(k.tipo);
+        const auto caso = nuevoCaso();
+        Planta* p0 = nuevaPlanta("P0", kRect10x6);
+        Espacio* a = sala(p0, "A", kRect10x6);
+        Planta* p1 = nuevaPlanta("P1", kRect10x6, 3, "P0");
+        Espacio* c = sala(p1, "C", kRect10x6);
+        derivarForjados(*edificio, {p0, p1});
+        ObjetoBase* losa = conOrigen(c, "SUELO", 5).at(0);
+        losa->ponTexto("Construcci\xF3n", "C_LOSA");
+        losa->ponTexto("TipoParamento", k.tipo);
+        if (k.pareja) {
+            // A party wall names nobody: the space below holds its own ceiling.
+            dynamic_cast<ParedInterior*>(losa)->olvidarVecino();
+            U::calcular(a->crearSuperficie("TechoInterior", 5));
+        }
+        ASSERT_EQ(faltas(), std::vector<std::string>{});
+        const std::vector<std::string> antes = superficies();
+
+        multiplicador(p1, "2");
+        EXPECT_EQ(faltas(), std::vector<std::string>{});
+        EXPECT_EQ(cara(a, true), (std::map<std::string, double>{{"5s", 60}}));
+        EXPECT_EQ(cara(c, false), (std::map<std::string, double>{{"5s", 60}}));
+        EXPECT_EQ(txt(losa, "Construcci\xF3n"), "C_LOSA");
+        EXPECT_NE(txt(losa, "TipoParamento"), "ESTANDAR");
+        multiplicador(p1, "3");
+        EXPECT_EQ(faltas(), std::vector<std::string>{});
+
+        multiplicador(p1, "1");
+        EXPECT_EQ(superficies(), antes);
+        EXPECT_EQ(txt(losa, "TipoParamento"), k.tipo);
+        EXPECT_EQ(guion.numeroMensajes(), 0u) << (guion.numeroMensajes() ? guion.ultimoMensaje().texto : "");
+    }
+}
+
+// The same building laid with its first floor multiplied from the start, or multiplied
+// after its slabs were laid: the same envelope.
+TEST_F(DerivacionForjadosTest, ElOrdenNoCambiaLaEnvolvente) {
+    std::vector<std::map<std::string, double>> envolventes[2];
+    for (int orden = 0; orden < 2; ++orden) {
+        SCOPED_TRACE(orden);
+        const auto caso = nuevoCaso();
+        // A shop under a smaller flat.
+        Planta* p0 = nuevaPlanta("P0", kRect10x6);
+        Espacio* tienda = sala(p0, "Tienda", kRect10x6);
+        Planta* p1 = nuevaPlanta("P1", {{2, 0}, {8, 0}, {8, 6}, {2, 6}}, 3, "P0");
+        Espacio* piso = sala(p1, "Piso", {{2, 0}, {8, 0}, {8, 6}, {2, 6}});
+        if (orden == 0) p1->ponTexto("Multiplicador", "3");
+        derivarForjados(*edificio, {p0, p1});
+        if (orden == 1) multiplicador(p1, "3");
+        EXPECT_EQ(faltas(), std::vector<std::string>{});
+        for (Espacio* e : {tienda, piso})
+            for (bool techo : {true, false}) envolventes[orden].push_back(cara(e, techo));
+        EXPECT_EQ(cara(tienda, true), (std::map<std::string, double>{{"3", 24}, {"5s", 36}}));
+    }
+    EXPECT_EQ(envolventes[0], envolventes[1]);
+}
+
+// A podium with two towers laid on it, and its room split under the second tower: that
+// tower's floor names each piece under it, and every side is held once.
+TEST_F(DerivacionForjadosTest, DivisionBajoLaSegundaTorre) {
+    Planta* p0 = nuevaPlanta("P0", {{0, 0}, {20, 0}, {20, 10}, {0, 10}});
+    Espacio* a = sala(p0, "A", {{0, 0}, {20, 0}, {20, 10}, {0, 10}});
+    Planta* t1 = nuevaPlanta("T1", {{0, 0}, {8, 0}, {8, 10}, {0, 10}}, 3, "P0");
+    sala(t1, "T1_A", {{0, 0}, {8, 0}, {8, 10}, {0, 10}});
+    Planta* t2 = nuevaPlanta("T2", {{12, 0}, {20, 0}, {20, 10}, {12, 10}}, 3, "P0");
+    Espacio* torre2 = sala(t2, "T2_A", {{12, 0}, {20, 0}, {20, 10}, {12, 10}});
+    derivarForjados(*edificio, {p0, t1, t2});
+    ASSERT_EQ(faltas(), std::vector<std::string>{});
+    ASSERT_EQ(cara(a, true), (std::map<std::string, double>{{"3", 40}, {"5", 160}}));
+
+    Espacio* n = a->dividir(*linea({{16, 0}, {16, 10}}, "P0"));
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(faltas(), std::vector<std::string>{});
+    EXPECT_EQ(cara(n, true), (std::map<std::string, double>{{"5", 40}}));
+    EXPECT_EQ(cara(a, true), (std::map<std::string, double>{{"3", 40}, {"5", 120}}));
+    std::map<std::string, double> nombrados;
+    for (ObjetoBase* s : conOrigen(torre2, "SUELO", 5)) nombrados[txt(s, "Vecino")] += areaPlanta(s);
+    EXPECT_NEAR(nombrados["A"], 40, 1e-3);
+    EXPECT_NEAR(nombrados[n->dameNombre()], 40, 1e-3);
+}
+
+// A room under a multiplied floor, split: both pieces keep an adiabatic ceiling of their
+// own, with the slab's construction, and the floor above stands for its copies over both.
+TEST_F(DerivacionForjadosTest, DivisionBajoUnaPlantaMultiplicada) {
+    Planta* p0 = nuevaPlanta("P0", kRect10x6);
+    Espacio* a = sala(p0, "A", kRect10x6);
+    Planta* p1 = nuevaPlanta("P1", kRect10x6, 3, "P0");
+    Espacio* arriba = sala(p1, "Arriba", kRect10x6);
+    p1->ponTexto("Multiplicador", "3");
+    derivarForjados(*edificio, {p0, p1});
+    for (ObjetoBase* s : conOrigen(a, "TECHO", 5)) s->ponTexto("Construcci\xF3n", "C_LOSA");
+    ASSERT_EQ(cara(a, true), (std::map<std::string, double>{{"5s", 60}}));
+
+    Espacio* n = a->dividir(*linea({{4, 0}, {4, 6}}, "P0"));
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(faltas(), std::vector<std::string>{});
+    EXPECT_EQ(cara(a, true), (std::map<std::string, double>{{"5s", 24}}));
+    EXPECT_EQ(cara(n, true), (std::map<std::string, double>{{"5s", 36}}));
+    for (Espacio* e : {a, n})
+        for (ObjetoBase* s : conOrigen(e, "TECHO", 5)) {
+            EXPECT_EQ(txt(s, "Construcci\xF3n"), "C_LOSA");
+            EXPECT_EQ(txt(s, "Vecino"), e->dameNombre());
+        }
+    EXPECT_EQ(cara(arriba, false), (std::map<std::string, double>{{"5s", 60}}));
+}
+
+// Pieces drawn by hand stay as they are and the derived ones fill around them: a slab of
+// the slab tool over part of a ceiling, a pitched roof over a whole one. Whether a piece is
+// drawn by hand follows from its name and kind, as a file keeps them.
+TEST_F(DerivacionForjadosTest, LoDibujadoAManoSeQueda) {
+    Planta* p0 = nuevaPlanta("P0", kRect10x6);
+    Espacio* a = sala(p0, "A", {{0, 0}, {5, 0}, {5, 6}, {0, 6}});
+    Espacio* b = sala(p0, "B", {{5, 0}, {10, 0}, {10, 6}, {5, 6}});
+    // The slab tool's piece over the west half of A's ceiling.
+    auto* losa = dynamic_cast<Muro*>(a->buscarPorNombre(a->crearHijoNombreUnico("AF", 3)));
+    Coordenadas puntos;
+    puntos.reservar(4);
+    for (auto [i, x, y] : {std::tuple{0, 0.0f, 0.0f}, {1, 2.5f, 0.0f}, {2, 2.5f, 6.0f}, {3, 0.0f, 6.0f}})
+        puntos.ponPunto(i, x, y, 3);
+    losa->ponVertices3D(puntos);
+    losa->calcularCoordenadas();
+    // A pitched roof drawn as a singular element over the whole of B, ridge along y = 3.
+    const auto faldon = [&](std::vector<Point3> p) {
+        auto* m = dynamic_cast<Muro*>(b->buscarPorNombre(b->crearHijoNombreUnico("BC", MuroCubierta::codigo)));
+        Coordenadas c;
+        c.reservar(static_cast<int>(p.size()));
+        for (std::size_t i = 0; i < p.size(); ++i) c.ponPunto(static_cast<int>(i), p[i].x, p[i].y, p[i].z);
+        m->ponVertices3D(c);
+        m->calcularCoordenadas();
+        return m;
+    };
+    Muro* sur = faldon({{5, 0, 3}, {10, 0, 3}, {10, 3, 4.5}, {5, 3, 4.5}});
+    Muro* norte = faldon({{10, 6, 3}, {5, 6, 3}, {5, 3, 4.5}, {10, 3, 4.5}});
+    for (Muro* m : {losa, sur, norte}) EXPECT_FALSE(piezas::esAutomatica(*dynamic_cast<Espacio*>(m->damePadre()), *m));
+    derivarForjados(*edificio, {p0});
+    EXPECT_EQ(faltas(), std::vector<std::string>{});
+    EXPECT_EQ(a->buscarPorNombre(losa->dameNombre()), losa);
+    EXPECT_EQ(cara(a, true), (std::map<std::string, double>{{"3", 30}}));
+    EXPECT_NEAR(areaPlanta(conOrigen(a, "TECHO", 3).at(0)), 15, 1e-3);
+    EXPECT_TRUE(conOrigen(b, "TECHO").empty());
+    EXPECT_EQ(b->buscarPorNombre(sur->dameNombre()), sur);
+    // The names of what a file reads back decide the same.
+    struct Caso {
+        const char* nombre;
+        int tipo;
+        bool automatica;
+    };
+    for (const Caso& c : {Caso{"A_Techo", 8, true}, Caso{"A_FE007", 3, true}, Caso{"A_FI012", 5, true},
+                          Caso{"AF004", 5, false}, Caso{"AC002", 8, false}, Caso{"A_MED003", 5, false},
+                          Caso{"A_CUB001", 8, false}, Caso{"A_MCP002", 3, false}, Caso{"A_Solera", 6, true}}) {
+        SCOPED_TRACE(c.nombre);
+        std::unique_ptr<ObjetoBase> o = dameFabricaObjetos().crear(static_cast<unsigned char>(c.tipo), c.nombre);
+        ASSERT_NE(dynamic_cast<Muro*>(o.get()), nullptr);
+        EXPECT_EQ(piezas::esAutomatica(*a, *dynamic_cast<Muro*>(o.get())), c.automatica);
+    }
+}
+
+// What the user put on a roof goes with the part it stands on: a floor laid over half a
+// room, the rest of the roof keeps its construction and the skylight over it; a skylight
+// under the new floor has no roof left and is named in the message.
+TEST_F(DerivacionForjadosTest, LoElegidoSigueASuSitio) {
+    Planta* p0 = nuevaPlanta("P0", kRect10x6);
+    Espacio* a = sala(p0, "A", kRect10x6);
+    derivarForjados(*edificio, {p0});
+    ObjetoBase* cubierta = conOrigen(a, "TECHO", 3).at(0);
+    cubierta->ponTexto("Construcci\xF3n", "C_PROPIA");
+    auto* contenedor = dynamic_cast<Contenedor*>(cubierta);
+    for (const char* x : {"1", "7"}) {
+        ObjetoBase* v = contenedor->buscarPorNombre(contenedor->crearVentana(cubierta->dameNombre() + "_V", 0, 4));
+        v->ponTexto("X", x);
+        v->ponTexto("Y", "2");
+        v->ponTexto("Anchura", "1");
+        v->ponTexto("Altura", "1");
+    }
+    const std::string lucernarioOeste = cubierta->dameHijo(0)->dameNombre();
+    const std::string lucernarioEste = cubierta->dameHijo(1)->dameNombre();
+
+    Planta* p1 = nuevaPlanta("P1", {{5, 0}, {10, 0}, {10, 6}, {5, 6}}, 3, "P0");
+    sala(p1, "Arriba", {{5, 0}, {10, 0}, {10, 6}, {5, 6}});
+    derivarForjados(*edificio, {p1});
+    EXPECT_EQ(faltas(), std::vector<std::string>{});
+    const auto cubiertas = conOrigen(a, "TECHO", 3);
+    ASSERT_EQ(cubiertas.size(), 1u);
+    EXPECT_EQ(txt(cubiertas[0], "Construcci\xF3n"), "C_PROPIA");
+    EXPECT_NEAR(areaPlanta(cubiertas[0]), 30, 1e-3);
+    // Whichever end the skylights were counted from, the one over the west half stays.
+    const bool oesteQueda = cubiertas[0]->dameNumeroHijos() == 1;
+    ASSERT_TRUE(oesteQueda);
+    auto* queda = dynamic_cast<Ventana*>(cubiertas[0]->dameHijo(0));
+    queda->calcularCoordenadas();
+    EXPECT_LT(queda->dameCoordenadas().dameX(0), 5);
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    const std::string texto = guion.ultimoMensaje().texto;
+    EXPECT_NE(texto.find("El hueco"), std::string::npos) << texto;
+    EXPECT_TRUE(texto.find(lucernarioOeste) != std::string::npos || texto.find(lucernarioEste) != std::string::npos)
+        << texto;
+    EXPECT_EQ(texto.find("C_PROPIA"), std::string::npos) << texto;
+}
+
+// Where a ceiling that named nobody gives way to the slab of a floor laid above it, the
+// user is told; its construction goes on in the slab.
+TEST_F(DerivacionForjadosTest, TechoSinVecinoSeNombra) {
+    Planta* p0 = nuevaPlanta("P0", kRect10x6);
+    Espacio* a = sala(p0, "A", kRect10x6);
+    derivarForjados(*edificio, {p0});
+    for (ObjetoBase* s : conOrigen(a, "TECHO")) U::quitar(*a, s);
+    ObjetoBase* techo = a->crearTechoInterior();
+    techo->ponTexto("Construcci\xF3n", "C_FORJADO");
+    U::calcular(techo);
+    const std::string nombre = techo->dameNombre();
+    Planta* p1 = nuevaPlanta("P1", kRect10x6, 3, "P0");
+    sala(p1, "Arriba", kRect10x6);
+    derivarForjados(*edificio, {p1});
+    EXPECT_EQ(faltas(), std::vector<std::string>{});
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_NE(guion.ultimoMensaje().texto.find("El forjado " + nombre), std::string::npos) << guion.ultimoMensaje().texto;
+}
+
+// The check of every side, whatever the space's multiplier: a hole and a double named, each
+// with the floor whose automatic slabs make it again; none for a space that stands for
+// others.
+TEST_F(DerivacionForjadosTest, ComprobacionDeCadaCara) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(Espacio*, Espacio*)> preparar;
+        std::vector<std::string> faltas;
+    };
+    const Caso casos[] = {
+        {"sin cubiertas",
+         [](Espacio* a, Espacio* b) {
+             for (Espacio* e : {a, b})
+                 for (ObjetoBase* s : conOrigen(e, "TECHO")) U::quitar(*e, s);
+         },
+         {"A sin techo en 36.00 m\xB2.", "B sin techo en 24.00 m\xB2."}},
+        {"dos cubiertas con multiplicador 2",
+         [](Espacio* a, Espacio*) {
+             a->ponTexto("Repetidor", "2");
+             ObjetoBase* otra = a->buscarPorNombre(a->crearHijoNombreUnico("A_FE", 3));
+             otra->ponTexto("Origen", "TECHO");
+             U::calcular(otra);
+         },
+         {"A: A_FE00* se solapa con A_FE00* en 36.00 m\xB2 de su techo."}},
+        {"sin suelo a medias",
+         [](Espacio* a, Espacio*) {
+             ObjetoBase* suelo = conOrigen(a, "SUELO").at(0);
+             auto* m = dynamic_cast<Muro*>(suelo);
+             Coordenadas mitad;
+             mitad.reservar(4);
+             for (auto [i, x, y] : {std::tuple{0, 0.0f, 6.0f}, {1, 3.0f, 6.0f}, {2, 3.0f, 0.0f}, {3, 0.0f, 0.0f}})
+                 mitad.ponPunto(i, x, y, 0);
+             m->ponVertices3D(mitad);
+             m->calcularCoordenadas();
+         },
+         {"A sin suelo en 18.00 m\xB2."}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto caso = nuevoCaso();
+        Planta* p0 = nuevaPlanta("P0", kRect10x6);
+        Espacio* a = sala(p0, "A", {{0, 0}, {6, 0}, {6, 6}, {0, 6}});
+        Espacio* b = sala(p0, "B", {{6, 0}, {10, 0}, {10, 6}, {6, 6}});
+        derivarForjados(*edificio, {p0});
+        c.preparar(a, b);
+        std::vector<std::string> f = faltas();
+        // Piece numbers are the counters' business.
+        for (std::string& linea : f)
+            for (std::size_t p = 0; (p = linea.find("_FE00", p)) != std::string::npos; p += 6) linea[p + 5] = '*';
+        EXPECT_EQ(f, c.faltas);
+        // The calculation's log names them, with the floor that mends them.
+        dameFicheroLog()->inicializar();
+        edificio->comprobar();
+        EXPECT_FALSE(dameFicheroLog()->esCorrecto());
+        bool remedio = false;
+        for (const std::string& m : dameFicheroLog()->dameMensajes())
+            remedio |= m.find("\"Crear Forjados Autom\xE1ticos\" en la planta P0") != std::string::npos;
+        EXPECT_TRUE(remedio);
+        // Made again, the building is whole.
+        derivarForjados(*edificio, {p0});
+        EXPECT_EQ(faltas(), std::vector<std::string>{});
+    }
+    // A space that stands for others holds no slab and is not checked.
+    const auto caso = nuevoCaso();
+    Planta* p0 = nuevaPlanta("P0", kRect10x6);
+    Espacio* m = nuevoEspacio(p0, "M", kRect10x6);
+    m->ponEntero("Multiplicado", 1);
+    EXPECT_EQ(faltas(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace prueba
