@@ -1,0 +1,414 @@
+// The roofs, slabs and ground floors follow whatever road changes the floors, in the main
+// window on a real display (Xvfb), on the example, the house in Burgos and the block of
+// flats in Valencia: a floor laid by "Crear Planta" over the example and deleted from the
+// tree, a multiplier raised after the slabs were laid (and set 2 -> 1 -> 2) in the floor's
+// dialog, a room split under the second of two floors laid on its floor or under a
+// multiplied floor, a slab the user made adiabatic or a party wall through a multiplier set
+// and set back, "Muros" laid over a ceiling that named nobody. Each building is calculated
+// by `calcular` as "Calcular" does, and the figures compared with those of the same
+// building laid so from the start; what cannot be calculated is named in the ill-defined
+// list.
+#include "zendamain/qt/tests3d/VentanaConEditor.h"
+
+#include "climate/Defectos.h"
+#include "common/prueba/ArbolEjecucion.h"
+#include "common/prueba/Ficheros.h"
+#include "editor2d/TforVentanaPlanta.h"
+#include "editor2d/TforVentanaPoligono.h"
+#include "editor2d/nucleo/EditorPlano.h"
+#include "editor3d/TFormVisualizacion3D.h"
+#include "editor3d/TforVentanaArbol.h"
+#include "editor3d/nucleo/CreacionElementos.h"
+#include "editor3d/nucleo/DivisionEspacios.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
+#include "model/Muro.h"
+#include "model/Planta.h"
+#include "model/tests/AreaEnPlanta.h"
+#include "platform/qt/TextoQt.h"
+#include "tools/tests/EjecucionPrueba.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <cmath>
+#include <iostream>
+#include <map>
+
+namespace {
+
+using namespace prueba;
+
+std::string textoDe(ObjetoBase* o, const char* propiedad) {
+    std::string v;
+    if (o) o->dameTexto(propiedad, v);
+    return v;
+}
+
+// What `calcular` says of a project: its exit code, its output, and the building's heating
+// and cooling demand (kWh/m2 a year) when it calculated.
+struct Calculo {
+    int codigo = -1;
+    std::string salida;
+    double calefaccion = NAN, refrigeracion = NAN;
+    bool calculado() const { return codigo == 0 || codigo == 2; }
+};
+
+class ForjadosDerivados : public VentanaConEditor {
+protected:
+    void SetUp() override {
+        VentanaConEditor::SetUp();
+        if (HasFatalFailure()) return;
+        ponerDefectos();
+        abrir3D();
+    }
+    // The example holds no defaults: the slabs made take these, its roofs' among them.
+    static void ponerDefectos() {
+        Defectos* d = Defectos::dameInstancia();
+        d->CUConstruccion = d->ForjadosExteriores = "Cubierta plana";
+        d->PEConstruccionH = "Forjado sanitario con XPS 5 cm";
+        d->ForjadosTerreno = "Forjado sanitario con XPS 5 cm";
+        d->PEConstruccionV = d->TEConstruccion = "Muro de ladrillo";
+        d->ParticionesInterioresConstruccion = "Tabique LH sencillo enlucido";
+    }
+    void reabrir() {
+        reabrirEjemplo();
+        ponerDefectos();
+    }
+
+    Edificio& edificio() { return *Edificio::dameInstanciaExistente(); }
+    template <class T>
+    T* buscar(const std::string& nombre) {
+        return dynamic_cast<T*>(edificio().buscarPorNombre(nombre));
+    }
+    Espacio* espacio(const std::string& nombre) {
+        for (int i = 0; i < edificio().dameNumeroHijos(); ++i)
+            if (auto* e = dynamic_cast<Espacio*>(edificio().dameHijo(i)->buscarPorNombre(nombre))) return e;
+        return nullptr;
+    }
+
+    std::string guardarComo(const std::string& nombre) {
+        const std::string ruta = base + "/Datos/" + nombre;
+        ventana->ponElegirFichero([ruta](bool) { return ruta; });
+        EXPECT_TRUE(ventana->guardar()) << textosMensajes();
+        return ruta;
+    }
+    // A project file opened in the window, the one open closed without saving.
+    void abrir(const std::string& fichero) {
+        guion.vaciar();
+        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+        ASSERT_TRUE(ventana->abrirProyecto(fichero)) << textosMensajes();
+        guion.vaciar();
+        abrir3D();
+    }
+    // A fixture copied beside the example and opened.
+    void abrirFixture(const std::string& nombre) {
+        const std::string copia = base + "/Datos/" + nombre;
+        fs::copy_file(std::string(ZENDA_DATOS_PRUEBA) + "/" + nombre, copia, fs::copy_options::overwrite_existing);
+        abrir(copia);
+    }
+
+    // The project saved under `nombre` and calculated by `calcular`.
+    Calculo calcular(const std::string& nombre) {
+        const std::string fichero = guardarComo(nombre);
+        return calcularFichero(fichero);
+    }
+    static Calculo calcularFichero(const std::string& fichero) {
+        const fs::path arbol = fs::path(ZENDA_TEST_TMP) / ("calculo_" + fs::path(fichero).stem().string());
+        const Salida s = ejecutar(arbolDeCalculo(arbol, ZENDA_STAGE, fichero), arbol / "calcular");
+        Calculo c;
+        c.codigo = s.codigo;
+        c.salida = s.salida + s.errores;
+        const std::vector<double> d = demandasCalculadas(s.salida);
+        if (d.size() >= 2) c.calefaccion = d[0], c.refrigeracion = d[1];
+        std::cout << fs::path(fichero).filename().string() << ": salida " << s.codigo << ", calefaccion "
+                  << c.calefaccion << ", refrigeracion " << c.refrigeracion << " kWh/m2\n";
+        return c;
+    }
+
+    // "Crear Planta" through the real floor dialog: over `anterior`, equal to it, with its
+    // spaces ("Aceptar Espacios Anteriores").
+    Planta* plantaIgualA(const std::string& anterior, const std::string& nueva) {
+        bool dialogoVisto = false;
+        QTimer::singleShot(200, [&] {
+            auto* d = qobject_cast<TforVentanaPlanta*>(QApplication::activeModalWidget());
+            if (!d) return;
+            dialogoVisto = true;
+            for (const char* lista : {"cbPlantaAnterior", "cbPlanta"}) {
+                auto* c = d->findChild<QComboBox*>(lista);
+                c->setCurrentIndex(c->findText(aUnicode(anterior)));
+            }
+            QTest::mouseClick(d->findChild<QCheckBox*>("cbEspacio"), Qt::LeftButton);
+            QTest::mouseClick(d->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+        });
+        editor->dameAccion("btnCrearPlanta")->trigger();
+        EXPECT_TRUE(dialogoVisto);
+        return buscar<Planta>(nueva);
+    }
+    // An element of the building deleted with "Eliminar" of its node's menu in the building
+    // tree, confirmed.
+    void eliminarDesdeElArbol(const std::string& nombre) {
+        if (!editor->dameVentanaArbol().isVisible()) editor->dameAccion("btnArbol")->trigger();
+        TforVentanaArbol& arbol = editor->dameVentanaArbol();
+        QTreeWidgetItem* nodo = VentanaConEditor::buscar(arbol.dameArbol(), nombre);
+        ASSERT_NE(nodo, nullptr) << nombre;
+        QMenu* menu = arbol.PopupMenu2Popup(nodo);
+        ASSERT_TRUE(menu && !menu->actions().isEmpty());
+        QAction* eliminar = nullptr;
+        for (QAction* a : menu->actions().front()->menu()->actions())
+            if (a->text() == "Eliminar") eliminar = a;
+        ASSERT_NE(eliminar, nullptr);
+        guion.encolarRespuesta(true);
+        eliminar->trigger();
+        ASSERT_EQ(edificio().buscarPorNombre(nombre), nullptr) << textosMensajes();
+    }
+    // The plan area of what holds a side of a space: its own horizontal pieces there and the
+    // interior pieces of the spaces across that name it (each once).
+    double areaQueLoSostiene(Espacio& e, bool techo) {
+        double area = 0;
+        for (int p = 0; p < edificio().dameNumeroHijos(); ++p) {
+            ObjetoBase* planta = edificio().dameHijo(p);
+            for (int i = 0; i < planta->dameNumeroHijos(); ++i) {
+                auto* otro = dynamic_cast<Espacio*>(planta->dameHijo(i));
+                for (int k = 0; otro && k < otro->dameNumeroHijos(); ++k) {
+                    auto* m = dynamic_cast<Muro*>(otro->dameHijo(k));
+                    if (!m || m->dameNumeroVertices() < 3) continue;
+                    const bool enTecho = m->estaEnTecho(), enSuelo = m->estaEnSuelo();
+                    if (!enTecho && !enSuelo) continue;
+                    const bool propia = otro == &e && (techo ? enTecho : enSuelo);
+                    const bool nombrada = otro != &e && m->dameTipo() == 5 && textoDe(m, "Vecino") == e.dameNombre() &&
+                                          textoDe(m, "TipoParamento") != "MEDIANERA" && (techo ? enSuelo : enTecho);
+                    if (propia || nombrada) area += areaEnPlanta(m);
+                }
+            }
+        }
+        return area;
+    }
+    void sostenidoUnaVez(Espacio& e) {
+        SCOPED_TRACE(e.dameNombre());
+        EXPECT_NEAR(areaQueLoSostiene(e, true), e.dameArea(), 1e-2);
+        EXPECT_NEAR(areaQueLoSostiene(e, false), e.dameArea(), 1e-2);
+    }
+};
+
+// The text of a project with the floor `planta` standing for `valor` floors from the start.
+std::string conMultiplicador(std::string texto, const std::string& planta, const std::string& valor) {
+    const std::size_t r = texto.find("\"" + planta + "\" = FLOOR");
+    const std::size_t forma = texto.find("      SHAPE", r);
+    const std::size_t antes = texto.find("      MULTIPLIER", r);
+    if (antes != std::string::npos && antes < forma) texto.erase(antes, texto.find('\n', antes) + 1 - antes);
+    texto.insert(texto.find("      SHAPE", r), "      MULTIPLIER    = " + valor + "\n");
+    return texto;
+}
+
+// "Crear Planta" laying P02 over the example with its spaces, then P02 deleted from the
+// building tree: P01 gets its roofs back, whole, and calculates as the example whose roofs
+// were deleted and laid again by "Crear Forjados Automáticos".
+TEST_F(ForjadosDerivados, PlantaCopiadaYBorradaDevuelveLasCubiertas) {
+    for (const char* n : {"P01_E01_Techo", "P01_E02_Techo"}) eliminarDesdeElArbol(n);
+    crearForjadosAutomaticos(*buscar<Planta>("P01"));
+    for (const char* n : {"P01_E01", "P01_E02"}) sostenidoUnaVez(*espacio(n));
+    const Calculo ejemplo = calcular("Recubierto.CTE");
+    ASSERT_TRUE(ejemplo.calculado()) << ejemplo.salida;
+    reabrir();
+    ASSERT_NE(plantaIgualA("P01", "P02"), nullptr) << textosMensajes();
+    for (const char* n : {"P01_E01", "P01_E02"}) EXPECT_EQ(espacio(n)->dameTecho(), nullptr) << n;
+    eliminarDesdeElArbol("P02");
+    for (const char* n : {"P01_E01", "P01_E02"}) sostenidoUnaVez(*espacio(n));
+    const Calculo despues = calcular("SinP02.CTE");
+    ASSERT_TRUE(despues.calculado()) << despues.salida;
+    EXPECT_NEAR(despues.calefaccion, ejemplo.calefaccion, 0.01);
+    EXPECT_NEAR(despues.refrigeracion, ejemplo.refrigeracion, 0.01);
+}
+
+// A multiplier set in the floor's dialog after the slabs were laid, on the example with P02
+// copied over P01, the house in Burgos and the block in Valencia (2 -> 1 -> 2): each
+// multiplied state calculates, with the figures of the same building laid at that
+// multiplier from the start ("Crear Forjados AutomÃ¡ticos" on a floor that stood for as
+// many already).
+TEST_F(ForjadosDerivados, MultiplicadorTrasLosForjados) {
+    struct Caso {
+        const char* nombre;
+        const char* fixture;   // empty: the example with P02 copied over P01
+        const char* planta;
+        std::vector<const char*> valores;
+    };
+    const Caso casos[] = {
+        {"ejemplo", "", "P02", {"2"}},
+        {"casa en Burgos", "CasaBurgos.CTE", "Planta_201", {"2"}},
+        {"bloque en Valencia", "BloqueValencia.CTE", "P03", {"1", "2"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        if (*c.fixture) {
+            abrirFixture(c.fixture);
+            // "Continuar cálculos aunque no se cumplan los requisitos mínimos", as the walks
+            // that drew them did: the demand is calculated although the houses fail them.
+            edificio().ponTexto("Parar c\xE1lculos", "NO");
+        } else {
+            reabrir();
+            ASSERT_NE(plantaIgualA("P01", "P02"), nullptr);
+        }
+        const std::string antes = guardarComo(std::string("Antes_") + c.planta + ".CTE");
+        Planta* planta = buscar<Planta>(c.planta);
+        ASSERT_NE(planta, nullptr);
+        for (const char* valor : c.valores) cambiarMultiplicador(*planta, valor);
+        const Calculo multiplicado = calcular(std::string("Multiplicado_") + c.planta + ".CTE");
+        ASSERT_TRUE(multiplicado.calculado()) << multiplicado.salida;
+
+        // The same building, its floor standing for as many from the start.
+        const std::string desde = base + "/Datos/Desde_" + c.planta + ".CTE";
+        escribirBytes(desde, conMultiplicador(leer(antes), c.planta, c.valores.back()));
+        abrir(desde);
+        crearForjadosAutomaticos(*buscar<Planta>(c.planta));
+        const Calculo desdeElPrincipio = calcular(std::string("DesdeElPrincipio_") + c.planta + ".CTE");
+        ASSERT_TRUE(desdeElPrincipio.calculado()) << desdeElPrincipio.salida;
+        EXPECT_NEAR(multiplicado.calefaccion, desdeElPrincipio.calefaccion, 0.01);
+        EXPECT_NEAR(multiplicado.refrigeracion, desdeElPrincipio.refrigeracion, 0.01);
+    }
+}
+
+// A room split by the 3D editor's dividing line under the second of two towers laid on its
+// floor, and under a floor that stands for two: each piece's ceiling is held once, by the
+// tower's floor naming it or by adiabatic pieces of its own.
+TEST_F(ForjadosDerivados, DivisionesBajoOtrasPlantas) {
+    struct Caso {
+        const char* nombre;
+        bool multiplicada;
+    };
+    for (const Caso& c : {Caso{"bajo la segunda torre", false}, Caso{"bajo una planta multiplicada", true}}) {
+        SCOPED_TRACE(c.nombre);
+        reabrir();
+        // On P01 (P01_E01 over x 0-6, P01_E02 over 6-10): a tower over each room.
+        crearForjadosAutomaticos(*plantaSobre("P01", 2.7f, 0, 6));
+        Planta* segunda = plantaSobre("P01", 2.7f, 6, 10);
+        crearForjadosAutomaticos(*segunda);
+        if (c.multiplicada) cambiarMultiplicador(*segunda, "2");
+        guion.vaciar();
+        // The line across P01_E02 at x = 8, picked on the floor's outline.
+        anadirPuntoDivision("P01", 0, {8, 0});
+        const PulsacionDivision r = anadirPuntoDivision("P01", 0, {8, 5});
+        ASSERT_NE(r.nuevo, nullptr) << textosMensajes();
+        for (const char* n : {"P01_E01", "P01_E02"}) sostenidoUnaVez(*espacio(n));
+        sostenidoUnaVez(*r.nuevo);
+        const Calculo calculo = calcular(std::string("Dividido") + (c.multiplicada ? "M" : "") + ".CTE");
+        EXPECT_TRUE(calculo.calculado()) << calculo.salida << textosMensajes();
+    }
+}
+
+// What "Calcular" refuses, whatever the space's own multiplier: a ceiling held twice (the
+// example's first room with a second roof, standing for two rooms), and the example with
+// both roofs deleted from the tree, each room named.
+TEST_F(ForjadosDerivados, LoQueCalcularRechaza) {
+    {
+        SCOPED_TRACE("dos cubiertas");
+        std::string texto = leer(copia);
+        const std::size_t ini = texto.find("            \"P01_E01_Techo\" = ROOF");
+        const std::size_t fin = texto.find("            \"P01_E01_PE002\"", ini);
+        std::string otra = texto.substr(ini, fin - ini);
+        otra.replace(otra.find("P01_E01_Techo"), 13, "P01_E01_Techo2");
+        texto.insert(fin, otra);
+        const std::size_t multiplicador = texto.find("MULTIPLIER        = 1", texto.find("\"P01_E01\" = SPACE"));
+        texto.replace(multiplicador, 21, "MULTIPLIER        = 2");
+        const std::string fichero = base + "/Datos/DobleTecho.CTE";
+        escribirBytes(fichero, texto);
+        const Calculo c = calcularFichero(fichero);
+        EXPECT_EQ(c.codigo, 1) << c.salida;
+        EXPECT_NE(c.salida.find("P01_E01_Techo se solapa con P01_E01_Techo2 en 30.00 m"),
+                  std::string::npos)
+            << c.salida;
+    }
+    {
+        SCOPED_TRACE("sin cubiertas");
+        reabrir();
+        for (const char* n : {"P01_E01_Techo", "P01_E02_Techo"}) eliminarDesdeElArbol(n);
+        const Calculo c = calcular("SinCubiertas.CTE");
+        EXPECT_EQ(c.codigo, 1) << c.salida;
+        EXPECT_NE(c.salida.find("P01_E01 sin techo en 30.00 m"), std::string::npos) << c.salida;
+        EXPECT_NE(c.salida.find("P01_E02 sin techo en 20.00 m"), std::string::npos) << c.salida;
+    }
+}
+
+// The slab between P01 and the copied P02 made adiabatic by the user, and a party wall held
+// by each side as a file may hold it: the floor's multiplier 1 -> 2 -> 1 in its dialog keeps
+// both kinds, and gives the file back as it was.
+TEST_F(ForjadosDerivados, MultiplicadorIdaYVueltaConservaElTipo) {
+    ASSERT_NE(plantaIgualA("P01", "P02"), nullptr);
+    Espacio* alto1 = espacio("P02_E01");
+    Espacio* alto2 = espacio("P02_E02");
+    ASSERT_TRUE(alto1 && alto2);
+    std::string suelo1, suelo2;
+    for (int i = 0; i < alto1->dameNumeroHijos(); ++i)
+        if (textoDe(alto1->dameHijo(i), "Vecino") == "P01_E01") suelo1 = alto1->dameHijo(i)->dameNombre();
+    for (int i = 0; i < alto2->dameNumeroHijos(); ++i)
+        if (textoDe(alto2->dameHijo(i), "Vecino") == "P01_E02") suelo2 = alto2->dameHijo(i)->dameNombre();
+    ASSERT_FALSE(suelo1.empty() || suelo2.empty());
+    alto1->buscarPorNombre(suelo1)->ponTexto("TipoParamento", "ADIABATICO");
+    // The party wall as a file holds it: each side its own piece, naming nobody.
+    std::string texto = leer(guardarComo("Tipos.CTE"));
+    const std::size_t r = texto.find("\"" + suelo2 + "\" = INTERIOR-WALL");
+    const std::size_t tipo = texto.find("INT-WALL-TYPE = STANDARD", r);
+    texto.replace(tipo, 24, "INT-WALL-TYPE = PARTY_WALL");
+    const std::size_t vecino = texto.find("                  NEXT-TO", tipo);
+    texto.erase(vecino, texto.find('\n', vecino) + 1 - vecino);
+    const std::string techo = "            \"P01_E02_Medianera\" = INTERIOR-WALL\n"
+                              "                  INT-WALL-TYPE = PARTY_WALL  \n"
+                              "                  CONSTRUCTION  = \"Forjado sanitario con XPS 5 cm\"  \n"
+                              "                  LOCATION      = TOP  \n"
+                              "                      ..\n";
+    texto.insert(texto.find("            \"P01_E02_Solera\""), techo);
+    const std::string fichero = base + "/Datos/Tipos.CTE";
+    escribirBytes(fichero, texto);
+    abrir(fichero);
+    const std::string antes = leer(guardarComo("TiposAntes.CTE"));
+    Planta* p02 = buscar<Planta>("P02");
+    cambiarMultiplicador(*p02, "2");
+    const Calculo multiplicado = calcular("TiposDos.CTE");
+    EXPECT_TRUE(multiplicado.calculado()) << multiplicado.salida;
+    cambiarMultiplicador(*p02, "1");
+    EXPECT_EQ(textoDe(buscar<ObjetoBase>(suelo1), "TipoParamento"), "ADIABATICO");
+    EXPECT_EQ(textoDe(buscar<ObjetoBase>(suelo2), "TipoParamento"), "MEDIANERA");
+    const auto sinCodigo = [](std::string t) { return t.substr(0, t.rfind("$CODE")); };
+    EXPECT_EQ(sinCodigo(leer(guardarComo("TiposDespues.CTE"))), sinCodigo(antes));
+}
+
+// The plan editor's "Muros" on a floor laid over a room whose ceiling is an interior slab
+// naming nobody: the slab laid above takes its place, and the user is told which piece went.
+TEST_F(ForjadosDerivados, MurosSobreUnTechoSinVecinoLoDice) {
+    std::string texto = leer(copia);
+    const std::size_t r = texto.find("            \"P01_E01_Techo\" = ROOF");
+    texto.replace(r, std::string("            \"P01_E01_Techo\" = ROOF").size(),
+                  "            \"P01_E01_Techo\" = INTERIOR-WALL\n                  INT-WALL-TYPE = STANDARD  ");
+    const std::string fichero = base + "/Datos/TechoSinVecino.CTE";
+    escribirBytes(fichero, texto);
+    abrir(fichero);
+    TforVentanaPoligono* plano = abrirPlano();
+    ASSERT_NE(plano, nullptr);
+    EditorPlano& e = plano->dameEditor();
+    guion.vaciar();
+    const std::string nueva = e.crearPlanta([](Planta& p) {
+        p.ponTexto("PlantaAnterior", "P01");
+        p.ponTexto("Z", "2.7");
+        p.ponTexto("AlturaEspacios", "2.7");
+        p.ponPlantaIgual("P01");
+        p.ponEntero("AceptarCosas", 2);
+        return true;
+    });
+    ASSERT_FALSE(nueva.empty());
+    QTest::mouseClick(qobject_cast<QToolButton*>(plano->control("btnCrearMuros")), Qt::LeftButton);
+    bool dicho = false;
+    for (const auto& m : guion.dameMensajes()) dicho |= m.texto.find("P01_E01_Techo") != std::string::npos;
+    EXPECT_TRUE(dicho) << textosMensajes();
+    EXPECT_EQ(espacio("P01_E01")->buscarPorNombre("P01_E01_Techo"), nullptr);
+    sostenidoUnaVez(*espacio("P01_E01"));
+}
+
+}  // namespace
