@@ -2,9 +2,12 @@
 // main window on a real display (Xvfb): tools switched, picks and drags on vertex
 // spheres, walls, floors and the sky, the menus of the view and of the building tree
 // (whose "Editar" is cancelled), "Fin", "Nuevo Elemento", the floor list, saving and
-// reopening. After every step the model is checked (ModeloValido.h), the tree's nodes
-// must find live elements, and the project saved, read back and saved again keeps its
-// records.
+// reopening, from the example with a floor over it, the house in Burgos, a podium with two
+// towers and a shop under a smaller flat. After every step the model is checked
+// (ModeloValido.h: every side of every space that holds a surface held once among it), the
+// tree's nodes must find live elements, the project saved, read back and saved again keeps
+// its records, and its slabs are those the derivation makes afresh from the geometry read
+// back. Deleting a floor or a ceiling by hand is left out: the hole it opens is the user's.
 //
 // ZENDA_SECUENCIA_SEMILLAS ("7" or "1-10") and ZENDA_SECUENCIA_PASOS choose the run; a
 // failure names its seed and step, and the run of that seed alone repeats it.
@@ -17,6 +20,7 @@
 #include "editor2d/TforVentanaEditarPlanta.h"
 #include "editor3d/LineasEditor3D.h"
 #include "editor3d/TforVentanaArbol.h"
+#include "model/EnvolventeHorizontal.h"
 #include "model/RequisitosMinimos.h"
 
 #include <QAbstractButton>
@@ -198,7 +202,7 @@ protected:
             for (QAction* a : m->actions()) {
                 if (a->isSeparator() || !a->isEnabled() || !a->isVisible()) continue;
                 if (a->menu()) recorrer(a->menu(), camino);
-                else hojas.emplace_back(a, camino);
+                else if (!borraUnForjado(a, m)) hojas.emplace_back(a, camino);
             }
         };
         recorrer(menu, {});
@@ -217,6 +221,15 @@ protected:
             if (viva) viva->trigger();
         });
         return texto;
+    }
+
+    // Whether `accion` of the element menu `menu` deletes a floor or a ceiling by hand: left
+    // out, as a hole the user opens is no road of the slabs (it is named at "Calcular").
+    static bool borraUnForjado(QAction* accion, QMenu* menu) {
+        if (accion->text() != "Eliminar") return false;
+        Edificio* edificio = Edificio::dameInstanciaExistente();
+        ObjetoBase* e = edificio ? edificio->buscarPorNombre(desdeUnicode(menu->title())) : nullptr;
+        return e && dynamic_cast<Muro*>(e) && EnvolventeHorizontal::esHorizontal(e);
     }
 
     // The world points a step aims at.
@@ -436,6 +449,9 @@ protected:
             marcarComprobacionRequisitos(Edificio::dameInstanciaExistente());
             if (!EscritorProyecto(*proyecto, *carpetas).escribirProyecto(segundo, 0))
                 return faltas + "no se guarda lo leido\n";
+            // The slabs are what the derivation makes afresh from the geometry read back.
+            if (const std::string d = diferenciasConLaDerivacion(); !d.empty())
+                faltas += "los forjados no son los que da la geometria:\n" + d;
         }
         const std::string cambios = diferencia(comoSeLeen(registros(leer(primero))), comoSeLeen(registros(leer(segundo))));
         if (!cambios.empty()) faltas += "guardado, leido y guardado otra vez difiere:\n" + cambios;
@@ -466,9 +482,14 @@ protected:
 };
 
 TEST_F(SecuenciasEditor3D, ComandosAlAzar) {
-    const int pasos = entornoEntero("ZENDA_SECUENCIA_PASOS", 40);
-    for (unsigned semilla : semillas({1, 2})) {
+    const int pasos = entornoEntero("ZENDA_SECUENCIA_PASOS", 25);
+    const std::string dosPlantas = inicial;
+    for (unsigned semilla : semillas({1, 2, 3, 4})) {
         SCOPED_TRACE(semilla);
+        // Each seed starts from one of the buildings in turn: the example with a floor over
+        // it, the house in Burgos, a podium with two towers, a shop under a smaller flat.
+        const int k = static_cast<int>(semilla - 1) % 4;
+        inicial = k == 0 ? dosPlantas : edificioDePartida(k);
         guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
         ASSERT_TRUE(ventana->abrirProyecto(inicial)) << textosMensajes();
         abrir3D();

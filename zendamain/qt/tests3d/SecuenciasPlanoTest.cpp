@@ -2,11 +2,14 @@
 // editor, in the main window on a real display (Xvfb): floors made (with and without an
 // outline, copied from the floor below, or cancelled), spaces drawn by rectangle and by
 // vertices, vertices deleted down to none, floors and spaces deleted, walls made, a 3D
-// tool begun and left on while the plan editor works, saving and reopening. After every
-// step every floor and space of the model is in the project as "Guardar" writes it and
-// reads back with the same outline, but the one a 3D tool is drawing with fewer than three
-// vertices; and the file read back and written again keeps its floor, space and polygon
-// records.
+// tool begun and left on while the plan editor works, multipliers changed, saving and
+// reopening, from the example, the house in Burgos, a podium with two towers and a shop
+// under a smaller flat. After every step every floor and space of the model is in the
+// project as "Guardar" writes it and reads back with the same outline, but the one a 3D
+// tool is drawing with fewer than three vertices; the file read back and written again
+// keeps its floor, space and polygon records; every side of every space that holds a
+// surface is held once; and the slabs are those the derivation makes afresh from the
+// geometry read back.
 //
 // ZENDA_SECUENCIA_SEMILLAS ("7" or "1-10") and ZENDA_SECUENCIA_PASOS choose the run; a
 // failure names its seed and step, and the run of that seed alone repeats it.
@@ -31,6 +34,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -301,7 +305,35 @@ protected:
             return "Borrar " + std::to_string(borrar) + " de " + std::to_string(n) + ": quedan " +
                    std::to_string(p ? p->dameNumeroVertices() : 0);
         }
-        if (tipo < 62) return "planta " + elegirEnLista("cbListaPlantas");
+        if (tipo < 58) return "planta " + elegirEnLista("cbListaPlantas");
+        if (tipo < 60) {
+            // A vertex of the outline under edit dragged somewhere near.
+            Poligono* p = plano->dameEditor().poligonoActual;
+            if (!p || p->dameNumeroVertices() == 0) return "Mover sin vertices";
+            herramienta("btnDesplaza");
+            const int k = dado(p->dameNumeroVertices());
+            double x = 0, y = 0;
+            plano->dameEditor().rejilla.colocacion.aPlano(p->dameX(k), p->dameY(k), x, y);
+            const double dx = real(-1.5, 1.5), dy = real(-1.5, 1.5);
+            arrastre(x, y, x + dx, y + dy);
+            return "Mover vertice " + std::to_string(k + 1) + " de '" + plano->dameEditor().espacioActual + "'";
+        }
+        if (tipo < 62) {
+            // A coordinate of a vertex typed into the grid.
+            auto* rejilla = qobject_cast<QTableWidget*>(plano->control("SG_Capas"));
+            Poligono* p = plano->dameEditor().poligonoActual;
+            if (!rejilla || !p || p->dameNumeroVertices() == 0) return "Rejilla sin vertices";
+            const int fila = 1 + dado(p->dameNumeroVertices()), columna = 1 + dado(2);
+            char texto[32];
+            std::snprintf(texto, sizeof texto, "%.2f", real(-2, columna == 1 ? 12 : 8));
+            ejecutar([&] {
+                QTableWidgetItem* celda = rejilla->item(fila, columna);
+                if (!celda) rejilla->setItem(fila, columna, celda = new QTableWidgetItem);
+                celda->setText(texto);
+            });
+            return "Rejilla fila " + std::to_string(fila) + " columna " + std::to_string(columna) + " = " + texto +
+                   " en '" + plano->dameEditor().espacioActual + "'";
+        }
         if (tipo < 70) return "espacio " + elegirEnLista("cbEspacio");
         if (tipo < 74) {
             const std::string planta = plano->dameEditor().plantaActual;
@@ -361,6 +393,9 @@ protected:
             marcarComprobacionRequisitos(Edificio::dameInstanciaExistente());
             if (!EscritorProyecto(*proyecto, *carpetas).escribirProyecto(segundo, 0))
                 return faltas + "no se guarda lo leido\n";
+            // The slabs are what the derivation makes afresh from the geometry read back.
+            if (const std::string d = diferenciasConLaDerivacion(); !d.empty())
+                faltas += "los forjados no son los que da la geometria:\n" + d;
         }
         for (const auto& e : antes) {
             const auto l = leidos.find(e.first);
@@ -411,12 +446,14 @@ protected:
 };
 
 TEST_F(SecuenciasPlano, ComandosAlAzar) {
-    const int pasos = entornoEntero("ZENDA_SECUENCIA_PASOS", 30);
-    for (unsigned semilla : semillas({1, 2})) {
+    const int pasos = entornoEntero("ZENDA_SECUENCIA_PASOS", 20);
+    for (unsigned semilla : semillas({1, 2, 3, 4})) {
         SCOPED_TRACE(semilla);
+        // Each seed starts from one of the buildings in turn.
+        const std::string partida = edificioDePartida(static_cast<int>(semilla) - 1);
         guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
-        ventana->ponElegirFichero([this](bool guardar) { return guardar ? guardado : copia; });
-        ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
+        ventana->ponElegirFichero([this, partida](bool guardar) { return guardar ? guardado : partida; });
+        ASSERT_TRUE(ventana->abrirProyecto(partida)) << textosMensajes();
         plano = abrirPlano();
         ASSERT_NE(plano, nullptr);
         recorrer(semilla, pasos);
