@@ -1,0 +1,109 @@
+// Cost of the check that every space's ceiling and floor is held once, where it weighs: in
+// every save, "Calcular" and report the project is written and each space's sides checked.
+// The projects are realistic ones of 1,000 and 4,000 spaces: the bundled example's floor
+// stacked in towers, with the slabs the derivation lays between the storeys (each room's
+// floor names the room under it, a roof only on top) and the ground floors. Writing 4,000
+// should cost within five times what writing 1,000 does. The derivation that lays them is
+// timed too, for a whole tower, as "Crear Forjados Automáticos" on every floor would.
+#include "ProyectoBench.h"
+
+#include "app/EscritorProyecto.h"
+#include "app/LectorProyecto.h"
+#include "model/DerivacionForjados.h"
+#include "model/Edificio.h"
+#include "model/FaltasForjados.h"
+#include "model/Planta.h"
+#include "platform/PaginasGrandes.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+std::vector<Planta*> plantas() {
+    std::vector<Planta*> v;
+    Edificio* e = Edificio::dameInstancia("Edificio");
+    for (int i = 0; i < e->dameNumeroHijos(); ++i)
+        if (auto* p = dynamic_cast<Planta*>(e->dameHijo(i))) v.push_back(p);
+    return v;
+}
+
+// The generated project with its slabs laid, written once per size; its path.
+std::string proyectoConForjados(int espacios) {
+    static std::map<int, std::string> hechos;
+    if (auto it = hechos.find(espacios); it != hechos.end()) return it->second;
+    const std::string generado = bench::escribirProyectoGenerado(espacios);
+    const std::string fichero =
+        (bench::carpetaBench() / "Datos" / ("Forjados" + std::to_string(espacios) + ".CTE")).string();
+    bench::Iteracion iteracion;
+    LectorProyecto lector(*iteracion.proyecto, *dameDirectorios());
+    if (!lector.leerProyecto(generado)) return {};
+    derivarForjados(*Edificio::dameInstancia("Edificio"), plantas());
+    EscritorProyecto(*iteracion.proyecto, *dameDirectorios()).escribirProyecto(fichero, 0);
+    return hechos[espacios] = fichero;
+}
+
+// Writing the project opened beforehand, as every save does; the faults the check found
+// are counted (none in a project whose slabs were laid).
+void BM_EscribirProyectoConForjados(benchmark::State& estado) {
+    const std::string fichero = proyectoConForjados(static_cast<int>(estado.range(0)));
+    const std::string salida = (bench::carpetaBench() / "Datos" / "Escrito.CTE").string();
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        auto iteracion = std::make_unique<bench::Iteracion>();
+        LectorProyecto lector(*iteracion->proyecto, *dameDirectorios());
+        if (fichero.empty() || !lector.leerProyecto(fichero)) estado.SkipWithError("el proyecto no se ha le\xED" "do");
+        estado.ResumeTiming();
+        EscritorProyecto escritor(*iteracion->proyecto, *dameDirectorios());
+        benchmark::DoNotOptimize(escritor.escribirProyecto(salida, 0));
+        estado.PauseTiming();
+        estado.counters["espacios"] = Edificio::dameInstancia("Edificio")->dameNumeroHijos() * 2.0;
+        estado.counters["faltas"] = static_cast<double>(dameFicheroLog()->dameMensajes().size());
+        iteracion.reset();
+        estado.ResumeTiming();
+    }
+}
+
+// The check alone over the whole building.
+void BM_ComprobarForjados(benchmark::State& estado) {
+    const std::string fichero = proyectoConForjados(static_cast<int>(estado.range(0)));
+    auto iteracion = std::make_unique<bench::Iteracion>();
+    LectorProyecto lector(*iteracion->proyecto, *dameDirectorios());
+    if (fichero.empty() || !lector.leerProyecto(fichero)) estado.SkipWithError("el proyecto no se ha le\xED" "do");
+    for (auto _ : estado) benchmark::DoNotOptimize(faltasForjados(*Edificio::dameInstancia("Edificio")));
+}
+
+// Laying the slabs of every floor of the generated project (nothing laid between storeys yet).
+void BM_DerivarForjados(benchmark::State& estado) {
+    const std::string fichero = bench::escribirProyectoGenerado(static_cast<int>(estado.range(0)));
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        auto iteracion = std::make_unique<bench::Iteracion>();
+        LectorProyecto lector(*iteracion->proyecto, *dameDirectorios());
+        if (!lector.leerProyecto(fichero)) estado.SkipWithError("el proyecto no se ha le\xED" "do");
+        const std::vector<Planta*> todas = plantas();
+        estado.ResumeTiming();
+        benchmark::DoNotOptimize(derivarForjados(*Edificio::dameInstancia("Edificio"), todas));
+        estado.PauseTiming();
+        iteracion.reset();
+        estado.ResumeTiming();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_EscribirProyectoConForjados)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ComprobarForjados)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DerivarForjados)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The heap marked for huge pages first, as the programs that open projects do.
+int main(int argc, char** argv) {
+    reservarMontonConPaginasGrandes(kReservaMontonProyecto);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
