@@ -5,6 +5,7 @@
 
 #include "editor3d/nucleo/CopiaPlanta.h"
 #include "editor3d/nucleo/CreacionElementos.h"
+#include "model/Edificio.h"
 #include "model/Planta.h"
 
 void TFormVisualizacion3D::aplicarAceptarCosas(Planta& planta) {
@@ -12,13 +13,18 @@ void TFormVisualizacion3D::aplicarAceptarCosas(Planta& planta) {
     planta.dameEntero("AceptarCosas", cosas);
     if (cosas != 0) copiarPoligonoPlantaIgual(planta);
     switch (cosas) {
-    case 2:
+    case 2: {
         copiarPlantaIgual(planta);
         // Finished, the floor and its spaces take part in the slabs: those between it and
-        // the floor below are laid (the roofs under it give way), and its own roofs.
+        // the floor below are laid (the roofs under it give way), and its own roofs. A
+        // floor that cannot be finished is gone by then.
+        const std::string nombre = planta.dameNombre();
         terminarPlantaDibujada();
-        crearForjadosAutomaticos(planta);
+        Edificio* edificio = Edificio::dameInstanciaExistente();
+        if (auto* terminada = edificio ? dynamic_cast<Planta*>(edificio->buscarPorNombre(nombre)) : nullptr)
+            crearForjadosAutomaticos(*terminada);
         break;
+    }
     case 1: terminarPlantaDibujada(); break;
     case 3:
         crearEspacioAlTerminar_ = true;

@@ -231,13 +231,23 @@ void Derivacion::zonasDe(Cara& c, const std::vector<std::pair<Espacio*, Planta*>
         for (const auto& [otro, plantaOtro] : enfrente) {
             const auto plan = planDe(*otro);
             if (!plan || otro == c.espacio) continue;
-            auto comun = Area::operar(*c.libre, *plan, Op::intersectar);
+            // Two spaces that only touch face each other nowhere: decided on both outlines
+            // whole, so that both sides agree.
+            const auto frente = Area::operar(*c.plan, *plan, Op::intersectar);
+            if (!frente) {
+                c.libre.reset();
+                return;
+            }
+            if (apreciable(frente.get()) <= kAreaTolerada) continue;
+            // Spaces across that overlap share nothing twice: each takes what the ones
+            // before it left.
+            auto comun = Area::operar(*resto, *plan, Op::intersectar);
             resto = operar(resto, *plan, Op::restar);
             if (!comun || !resto) {
                 c.libre.reset();
                 return;
             }
-            if (apreciable(comun.get()) <= kAreaTolerada) continue;
+            if (comun->estaVacia()) continue;
             const bool sustituto = esMultiplicada(propia) || esMultiplicada(*plantaOtro) || multiplicado(*otro);
             c.zonas.push_back({sustituto ? Papel::sustituto : Papel::interior, otro, std::move(comun)});
         }
@@ -278,9 +288,11 @@ void Derivacion::trocear(const Cara& c, const Area& region, Deseada base, std::v
     base.duenno = c.espacio;
     base.techo = c.techo;
     base.z = c.z;
+    // Whole only where nothing else holds any of the side: no other zone, no hand-drawn
+    // piece; what it leaves out is at most a rounded edge.
     auto resto = Area::operar(*c.plan, region, Op::restar);
-    if (resto && apreciable(resto.get()) <= kAreaTolerada && !c.libre->estaVacia() &&
-        apreciable(Area::operar(*c.plan, *c.libre, Op::restar).get()) <= kAreaTolerada) {
+    const auto aMano = Area::operar(*c.plan, *c.libre, Op::restar);
+    if (resto && aMano && c.zonas.size() == 1 && aMano->estaVacia() && apreciable(resto.get()) <= kAreaTolerada) {
         base.entera = true;
         base.planta = c.plan;
         d.push_back(std::move(base));
@@ -500,7 +512,10 @@ bool identica(const Vieja& v, const Deseada& d) {
         return false;
     if (d.tipo == 5) {
         if (v.clase != d.clase) return false;
-        const std::string vecino = v.clase == Clase::medianera ? "" : v.vecino;
+        // A stand-in names its own space, which nombraA does not count as naming one.
+        const std::string vecino = v.clase == Clase::medianera ? ""
+                                   : v.clase == Clase::forzado ? v.duenno->dameNombre()
+                                                               : v.vecino;
         if (vecino != d.vecino) return false;
     }
     if (d.entera) return true;

@@ -9,6 +9,7 @@
 
 #include "app/EscritorProyecto.h"
 #include "app/LectorProyecto.h"
+#include "climate/Defectos.h"
 #include "model/DerivacionForjados.h"
 #include "model/Edificio.h"
 #include "model/FaltasForjados.h"
@@ -40,12 +41,14 @@ std::string proyectoConForjados(int espacios) {
     bench::Iteracion iteracion;
     LectorProyecto lector(*iteracion.proyecto, *dameDirectorios());
     if (!lector.leerProyecto(generado)) return {};
+    // The slabs between storeys take the example's floor construction.
+    Defectos::dameInstancia()->PEConstruccionH = "Forjado sanitario con XPS 5 cm";
     derivarForjados(*Edificio::dameInstancia("Edificio"), plantas());
     EscritorProyecto(*iteracion.proyecto, *dameDirectorios()).escribirProyecto(fichero, 0);
     return hechos[espacios] = fichero;
 }
 
-// Writing the project opened beforehand, as every save does; the faults the check found
+// Writing the project opened beforehand, as every save does; the ill-defined elements found
 // are counted (none in a project whose slabs were laid).
 void BM_EscribirProyectoConForjados(benchmark::State& estado) {
     const std::string fichero = proyectoConForjados(static_cast<int>(estado.range(0)));

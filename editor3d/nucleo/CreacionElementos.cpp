@@ -154,7 +154,8 @@ void crearMuros(Planta& planta, std::string& espacioActual) {
         if (verticesDe(*espacio) <= 2) {
             if (espacio->dameNombre() == espacioActual) espacioActual.clear();
             eliminarEspacio(*espacio);
-        } else if (!multiplicado(*espacio) && !contornoCruzado(*espacio)) {
+        } else if (!multiplicado(*espacio) && !contornoCruzado(*espacio) && !enCurso(*espacio)) {
+            // A space still being drawn gets none yet, as it gets no slabs.
             espacio->generarMurosYParticiones(true);
         }
     }

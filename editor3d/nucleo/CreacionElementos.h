@@ -41,7 +41,8 @@ bool terminarEspacio(Espacio& espacio);
 bool anadirVerticeElemento(ObjetoBase& elemento, PuntoPlano p);
 
 // "Crear Muros": the walls and partitions of every space of the floor from its polygon
-// (multiplied spaces and spaces whose sides cross get none, the latter told to the user;
+// (multiplied spaces, spaces still being drawn and spaces whose sides cross get none, the
+// latter told to the user;
 // spaces of two vertices or fewer are removed, `espacioActual` emptied when it was one of
 // them), the vertical partitions paired, the mirror walls of
 // non-habitable spaces made in their neighbours; then the slabs of the floor and of the

@@ -115,6 +115,36 @@ TEST_F(DerivacionForjadosTest, UnaVezYOtraNoCambiaNada) {
     EXPECT_EQ(guion.numeroMensajes(), 0u);
 }
 
+// Two rooms of the ground floor drawn overlapping (4 x 6 m over 2 x 6 m), under a room over
+// both, the upper floor standing for one or for two: the upper room's floor is held once,
+// each part of it by one piece, and so is each lower room's ceiling; a second run changes
+// nothing.
+TEST_F(DerivacionForjadosTest, EspaciosSolapadosDebajo) {
+    for (const char* m : {"1", "2"}) {
+        SCOPED_TRACE(m);
+        const auto caso = nuevoCaso();
+        Planta* p0 = nuevaPlanta("P0", kRect10x6);
+        Espacio* a = sala(p0, "A", {{0, 0}, {6, 0}, {6, 6}, {0, 6}});
+        Espacio* b = sala(p0, "B", {{4, 0}, {10, 0}, {10, 6}, {4, 6}});
+        Planta* p1 = nuevaPlanta("P1", kRect10x6, 3, "P0");
+        p1->ponTexto("Multiplicador", m);
+        Espacio* c = sala(p1, "C", kRect10x6);
+        derivarForjados(*edificio, {p0, p1});
+        EXPECT_EQ(faltas(), std::vector<std::string>{});
+        double suelo = 0;
+        for (const auto& [k, area] : cara(c, false)) suelo += area;
+        EXPECT_NEAR(suelo, 60, 1e-2);
+        for (Espacio* e : {a, b}) {
+            double techo = 0;
+            for (const auto& [k, area] : cara(e, true)) techo += area;
+            EXPECT_NEAR(techo, e->dameArea(), 1e-2) << e->dameNombre();
+        }
+        const std::vector<std::string> antes = superficies();
+        EXPECT_EQ(derivarForjados(*edificio, {p0, p1}).cambios, 0);
+        EXPECT_EQ(superficies(), antes);
+    }
+}
+
 // The slab between two floors under a multiplier set and set back, for each kind the user
 // may have given it: while multiplied, each side holds an adiabatic piece of its own and
 // nothing is held twice; set back, every surface is as it was, kind included.
