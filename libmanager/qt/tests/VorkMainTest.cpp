@@ -56,6 +56,7 @@ char nombre[] = "VorkMainTest";
 char* argv[] = {nombre, nullptr};
 
 QApplication& aplicacion() {
+    if (auto* a = qobject_cast<QApplication*>(QCoreApplication::instance())) return *a;
     static QApplication app(argc, argv);
     return app;
 }
