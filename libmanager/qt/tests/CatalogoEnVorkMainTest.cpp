@@ -5,6 +5,7 @@
 // keeps its thicknesses and its vapour resistance; the export rounds a thickness to its
 // three decimals and never to 0.
 #include "libmanager/tests/EntornoGestor.h"
+#include "libmanager/qt/tests/VentanasPrueba.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,19 +27,6 @@
 #include "platform/qt/TextoQt.h"
 
 namespace {
-
-int argc = 1;
-char nombrePrograma[] = "CatalogoEnVorkMainTest";
-char* argv[] = {nombrePrograma, nullptr};
-
-QApplication& aplicacion() {
-    if (auto* a = qobject_cast<QApplication*>(QCoreApplication::instance())) return *a;
-    static QApplication app(argc, argv);
-    return app;
-}
-
-const QString materiales = "Materiales y productos";
-const QString cerramientos = "Cerramientos y particiones interiores";
 
 // What a record of a library file holds, read with the keyword reader itself: a material's
 // kind, thickness (m) and vapour diffusion factor, a closure's layers.
@@ -100,13 +88,6 @@ QString tecleado(float espesor) {
     char t[32];
     const auto r = std::to_chars(t, t + sizeof t, espesor, std::chars_format::fixed);
     return QString::fromLatin1(t, static_cast<int>(r.ptr - t));
-}
-
-template <class T>
-T* hijo(QWidget& w, const char* nombre) {
-    T* c = w.findChild<T*>(nombre);
-    EXPECT_NE(c, nullptr) << nombre;
-    return c;
 }
 
 void pulsar(QWidget& w, const char* boton) {
