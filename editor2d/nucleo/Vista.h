@@ -6,6 +6,7 @@
 
 #include "Formulario.h"
 #include "common/ObjetoBase.h"
+#include "common/TextosMostrados.h"
 
 class Contenedor;
 
@@ -23,7 +24,7 @@ public:
     std::string texto(const Formulario& formulario, const std::string& control) const;
 
 private:
-    std::map<std::string, std::pair<std::string, std::string>> cajas_;   // control: shown, stored
+    TextosMostrados cajas_;
 };
 
 // The controller of one property dialog: binds one model object to one modal form while

@@ -2,6 +2,7 @@
 // made through the pages, save and reopen, a refused delete, copies through the picking
 // dialog, and pictures of the library window.
 #include "libmanager/tests/EntornoGestor.h"
+#include "libmanager/qt/tests/VentanasPrueba.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -50,25 +51,6 @@
 #include "platform/qt/TextoQt.h"
 
 namespace {
-
-int argc = 1;
-char nombre[] = "VorkMainTest";
-char* argv[] = {nombre, nullptr};
-
-QApplication& aplicacion() {
-    static QApplication app(argc, argv);
-    return app;
-}
-
-const QString materiales = "Materiales y productos";
-const QString cerramientos = "Cerramientos y particiones interiores";
-
-template <class T>
-T* hijo(QWidget& w, const char* nombre) {
-    T* c = w.findChild<T*>(nombre);
-    EXPECT_NE(c, nullptr) << nombre;
-    return c;
-}
 
 void teclear(QWidget& w, const char* nombre, const QString& texto) {
     auto* e = hijo<QLineEdit>(w, nombre);
