@@ -132,8 +132,30 @@ protected:
         editor->dameVista().dameVistaVTK()->grabFramebuffer().save(QString(ZENDA_TEST_TMP) + "/" + nombre);
     }
 
+    // A second floor P02 over the example (plantaEncima) and a default glazing, so that
+    // a window is made without a word: the south walls a drag on that side may go to.
+    struct MurosSur {
+        Muro* p02 = nullptr;
+        Muro* p01 = nullptr;    // P01_E01's, under P02's
+        Muro* p01b = nullptr;   // P01_E02's, east of it
+    };
+    MurosSur dosPlantas() {
+        tipoAnterior_ = std::exchange(Defectos::dameInstancia()->VTipo, "Ventana doble");
+        plantaEncima();
+        MurosSur m{muroDeVentana("P02", {6, 0}), muro("P01_E01_PE001"), muro("P01_E02_PE001")};
+        EXPECT_TRUE(m.p02 && m.p01 && m.p01b);
+        return m;
+    }
+    void TearDown() override {
+        if (tipoAnterior_) Defectos::dameInstancia()->VTipo = *tipoAnterior_;
+        VentanaConEditor::TearDown();
+    }
+
     QVTKOpenGLNativeWidget* vtk = nullptr;
     QPoint cielo;   // a pixel over the sky
+
+private:
+    std::optional<std::string> tipoAnterior_;
 };
 
 // Wall A (P01_E02_PE001, no window) and wall B (P01_E01_PE001, one window): a drag from A
@@ -545,14 +567,8 @@ TEST_F(ArrastresEditor3D, AbrirYNuevoEnVistaEnPlanta) {
 // the mouse goes on that wall whatever "Planta actual" says, P02's south wall with P01
 // current and P01's with P02 current, and on no other; the saved file holds it there.
 TEST_F(ArrastresEditor3D, VentanaEnElMuroPulsadoDeCualquierPlanta) {
-    const std::string tipo = std::exchange(Defectos::dameInstancia()->VTipo, "Ventana doble");
-    const std::shared_ptr<void> devolver(nullptr, [tipo](void*) { Defectos::dameInstancia()->VTipo = tipo; });
-    plantaEncima();
-    if (HasFatalFailure()) return;
-    Muro* sur2 = muroDeVentana("P02", {6, 0});
-    Muro* sur1 = muro("P01_E01_PE001");
-    Muro* sur1b = muro("P01_E02_PE001");
-    ASSERT_TRUE(sur2 && sur1 && sur1b);
+    const auto [sur2, sur1, sur1b] = dosPlantas();
+    if (HasFailure()) return;
     const std::string nombreSur2 = sur2->dameNombre();
     editor->activar();
     editor->dameEscena().vistaAlzadoMenosY();
@@ -612,14 +628,8 @@ TEST_F(ArrastresEditor3D, VentanaEnElMuroPulsadoDeCualquierPlanta) {
 // ventana."), as does a press on the other floor's roof. Seen from the side after a free
 // turn, the window goes on the wall picked, whatever the current floor.
 TEST_F(ArrastresEditor3D, VentanaDesdeArribaEnLaPlantaActual) {
-    const std::string tipo = std::exchange(Defectos::dameInstancia()->VTipo, "Ventana doble");
-    const std::shared_ptr<void> devolver(nullptr, [tipo](void*) { Defectos::dameInstancia()->VTipo = tipo; });
-    plantaEncima();
-    if (HasFatalFailure()) return;
-    Muro* sur2 = muroDeVentana("P02", {6, 0});
-    Muro* sur1 = muro("P01_E01_PE001");
-    Muro* sur1b = muro("P01_E02_PE001");
-    ASSERT_TRUE(sur2 && sur1 && sur1b);
+    const auto [sur2, sur1, sur1b] = dosPlantas();
+    if (HasFailure()) return;
     auto* techo2 = dynamic_cast<Muro*>(dynamic_cast<Espacio*>(sur2->damePadre())->crearSuperficie("Techo", 3));
     Muro* techo1 = muro("P01_E01_Techo");
     ASSERT_TRUE(techo1 && techo2);
