@@ -12,6 +12,7 @@
 #include "common/FicheroLog.h"
 #include "common/Idioma.h"
 #include "common/Version.h"
+#include "model/PlantasMultiplicadas.h"
 #include "model/RequisitosMinimos.h"
 #include "model/Edificio.h"
 #include "platform/Rutas.h"
@@ -37,6 +38,10 @@ std::string nombreResultado(const std::string& entrada) {
 }
 
 }  // namespace
+
+void avisarLimitesOcultos() {
+    if (Edificio* edificio = Edificio::dameInstanciaExistente()) avisarLimitesOcultosPorMultiplicador(*edificio);
+}
 
 void mostrarMalDefinidos() {
     std::vector<std::string> elementos;
@@ -110,6 +115,7 @@ bool CalculoCumplimiento::prepararEntradas(bool objetoSolo) {
         else mostrarMalDefinidos();
         return false;
     }
+    avisarLimitesOcultos();
     return objetoSolo || escritor.escribirEntradaReferencia(carpetas_.dameRutaDAT("NewBDL.inp2"), edicion);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"
 #include "platform/Texto1252.h"
+#include "platform/qt/PuertoUIQt.h"
 #include "platform/qt/tests/AplicacionPruebas.h"
 #include "model/Edificio.h"
 #include "results/ResEdificioZenda.h"
@@ -47,6 +48,9 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QMdiArea>
+#include <QApplication>
+#include <QTimer>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -351,6 +355,55 @@ TEST_F(CalculoVentana, CancelarDevuelveLosResultadosAnteriores) {
     EXPECT_TRUE(ventana->panelResultadosVisible());
     EXPECT_TRUE(ventana->dameBoton("btnResultados")->isEnabled());
     ventana->grab().save(QString(ZENDA_TEST_TMP) + "/principal_cancelado.png");
+}
+
+// The block of flats whose flats, drawn once at multiplier 2, hide their ceiling to the
+// attic and part of their floor to the hall: "Calcular" shows it in a box "Información"
+// over the window, as the user sees it, and once it is accepted calculates to its verdict.
+TEST_F(CalculoVentana, PlantaMultiplicadaSeDiceYSeCalcula) {
+    const std::string proyecto = base + "/Datos/Bloque.CTE";
+    fs::copy_file(ZENDA_BLOQUE, proyecto);
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+    ASSERT_TRUE(ventana->abrirProyecto(proyecto)) << textosMensajes(guion);
+    guion.vaciar();
+    PuertoUIQt cajas(ventana.get());
+    PuertoUIInstalado conCajas(cajas);
+    QStringList titulos, textos;
+    QTimer reloj;
+    reloj.setInterval(10);
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caja || !caja->isVisible()) return;
+        titulos << caja->windowTitle();
+        textos << caja->text();
+        QApplication::processEvents();
+        caja->grab().save(QString(ZENDA_TEST_TMP) + "/planta_multiplicada_aviso.png");
+        caja->accept();
+    });
+    reloj.start();
+    QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
+    ASSERT_TRUE(ventana->calcular());
+    ASSERT_TRUE(fin.wait(600000)) << textos.join('\n').toStdString();
+    reloj.stop();
+    EXPECT_TRUE(fin.at(0).at(0).toBool()) << textos.join('\n').toStdString();
+    ASSERT_EQ(textos.size(), 1) << textos.join('\n').toStdString();
+    EXPECT_EQ(titulos[0], QStringLiteral(u"Información"));
+    EXPECT_TRUE(textos[0].startsWith(QStringLiteral(u"La planta P03 tiene Multiplicador 2: se calcula como 2 plantas "
+                                                    u"iguales, una sobre otra, y los forjados que la tocan se toman "
+                                                    u"como adiabáticos")))
+        << textos[0].toStdString();
+    EXPECT_TRUE(textos[0].contains(QStringLiteral(u"- el techo de P03_E01 y P03_E02 da a P04_E01, un espacio no "
+                                                  u"habitable (120.00 m²);")))
+        << textos[0].toStdString();
+    EXPECT_TRUE(textos[0].contains(QStringLiteral(u"- el suelo de P03_E02 da a P02_E03, un espacio no habitable "
+                                                  u"(40.00 m²).")))
+        << textos[0].toStdString();
+    EXPECT_TRUE(ventana->panelResultadosVisible());
+    const QStringList lineas = ventana->dameLineasResultados();
+    EXPECT_TRUE(lineas.filter("Veredicto").size() == 1) << lineas.join('\n').toStdString();
+    ventana->resize(1280, 800);
+    QTest::qWait(50);
+    ventana->grab().save(QString(ZENDA_TEST_TMP) + "/planta_multiplicada_resultados.png");
 }
 
 // A wall without construction stops the calculation before any program runs: the list of
