@@ -169,20 +169,20 @@ std::string lineas(const std::string& salida, const std::string& inicio) {
 TEST(Calificar, EquiposSinSentido) {
     struct Caso { const char* nombre; const char* buscado; const char* puesto; const char* mensaje; };
     const Caso casos[] = {
-        {"rendimiento 0", "<renNom>0.92</renNom>", "<renNom>0</renNom>", "El equipo 'EQ_Caldera' tiene renNom = 0"},
-        {"potencia 0", "<conCalNom>1.4</conCalNom>", "<conCalNom>0</conCalNom>", "El equipo 'EQ_Split' tiene conCalNom = 0"},
+        {"rendimiento 0", "<renNom>0.92</renNom>", "<renNom>0</renNom>", "El equipo 'Caldera' tiene rendimiento nominal = 0"},
+        {"potencia 0", "<conCalNom>1.4</conCalNom>", "<conCalNom>0</conCalNom>", "El equipo 'Split' tiene consumo de calefacci\xC3\xB3n nominal = 0"},
         {"coeficiente nan", "<coeficientes>1.14;-0.02</coeficientes>", "<coeficientes>nan;-0.02</coeficientes>",
-         "El equipo 'EQ_Split': su factor de correcci\xC3\xB3n 'Split_conCal_T' (conCal_T) vale -"},
+         "El equipo 'Split': su factor de correcci\xC3\xB3n 'Split_conCal_T' (correcci\xC3\xB3n del consumo de calefacci\xC3\xB3n por temperatura) vale -"},
         {"coeficiente infinito", "<coeficientes>1.14;-0.02</coeficientes>", "<coeficientes>inf;-0.02</coeficientes>",
-         "El equipo 'EQ_Split': su factor de correcci\xC3\xB3n 'Split_conCal_T' (conCal_T) vale -"},
+         "El equipo 'Split': su factor de correcci\xC3\xB3n 'Split_conCal_T' (correcci\xC3\xB3n del consumo de calefacci\xC3\xB3n por temperatura) vale -"},
         {"energia desconocida", "\"GasNatural\"", "\"Hidrogeno\"", "VELTA: Tipo de energ\xC3\xAD" "a desconocido: 'Hidrogeno'"},
         // Refused when the project's systems file is read, before any program runs.
         {"rendimiento negativo", "<renNom>0.92</renNom>", "<renNom>-0.92</renNom>",
-         "El equipo 'Caldera' tiene renNom = -0.92 en el fichero de sistemas"},
+         "El equipo 'Caldera' tiene rendimiento nominal = -0.92 en el fichero de sistemas"},
         {"capacidad no numerica", "<capNom>24.00</capNom>", "<capNom>abc</capNom>",
-         "El equipo 'Caldera' tiene capNom = abc en el fichero de sistemas"},
+         "El equipo 'Caldera' tiene capacidad nominal = abc en el fichero de sistemas"},
         {"potencia negativa", "<conCalNom>1.4</conCalNom>", "<conCalNom>-1.4</conCalNom>",
-         "El equipo 'Split' tiene conCalNom = -1.4 en el fichero de sistemas"},
+         "El equipo 'Split' tiene consumo de calefacci\xC3\xB3n nominal = -1.4 en el fichero de sistemas"},
     };
     const std::string base = copiarArbol();
     for (const auto& c : casos) {
