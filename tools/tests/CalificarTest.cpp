@@ -258,6 +258,30 @@ TEST(Calificar, CalderaYRadiadores) {
     EXPECT_NE(s.salida.find("refrigeraci\xC3\xB3n"), std::string::npos) << s.salida;
 }
 
+// A house whose envelope fails the minimum requirements, with a gas boiler for its hot
+// water: nothing is rated, and what stopped it is printed, grouped by requirement.
+TEST(Calificar, RequisitosMinimosIncumplidos) {
+    const fs::path base = fs::path(ZENDA_TEST_TMP) / "RequisitosMinimosIncumplidos";
+    prueba::prepararArbolEjecucion(base, fs::path(ZENDA_CALIFICAR).parent_path(), {"HOLVA", "PanoxW", "VELTA", "calificar"});
+    fs::copy_file(ZENDA_CASA_BURGOS, base / "Datos/CasaBurgos.CTE");
+    guardarFicheroSeguro((base / "Datos/CasaBurgos.xml").string(), R"(<Definicion_Sistema><Edificio nombre="CasaBurgos">
+<Contenedor nombre="Equipos"><EQ_Caldera nombre="Caldera"><capNom>24</capNom><renNom>0.92</renNom>
+<tipoEnergia>"GasNatural"</tipoEnergia></EQ_Caldera></Contenedor>
+<Contenedor nombre="DemandasACS"><DemandaACS nombre="Casa"><conACSDiario>0.9</conACSDiario>
+<multiplicador>96</multiplicador><TUso>60</TUso><TRed>10.7</TRed></DemandaACS></Contenedor>
+<Contenedor nombre="Sistemas"><SIS_ACS nombre="ACS"><Equipos><Equipo>Caldera</Equipo></Equipos>
+<EquipoAcumulador>ninguno</EquipoAcumulador><DemandasACS><DemandaACS>Casa</DemandaACS></DemandasACS></SIS_ACS>
+</Contenedor></Edificio></Definicion_Sistema>
+)");
+    const prueba::Salida s = prueba::ejecutar((base / "Datos/CasaBurgos.CTE").string(), (base / "calificar").string());
+    EXPECT_EQ(s.codigo, 1) << s.salida << s.errores;
+    for (const char* linea : {"No se ha calculado la calificaci\xC3\xB3n\n", "No se cumplen los requisitos m\xC3\xADnimos:\n",
+                              "\"CONDENSACIONES INTERSTICIALES\"\n", "\"Planta_101_E01_PE001\"\n"})
+        EXPECT_NE(s.salida.find(linea), std::string::npos) << linea << "\n" << s.salida;
+    EXPECT_EQ(s.salida.find("Calificaci\xC3\xB3n: "), std::string::npos) << s.salida;
+    EXPECT_FALSE(fs::exists(base / "Resultados/CasaBurgosObj.res"));
+}
+
 namespace {
 
 // The figure after "clave = " in the USO-SISTEMA record of `sistema` for `servicio` of a
