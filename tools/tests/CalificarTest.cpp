@@ -46,12 +46,7 @@ TEST(Calificar, EjemploCalificado) {
     const std::string base = copiarArbol();
     const prueba::Salida s = calificar(base);
     ASSERT_EQ(s.codigo, 0) << s.salida << s.errores;
-    for (const char* linea : {"Calefacci\xC3\xB3n: ", "Refrigeraci\xC3\xB3n: ", "ACS: ", "Calificaci\xC3\xB3n: "}) {
-        const std::size_t p = s.salida.find(linea);
-        ASSERT_NE(p, std::string::npos) << linea << "\n" << s.salida;
-        const char letra = s.salida[p + std::string(linea).size()];
-        EXPECT_TRUE(letra >= 'A' && letra <= 'E') << linea << letra;
-    }
+    prueba::comprobarLetras(s.salida, 'E');
     for (const char* fila : {"|Consumo Energia Final Total|", "|Consumo Energia Primaria Total|", "|Emisiones de CO2 Total|",
                              "|Demanda en Calefacci\xC3\xB3n|"})
         EXPECT_NE(s.salida.find(fila), std::string::npos) << fila;
@@ -328,12 +323,7 @@ TEST(Calificar, OficinaConMultisplitDeLaBiblioteca) {
     const prueba::Salida s = prueba::ejecutar((base / "Datos/Oficina.CTE").string(), (base / "calificar").string());
     ASSERT_EQ(s.codigo, 0) << s.salida << s.errores;
     std::cout << s.salida;
-    for (const char* linea : {"Calefacci\xC3\xB3n: ", "Refrigeraci\xC3\xB3n: ", "ACS: ", "Calificaci\xC3\xB3n: "}) {
-        const std::size_t p = s.salida.find(linea);
-        ASSERT_NE(p, std::string::npos) << linea << "\n" << s.salida;
-        const char letra = s.salida[p + std::string(linea).size()];
-        EXPECT_TRUE(letra >= 'A' && letra <= 'G') << linea << letra;
-    }
+    prueba::comprobarLetras(s.salida, 'G');
     const std::string informe = leerFicheroBytes((base / "Resultados/OficinaObj.res").string());
     struct Caso { const char* servicio; double minimo, maximo; };
     // Heating: COP 3.6 × (0.52 … 1.41); cooling: EER 3.2 × (0.79 … 1.29), both divided by

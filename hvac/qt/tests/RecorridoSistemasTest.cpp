@@ -329,12 +329,7 @@ TEST_F(RecorridoSistemas, CrearAsignarAceptarGuardarYCalificar) {
 
     const prueba::Salida s = prueba::ejecutar((base / "Datos/Vivienda.CTE").string(), (base / "calificar").string());
     ASSERT_EQ(s.codigo, 0) << s.salida << s.errores;
-    for (const char* linea : {"Calefacci\xC3\xB3n: ", "ACS: ", "Calificaci\xC3\xB3n: "}) {
-        const std::size_t p = s.salida.find(linea);
-        ASSERT_NE(p, std::string::npos) << linea << "\n" << s.salida;
-        const char letra = s.salida[p + std::string(linea).size()];
-        EXPECT_TRUE(letra >= 'A' && letra <= 'G') << linea << letra;
-    }
+    prueba::comprobarLetras(s.salida, 'G', {"Calefacci\xC3\xB3n: ", "ACS: ", "Calificaci\xC3\xB3n: "});
     const std::string entrada = leerFicheroBytes((base / "Datos/Vivienda_DS.XML").string());
     EXPECT_NE(entrada.find("Radiadores"), std::string::npos);
     EXPECT_NE(entrada.find(utf8DesdeWin1252(kCaldera)), std::string::npos);
@@ -489,12 +484,7 @@ TEST_F(RecorridoSistemas, CadaEquipoDeLaVentanaSeSimulaYCalifica) {
         const prueba::Salida s = prueba::ejecutar((base / "Datos/Vivienda.CTE").string(), (base / "calificar").string());
         ASSERT_EQ(s.codigo, 0) << s.salida << s.errores;
         EXPECT_EQ((s.salida + s.errores).find("= 0"), std::string::npos) << s.salida << s.errores;
-        for (const char* linea : {"Calefacci\xC3\xB3n: ", "Refrigeraci\xC3\xB3n: ", "ACS: ", "Calificaci\xC3\xB3n: "}) {
-            const std::size_t p = s.salida.find(linea);
-            ASSERT_NE(p, std::string::npos) << linea << "\n" << s.salida;
-            const char letra = s.salida[p + std::string(linea).size()];
-            EXPECT_TRUE(letra >= 'A' && letra <= 'E') << linea << letra;
-        }
+        prueba::comprobarLetras(s.salida, 'E');
         const std::string entrada = leerFicheroBytes((base / "Datos/Vivienda_DS.XML").string());
         EXPECT_NE(entrada.find("<" + std::string(PanelesElemento::deTipo(c.tipo)->clase) + " nombre=\"EQ_Nuevo\""),
                   std::string::npos);
@@ -1171,6 +1161,13 @@ TEST_F(RecorridoSistemas, MenusDelArbolDelProyecto) {
             EXPECT_EQ(grupo->menu()->actions().size(), static_cast<int>(nombres.size()));
         }
     }
+    // The factors' import menu as the user sees it, to look at.
+    QMenu menuFactores;
+    ventana.llenarMenuProyecto(menuFactores, proyecto->topLevelItem(4));
+    QMenu* importarFactor = menuFactores.actions().last()->menu();
+    importarFactor->popup(QPoint(0, 0));
+    EXPECT_TRUE(importarFactor->grab().save(QString(ZENDA_TEST_TMP) + "/menu_importar_factor.png"));
+    importarFactor->hide();
     QMenu menu;
     ventana.llenarMenuProyecto(menu, proyecto->topLevelItem(2));
     for (QAction* grupo : menu.actions().last()->menu()->actions())
