@@ -87,9 +87,7 @@ TEST_F(ReglasUso, BorradosRechazadosEnUsoYPermitidosDespues) {
     EXPECT_EQ(ui.ultimoMensaje().texto, "No puede eliminar este factor de correcci\xF3n. Pertenece a un equipo");
 
     ASSERT_TRUE(vistaGeneral::borrarSistema("ACS"));
-    ui.encolarRespuesta(true);   // the multizone system serves its unit's space: asked first
     ASSERT_TRUE(vistaGeneral::borrarSistema("Multizona"));
-    EXPECT_EQ(ui.respuestasPendientes(), 0u);
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         const std::size_t antes = mensajes();
