@@ -95,7 +95,10 @@ CalculoCumplimiento::Final CalculoCumplimiento::calcularSinAnteriores() {
     proyecto_.marcarUtilizados();
     requisitos_ = false;
     const unsigned char edicion = dameVersion().dameCodigoVersion();
-    if (edicion == 4) return calculoCalificacion_ && calculoCalificacion_() ? Final::calculado : Final::fallo;
+    if (edicion == 4) {
+        if (calculoCalificacion_ && calculoCalificacion_()) return Final::calculado;
+        return requisitos_ ? Final::requisitos : Final::fallo;
+    }
     if (edicion != 0) return Final::fallo;
     if (idioma() != kChile && verificarInstalacion_ && !verificarInstalacion_()) return Final::fallo;
     if (!calcularCumplimiento()) return requisitos_ ? Final::requisitos : Final::fallo;
@@ -111,8 +114,9 @@ bool CalculoCumplimiento::prepararEntradas(bool objetoSolo) {
     if (objetoSolo && !escritor.escribirEntradaReferencia(carpetas_.dameRutaDAT("NewBDL.inp2"), edicion))
         return false;
     if (!dameFicheroLog()->esCorrecto()) {
+        // The rating shows the list itself when it ends, with the reasons it adds.
         if (objetoSolo) dameError()->mostrar(10, proyecto_.dameNombres().dameNombreProyecto());
-        else mostrarMalDefinidos();
+        else if (edicion != 4) mostrarMalDefinidos();
         return false;
     }
     avisarLimitesOcultos();
