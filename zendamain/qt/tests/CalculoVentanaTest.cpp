@@ -279,6 +279,9 @@ TEST_F(CalculoVentana, SotanoCalculadoConSuProfundidad) {
             ++profundas;
         EXPECT_EQ(profundas, 2) << "the engine input of \"Calcular\"";
     }
+    ventana->resize(1280, 800);
+    QTest::qWait(50);
+    ventana->grab().save(QString(ZENDA_TEST_TMP) + "/principal_sotano.png");
 }
 
 // Options accepted after "Calcular" change the project: "PDF" refuses to print the new
