@@ -264,14 +264,14 @@ TEST_F(CalculoVentana, SotanoCalculadoConSuProfundidad) {
         const QStringList lineas = lineasDelPanel(herramienta.salida);
         ASSERT_EQ(lineas.size(), 4) << herramienta.salida;
         if (primeras.isEmpty()) primeras = lineas;
-        EXPECT_EQ(lineas, primeras);
+        EXPECT_EQ(lineas.join('|').toStdString(), primeras.join('|').toStdString());
         EXPECT_LT(calefaccionDelEdificio(lineas), calefaccionARas - 0.3);
 
         guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
         ASSERT_TRUE(ventana->abrirProyecto(proyecto)) << textosMensajes(guion);
         guion.vaciar();
         calcularConExito();
-        EXPECT_EQ(ventana->dameLineasResultados(), lineas);
+        EXPECT_EQ(ventana->dameLineasResultados().join('|').toStdString(), lineas.join('|').toStdString());
         const std::string entrada = leerFicheroBytes(base + "/Datos/NewBDL.inp");
         const std::string profundidad = "Z-GROUND      =           -2.5\n";
         int profundas = 0;
