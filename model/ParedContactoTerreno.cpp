@@ -29,8 +29,8 @@ float ParedContactoTerreno::dameProfundidad() const {
 
 void ParedContactoTerreno::dameTexto(const std::string& p, std::string& v) {
     if (p == "Profundidad") {
-        // Formatted by the table from the depth the element has; the stored one is left as it
-        // was, or merely opening the dialog would change the project.
+        // Formatted by the table from the depth the element has; the stored one, which stands
+        // for an element without vertices, is left as it was: showing a depth stores nothing.
         const float guardada = profundidad;
         profundidad = dameProfundidad();
         MuroConPropiedades::dameTexto(p, v);
