@@ -223,6 +223,71 @@ TEST_F(CalculoVentana, ElVeredictoYLasDemandasSonLosDeLaHerramienta) {
     EXPECT_NE(guion.ultimoMensaje().texto.find(abiertos[0]), std::string::npos) << textosMensajes(guion);
 }
 
+// The heating demand of the tool's line "Demanda del edificio: calefacción 67.86 kWh/m²·año, ...".
+double calefaccionDelEdificio(const QStringList& lineas) {
+    for (const QString& l : lineas)
+        if (l.startsWith("Demanda del edificio"))
+            return QRegularExpression("([0-9.]+) kWh").match(l).captured(1).toDouble();
+    ADD_FAILURE() << lineas.join('|').toStdString();
+    return 0;
+}
+
+// The example with its floor lowered to -2.5 m stands on slabs 2.5 m deep, however its file
+// was stored: without Z-GROUND, with the 0 a slab kept whatever its level (as projects were
+// saved), or with -2.5. The tool and "Calcular" give the same figures for the three, the
+// engine input carries the depth, and a basement's floor loses less heat than the example's
+// slab on the ground.
+TEST_F(CalculoVentana, SotanoCalculadoConSuProfundidad) {
+    const prueba::Salida aRas = prueba::ejecutar(base + "/Datos/Ejemplo.CTE", base + "/calcular");
+    ASSERT_EQ(aRas.codigo, 0) << aRas.salida << aRas.errores;
+    const double calefaccionARas = calefaccionDelEdificio(lineasDelPanel(aRas.salida));
+    std::string bajado = leerFicheroBytes(base + "/Datos/Ejemplo.CTE");
+    const std::string cota = "      Z             =               0\n";
+    ASSERT_NE(bajado.find(cota), std::string::npos);
+    bajado.replace(bajado.find(cota), cota.size(), "      Z             =            -2.5\n");
+    struct Caso {
+        const char* nombre;
+        const char* zTerreno;   // null: no Z-GROUND line
+    };
+    const Caso casos[] = {{"SinZGround", nullptr}, {"ZGroundCero", "0"}, {"ZGroundPropio", "-2.5"}};
+    QStringList primeras;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::string texto = bajado;
+        const std::string cabecera = "= UNDERGROUND-WALL\n";
+        int losas = 0;
+        for (std::size_t p = texto.find(cabecera); p != std::string::npos; p = texto.find(cabecera, p + 1), ++losas)
+            if (c.zTerreno)
+                texto.insert(p + cabecera.size(), std::string("                  Z-GROUND      = ") + c.zTerreno + "\n");
+        ASSERT_EQ(losas, 2);
+        const std::string proyecto = base + "/Datos/" + c.nombre + ".CTE";
+        guardarFicheroSeguro(proyecto, texto);
+
+        const prueba::Salida herramienta = prueba::ejecutar(proyecto, base + "/calcular");
+        ASSERT_EQ(herramienta.codigo, 0) << herramienta.salida << herramienta.errores;
+        const QStringList lineas = lineasDelPanel(herramienta.salida);
+        ASSERT_EQ(lineas.size(), 4) << herramienta.salida;
+        if (primeras.isEmpty()) primeras = lineas;
+        EXPECT_EQ(lineas.join('|').toStdString(), primeras.join('|').toStdString());
+        EXPECT_LT(calefaccionDelEdificio(lineas), calefaccionARas - 0.3);
+
+        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+        ASSERT_TRUE(ventana->abrirProyecto(proyecto)) << textosMensajes(guion);
+        guion.vaciar();
+        calcularConExito();
+        EXPECT_EQ(ventana->dameLineasResultados().join('|').toStdString(), lineas.join('|').toStdString());
+        const std::string entrada = leerFicheroBytes(base + "/Datos/NewBDL.inp");
+        const std::string profundidad = "Z-GROUND      =           -2.5\n";
+        int profundas = 0;
+        for (std::size_t p = entrada.find(profundidad); p != std::string::npos; p = entrada.find(profundidad, p + 1))
+            ++profundas;
+        EXPECT_EQ(profundas, 2) << "the engine input of \"Calcular\"";
+    }
+    ventana->resize(1280, 800);
+    QTest::qWait(50);
+    ventana->grab().save(QString(ZENDA_TEST_TMP) + "/principal_sotano.png");
+}
+
 // Options accepted after "Calcular" change the project: "PDF" refuses to print the new
 // inputs beside the earlier verdict and asks for a new calculation; after it, it prints.
 TEST_F(CalculoVentana, OpcionesTrasCalcularPidenCalcularDeNuevo) {

@@ -34,6 +34,7 @@
 #include "model/BuildingShade.h"
 #include "model/DatosGenerales.h"
 #include "model/Edificio.h"
+#include "model/Planta.h"
 #include "model/ParedTrombe.h"
 #include "model/bdBuildingShades.h"
 #include "platform/FicheroTexto.h"
@@ -62,6 +63,11 @@ public:
         poner("P01", {{"Z", "1.505"}, {"AlturaEspacios", "2.555"}});
         poner("P01_E01_PE001_V", {{"X", "1.505"}, {"Retranqueo", "0.1"}, {"Anchura", "2.405"}});
         poner("P01_E01_Solera", {{"Profundidad", "1.505"}});
+        // The floor's surfaces stand at its new level and height, as every editor that sets
+        // them leaves them: what is written of a surface follows where it stands.
+        auto* p01 = dynamic_cast<Planta*>(buscarEn(Edificio::dameInstanciaExistente(), "P01"));
+        EXPECT_NE(p01, nullptr);
+        if (p01) p01->recalcularGeometria();
         Edificio::dameInstanciaExistente()->ponTexto("Building", "32.55814");
         LeerBDL todo = LeerBDL::desdeTexto(
             "\"SOMBRA_R\" = BUILDING-SHADE\n X = 1.505\n Y = 11.66667\n Z = 0.1\n HEIGHT = 3.255814\n WIDTH = 4.005\n"
