@@ -4,6 +4,7 @@
 #include "platform/LineaTexto.h"
 #include "platform/NumeroC.h"
 #include <algorithm>
+#include <cmath>
 
 #include "common/LeerBDL.h"
 
@@ -25,6 +26,14 @@ float ParedContactoTerreno::dameProfundidad() const {
     float m = 1000;
     for (const Point3& q : coordenadas.damePuntos()) m = std::min(m, q.z);
     return m + 0.0f;   // a slab at -0 is written as 0
+}
+
+float ParedContactoTerreno::dameCotaTerreno() {
+    const Vector3* n = coordenadas.dameNumeroPuntos() >= 3 ? coordenadas.calcularNormal() : nullptr;
+    if (!n || std::fabs(n->z) > 0.7f) return dameProfundidad();
+    float m = -1000;
+    for (const Point3& q : coordenadas.damePuntos()) m = std::max(m, q.z);
+    return std::round(m * 1e4f) / 1e4f + 0.0f;   // the top is the floor's level plus a height
 }
 
 void ParedContactoTerreno::dameTexto(const std::string& p, std::string& v) {
@@ -55,7 +64,7 @@ void ParedContactoTerreno::leer(LeerBDL* lector) {
 
 void ParedContactoTerreno::escribir(FILE* f) {
     std::fprintf(f, "            \"%s\" = UNDERGROUND-WALL\n", nombre.c_str());
-    escribirLinea(f, {"                  Z-GROUND      = ", NumeroC::g(dameProfundidad()).vista()});
+    escribirLinea(f, {"                  Z-GROUND      = ", NumeroC::g(dameCotaTerreno()).vista()});
     std::fprintf(f, "   COMPROBAR-REQUISITOS-MINIMOS = YES\n");
     Muro::escribir(f);
 }

@@ -13,6 +13,10 @@ public:
     // the outline as placed, so that it follows the geometry whatever a stored file said; the
     // depth read or set stands for an element without vertices.
     float dameProfundidad() const;
+    // Z-GROUND as the engine reads it. For a floor or a roof against the ground, its depth. The
+    // engine takes a wall's buried height as HEIGHT - Z-GROUND, so a wall gives the level of
+    // its top: a basement wall up to the ground's level writes 0 and is buried whole.
+    float dameCotaTerreno();
 
     // "Profundidad", as text and as a real, is that depth.
     void dameTexto(const std::string& propiedad, std::string& valor) override;

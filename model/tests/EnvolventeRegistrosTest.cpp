@@ -185,15 +185,18 @@ TEST_F(EnvolventeRegistros, ProfundidadDeLosVertices) {
         const char* leida;          // Z-GROUND of the record, null when absent
         float esperada;
         const char* texto;
+        float escrita;              // Z-GROUND written
     };
     const Caso casos[] = {
-        {"losa bajada sin Z-GROUND", "BOTTOM", -2.5f, nullptr, -2.5f, "-2.5"},
-        {"losa bajada guardada a 0", "BOTTOM", -2.5f, "0", -2.5f, "-2.5"},
-        {"losa bajada con la suya", "BOTTOM", -2.5f, "-2.5", -2.5f, "-2.5"},
-        {"muro del sotano", "SPACE-V1", -2.5f, "-7", -2.5f, "-2.5"},
-        {"losa elevada", "BOTTOM", 0.6f, nullptr, 0.6f, "0.6"},
-        {"losa a ras del terreno", "BOTTOM", 0.0f, "-1", 0.0f, "0.0"},
-        {"sin vertices", nullptr, -2.5f, "-1", -1.0f, "-1.0"},
+        {"losa bajada sin Z-GROUND", "BOTTOM", -2.5f, nullptr, -2.5f, "-2.5", -2.5f},
+        {"losa bajada guardada a 0", "BOTTOM", -2.5f, "0", -2.5f, "-2.5", -2.5f},
+        {"losa bajada con la suya", "BOTTOM", -2.5f, "-2.5", -2.5f, "-2.5", -2.5f},
+        // A wall writes the level of its top: the engine buries HEIGHT - Z-GROUND of it.
+        {"muro del sotano", "SPACE-V1", -3.0f, "-7", -3.0f, "-3.0", 0.0f},
+        {"muro de un semisotano", "SPACE-V1", -1.5f, nullptr, -1.5f, "-1.5", 1.5f},
+        {"losa elevada", "BOTTOM", 0.6f, nullptr, 0.6f, "0.6", 0.6f},
+        {"losa a ras del terreno", "BOTTOM", 0.0f, "-1", 0.0f, "0.0", 0.0f},
+        {"sin vertices", nullptr, -2.5f, "-1", -1.0f, "-1.0", -1.0f},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -211,7 +214,7 @@ TEST_F(EnvolventeRegistros, ProfundidadDeLosVertices) {
         }
         const std::string escrito = capturar([&](FILE* f) { suelo->escribir(f); });
         char linea[64];
-        std::snprintf(linea, sizeof linea, "Z-GROUND      = %14.7g\n", double(c.esperada));
+        std::snprintf(linea, sizeof linea, "Z-GROUND      = %14.7g\n", double(c.escrita));
         EXPECT_NE(escrito.find(linea), std::string::npos) << escrito;
         std::string t;
         suelo->dameTexto("Profundidad", t);
