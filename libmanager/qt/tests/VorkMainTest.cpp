@@ -32,6 +32,7 @@
 #include <functional>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <vector>
 
 #include <sys/stat.h>
@@ -741,20 +742,22 @@ TEST_F(VorkMainTest, CajaVaciaOPalabraSeRechaza) {
         }
     }
     captura(principal, "caja_rechazada.png");
-    // A layer's thickness: a word adds and changes nothing.
+    // A layer's thickness: an empty box or a word adds and changes nothing.
     ASSERT_TRUE(v->seleccionarRuta({"Opacos", cerramientos, "Muros", "C"}));
     const int filas = v->dameRejilla()->rowCount();
     const ListaTextos espesores = v->dameControlador().dameVistaCerramiento().dameEspesores();
-    for (const char* boton : {"btnNuevoMaterial", "btnCambiarCer"}) {
-        SCOPED_TRACE(boton);
-        teclear(*v, "Edit1", "abc");
-        ui.vaciar();
-        QTest::mouseClick(hijo<QPushButton>(*v, boton), Qt::LeftButton);
-        ASSERT_EQ(ui.numeroMensajes(), 1u) << textosMensajes(ui).join("|").toStdString();
-        EXPECT_EQ(ui.ultimoMensaje().texto, "Espesor (m): \"abc\" no es un n\xFAmero");
-        EXPECT_EQ(v->dameRejilla()->rowCount(), filas);
-        EXPECT_EQ(v->dameControlador().dameVistaCerramiento().dameEspesores(), espesores);
-    }
+    for (const char* boton : {"btnNuevoMaterial", "btnCambiarCer"})
+        for (const char* texto : {"", "abc"}) {
+            SCOPED_TRACE(std::string(boton) + " \"" + texto + "\"");
+            v->dameRejilla()->setCurrentCell(0, 1);
+            teclear(*v, "Edit1", texto);
+            ui.vaciar();
+            QTest::mouseClick(hijo<QPushButton>(*v, boton), Qt::LeftButton);
+            ASSERT_EQ(ui.numeroMensajes(), 1u) << textosMensajes(ui).join("|").toStdString();
+            EXPECT_EQ(ui.ultimoMensaje().texto, "Espesor (m): \"" + std::string(texto) + "\" no es un n\xFAmero");
+            EXPECT_EQ(v->dameRejilla()->rowCount(), filas);
+            EXPECT_EQ(v->dameControlador().dameVistaCerramiento().dameEspesores(), espesores);
+        }
 }
 
 // The material page paints each number box in its property's state: a value refused by
@@ -1250,4 +1253,64 @@ TEST_F(PaginasSinCambios, CadaCajaAceptaLosLimitesQueImprime) {
         }
     }
     EXPECT_GE(probados, 20);   // both bounds of the number boxes of the seven pages
+}
+
+namespace {
+
+// The thicknesses the library file written gives the closure `nombre`.
+std::vector<double> espesoresEscritos(const std::string& libreria, const std::string& nombre) {
+    std::vector<double> espesores;
+    const std::size_t registro = libreria.find("\"" + nombre + "\" = LAYERS");
+    const std::size_t lista = libreria.find("THICKNESS", registro);
+    if (registro == std::string::npos || lista == std::string::npos) return espesores;
+    std::istringstream texto(libreria.substr(libreria.find('(', lista) + 1,
+                                             libreria.find(')', lista) - libreria.find('(', lista) - 1));
+    for (std::string numero; std::getline(texto, numero, ',');) espesores.push_back(std::stod(numero));
+    return espesores;
+}
+
+}  // namespace
+
+// The layer list edited in place, twice in a row, then "Aceptar": each layer keeps the
+// thickness that was not typed for it; "Cambiar" on a layer with nothing typed changes
+// nothing. The closure holds A of 0.1234 m and the resistance layer R held at 0.03 m.
+TEST_F(PaginasSinCambios, DosCambiosSeguidosEnLasCapas) {
+    struct Cambio {
+        int capa;
+        const char* espesor;   // typed; none: "Cambiar" as the row shows
+    };
+    struct Caso {
+        const char* nombre;
+        std::vector<Cambio> cambios;
+        std::vector<double> espesores;
+    };
+    const Caso casos[] = {
+        {"A as shown, twice", {{1, nullptr}, {1, nullptr}}, {0.1234, 0.03}},
+        {"A typed, then R as shown", {{1, "0.2"}, {2, nullptr}}, {0.2, 0.03}},
+        {"R as shown, then A typed", {{2, nullptr}, {1, "0.2"}}, {0.2, 0.03}},
+        {"A typed, then A as shown", {{1, "0.2"}, {1, nullptr}}, {0.2, 0.03}},
+        {"A as shown, then A typed", {{1, nullptr}, {1, "0.25"}}, {0.25, 0.03}},
+    };
+    const Pagina& cerramiento = paginas[2];
+    ASSERT_EQ(cerramiento.ruta.last(), "C");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        abrirPagina(cerramiento, [&](QWidget& w) {
+            for (const Cambio& cambio : c.cambios) {
+                ventana->dameRejilla()->setCurrentCell(cambio.capa - 1, 1);
+                if (cambio.espesor) teclear(w, "Edit1", cambio.espesor);
+                pulsarBoton(w, "btnCambiarCer");
+            }
+            if (&c == casos + 1) captura(*principal, "capas_dos_cambios.png");
+            pulsarBoton(w, "btnAceptarCer");
+        });
+        EXPECT_EQ(mensajes(), "");
+        const std::string guardada = this->guardada();
+        const std::vector<double> escritos = espesoresEscritos(guardada, "C");
+        ASSERT_EQ(escritos.size(), c.espesores.size()) << guardada;
+        for (std::size_t i = 0; i < escritos.size(); ++i) EXPECT_NEAR(escritos[i], c.espesores[i], 1e-6) << i;
+        if (&c == casos) {
+            EXPECT_EQ(prueba::diferencia(antes, guardada), "");
+        }
+    }
 }
