@@ -1255,6 +1255,39 @@ TEST_F(PaginasSinCambios, CadaCajaAceptaLosLimitesQueImprime) {
     EXPECT_GE(probados, 20);   // both bounds of the number boxes of the seven pages
 }
 
+// Each number box of the pages emptied, then the button that reads it ("Aceptar", or for a
+// layer's thickness "A\xF1adir" and "Cambiar"): refused with the message that names its
+// field (a glazing's solar factor asks for it), and the library as it was.
+TEST_F(PaginasSinCambios, CadaCajaVaciadaSeRechaza) {
+    const std::regex vacia("([^\n]+): \"\" no es un n\xFAmero\n|Introduzca el valor del factor solar\n");
+    int probadas = 0;
+    for (const Pagina& p : paginas) {
+        if (p.menu) continue;
+        std::size_t numero = 0;
+        abrirPagina(p, [&](QWidget& w) { numero = cajasDe(w, true).size(); });
+        for (std::size_t i = 0; i < numero; ++i) {
+            std::vector<const char*> puertas = {p.aceptar};
+            for (std::size_t k = 0; k < puertas.size(); ++k) {
+                std::string caja;
+                abrirPagina(p, [&](QWidget& w) {
+                    QLineEdit* e = cajasDe(w, true).at(i);
+                    caja = e->objectName().toStdString();
+                    if (caja == "Edit1") puertas = {"btnNuevoMaterial", "btnCambiarCer"};
+                    e->clear();
+                    pulsarBoton(w, puertas[k]);
+                });
+                SCOPED_TRACE(nombrePagina(p) + ", " + caja + " emptied, " + puertas[k]);
+                std::smatch m;
+                const std::string texto = mensajes();
+                EXPECT_TRUE(std::regex_match(texto, m, vacia)) << texto;
+                EXPECT_EQ(prueba::diferencia(antes, guardada()), "");
+                ++probadas;
+            }
+        }
+    }
+    EXPECT_GE(probadas, 15);
+}
+
 namespace {
 
 // The thicknesses the library file written gives the closure `nombre`.
