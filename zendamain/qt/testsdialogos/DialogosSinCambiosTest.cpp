@@ -455,10 +455,18 @@ TEST(DialogosSinCambios, CajaVaciadaSeRechazaNombrandola) {
                         const auto puertas = puertasDe(d, *cajas[i], dialogo);
                         puerta = puertas.at(p);
                         otraPuerta = p + 1 < puertas.size();
+                        const bool abiertaVacia = cajas[i]->text().isEmpty();
                         teclear(cajas[i], QString::fromLatin1(texto));
                         pulsar(d, puerta.c_str());
                         abierto = d.isVisible();
                         despues = ejemplo.escrito();
+                        // The first number box, and one that opens empty (a pair's other side),
+                        // refused: as the user sees them.
+                        const bool primera = std::find(numeros.begin(), numeros.end(), true) - numeros.begin() ==
+                                             static_cast<std::ptrdiff_t>(i);
+                        if (!*texto && (abiertaVacia || primera))
+                            d.grab().save(QString(ZENDA_TEST_TMP) + "/vacia_" + aUnicode(dialogo.nombre) + "_" +
+                                          QString::number(i) + ".png");
                     });
                     const bool vacia = *texto == '\0';
                     if (vacia && std::find(dialogo.vaciables.begin(), dialogo.vaciables.end(), caja) !=
