@@ -1162,6 +1162,15 @@ protected:
         for (const auto& m : ui.dameMensajes()) t += m.texto + "\n";
         return t;
     }
+    // `probar` on each number box (by its place) of each page that is no dialog.
+    void paraCadaCaja(const std::function<void(const Pagina&, std::size_t)>& probar) {
+        for (const Pagina& p : paginas) {
+            if (p.menu) continue;
+            std::size_t numero = 0;
+            abrirPagina(p, [&](QWidget& w) { numero = cajasDe(w, true).size(); });
+            for (std::size_t i = 0; i < numero; ++i) probar(p, i);
+        }
+    }
 
     std::unique_ptr<TforPrincipal> principal;
     TforGestorBD* ventana = nullptr;
@@ -1221,37 +1230,32 @@ TEST_F(PaginasSinCambios, TecleadoYAbandonado) {
 TEST_F(PaginasSinCambios, CadaCajaAceptaLosLimitesQueImprime) {
     const std::regex maximo("([^ \n]+) > ([^ \n]+) \\(m\xE1ximo\\)"), minimo("([^ \n]+) < ([^ \n]+) \\(m\xEDnimo\\)");
     int probados = 0;
-    for (const Pagina& p : paginas) {
-        if (p.menu) continue;
-        std::size_t numero = 0;
-        abrirPagina(p, [&](QWidget& w) { numero = cajasDe(w, true).size(); });
-        for (std::size_t i = 0; i < numero; ++i) {
-            for (const auto& [valorFuera, limite] : {std::pair{"1e9", &maximo}, std::pair{"-1e9", &minimo}}) {
-                const char* fuera = valorFuera;   // a lambda may not capture a structured binding in every compiler
-                std::string caja, cota;
-                abrirPagina(p, [&](QWidget& w) {
-                    QLineEdit* e = cajasDe(w, true).at(i);
-                    caja = e->objectName().toStdString();
-                    e->selectAll();
-                    QTest::keyClicks(e, fuera);
-                    pulsarBoton(w, p.aceptar);
-                });
-                std::smatch m;
-                const std::string texto = mensajes();
-                if (!std::regex_search(texto, m, *limite)) continue;   // a box of any number
-                cota = m[2];
-                SCOPED_TRACE(nombrePagina(p) + ", " + caja + " = " + cota);
-                abrirPagina(p, [&](QWidget& w) {
-                    QLineEdit* e = cajasDe(w, true).at(i);
-                    e->selectAll();
-                    QTest::keyClicks(e, aUnicode(cota));
-                    pulsarBoton(w, p.aceptar);
-                });
-                EXPECT_EQ(mensajes(), "");
-                ++probados;
-            }
+    paraCadaCaja([&](const Pagina& p, std::size_t i) {
+        for (const auto& [valorFuera, limite] : {std::pair{"1e9", &maximo}, std::pair{"-1e9", &minimo}}) {
+            const char* fuera = valorFuera;   // a lambda may not capture a structured binding in every compiler
+            std::string caja, cota;
+            abrirPagina(p, [&](QWidget& w) {
+                QLineEdit* e = cajasDe(w, true).at(i);
+                caja = e->objectName().toStdString();
+                e->selectAll();
+                QTest::keyClicks(e, fuera);
+                pulsarBoton(w, p.aceptar);
+            });
+            std::smatch m;
+            const std::string texto = mensajes();
+            if (!std::regex_search(texto, m, *limite)) continue;   // a box of any number
+            cota = m[2];
+            SCOPED_TRACE(nombrePagina(p) + ", " + caja + " = " + cota);
+            abrirPagina(p, [&](QWidget& w) {
+                QLineEdit* e = cajasDe(w, true).at(i);
+                e->selectAll();
+                QTest::keyClicks(e, aUnicode(cota));
+                pulsarBoton(w, p.aceptar);
+            });
+            EXPECT_EQ(mensajes(), "");
+            ++probados;
         }
-    }
+    });
     EXPECT_GE(probados, 20);   // both bounds of the number boxes of the seven pages
 }
 
@@ -1261,30 +1265,25 @@ TEST_F(PaginasSinCambios, CadaCajaAceptaLosLimitesQueImprime) {
 TEST_F(PaginasSinCambios, CadaCajaVaciadaSeRechaza) {
     const std::regex vacia("([^\n]+): \"\" no es un n\xFAmero\n|Introduzca el valor del factor solar\n");
     int probadas = 0;
-    for (const Pagina& p : paginas) {
-        if (p.menu) continue;
-        std::size_t numero = 0;
-        abrirPagina(p, [&](QWidget& w) { numero = cajasDe(w, true).size(); });
-        for (std::size_t i = 0; i < numero; ++i) {
-            std::vector<const char*> puertas = {p.aceptar};
-            for (std::size_t k = 0; k < puertas.size(); ++k) {
-                std::string caja;
-                abrirPagina(p, [&](QWidget& w) {
-                    QLineEdit* e = cajasDe(w, true).at(i);
-                    caja = e->objectName().toStdString();
-                    if (caja == "Edit1") puertas = {"btnNuevoMaterial", "btnCambiarCer"};
-                    e->clear();
-                    pulsarBoton(w, puertas[k]);
-                });
-                SCOPED_TRACE(nombrePagina(p) + ", " + caja + " emptied, " + puertas[k]);
-                std::smatch m;
-                const std::string texto = mensajes();
-                EXPECT_TRUE(std::regex_match(texto, m, vacia)) << texto;
-                EXPECT_EQ(prueba::diferencia(antes, guardada()), "");
-                ++probadas;
-            }
+    paraCadaCaja([&](const Pagina& p, std::size_t i) {
+        std::vector<const char*> puertas = {p.aceptar};
+        for (std::size_t k = 0; k < puertas.size(); ++k) {
+            std::string caja;
+            abrirPagina(p, [&](QWidget& w) {
+                QLineEdit* e = cajasDe(w, true).at(i);
+                caja = e->objectName().toStdString();
+                if (caja == "Edit1") puertas = {"btnNuevoMaterial", "btnCambiarCer"};
+                e->clear();
+                pulsarBoton(w, puertas[k]);
+            });
+            SCOPED_TRACE(nombrePagina(p) + ", " + caja + " emptied, " + puertas[k]);
+            std::smatch m;
+            const std::string texto = mensajes();
+            EXPECT_TRUE(std::regex_match(texto, m, vacia)) << texto;
+            EXPECT_EQ(prueba::diferencia(antes, guardada()), "");
+            ++probadas;
         }
-    }
+    });
     EXPECT_GE(probadas, 15);
 }
 
