@@ -10,6 +10,8 @@ ResVentana::ResVentana(const std::string& nombre) : Contenedor(nombre) { tipo = 
 float ResVentana::leerFicheroVentana(std::FILE* f) {
     invierno_ = verano_ = Dia{};
     inviernoLeido_ = veranoLeido_ = false;
+    nombreMotor_.clear();
+    area_ = 0;
     // The name may hold blanks: it runs up to " Area:".
     std::string cabecera;
     try {
