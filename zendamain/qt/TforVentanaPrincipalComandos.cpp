@@ -132,15 +132,15 @@ TforVentanaOpciones& TforVentanaPrincipal::dameVentanaOpciones() {
                     visualizacion3D_->dameEscena().render();
                 });
         // "Aceptar" and "Siguiente" both store the options: the 3D editor follows a new
-        // building angle (its tools locked or freed) and work plane; "Siguiente" then goes on
-        // to the plan editor.
-        const auto tomarOpciones = [this] {
+        // building angle (its tools locked or freed) and work plane. "Siguiente" then goes on
+        // to the plan editor, and an editor left open keeps its tool in use as it is.
+        connect(opciones_, &TforVentanaOpciones::aceptada, this, [this] {
             bloquearSegunAngulo(*visualizacion3D_);
             visualizacion3D_->actualizarEspacioTrabajo();
-        };
-        connect(opciones_, &TforVentanaOpciones::aceptada, this, tomarOpciones);
-        connect(opciones_, &TforVentanaOpciones::siguiente, this, [this, tomarOpciones] {
-            tomarOpciones();
+        });
+        connect(opciones_, &TforVentanaOpciones::siguiente, this, [this] {
+            bloquearSegunAngulo(*visualizacion3D_, true);
+            visualizacion3D_->actualizarEspacioTrabajo();
             mostrarEditorPlano();
         });
     }
