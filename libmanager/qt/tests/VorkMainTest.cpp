@@ -1284,6 +1284,7 @@ TEST_F(PaginasSinCambios, CadaCajaVaciadaSeRechaza) {
             ++probadas;
         }
     });
+    RecordProperty("cajas_probadas", probadas);
     EXPECT_GE(probadas, 15);
 }
 

@@ -493,6 +493,7 @@ TEST(DialogosSinCambios, CajaVaciadaSeRechazaNombrandola) {
             }
         }
     }
+    RecordProperty("cajas_y_textos_probados", probadas);
     EXPECT_GE(probadas, 80);
 }
 
