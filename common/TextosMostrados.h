@@ -16,6 +16,8 @@ public:
     bool tecleado(const std::string& caja, const std::string& actual) const;
     // `actual`, or the stored text while the box is as it was shown.
     std::string texto(const std::string& caja, const std::string& actual) const;
+    // Every box forgotten: each counts as typed until it is shown again.
+    void olvidar() { cajas_.clear(); }
 
 private:
     std::map<std::string, std::pair<std::string, std::string>> cajas_;   // box: shown, stored

@@ -43,9 +43,8 @@ void VistaCerramiento::mostrar(Layers& cerramiento, bdMateriales* materiales) {
         const std::string e = i < espesores.size() ? espesores[i] : "";
         espesores_.push_back(esResistencia(nombresCapas_[i]) ? conTres(0.02f) : e);
     }
-    capasMostradas_ = nombresCapas_;
-    espesoresMostrados_ = espesores_;
-    espesoresGuardados_ = espesores;
+    guardados_ = espesores;
+    guardados_.resize(nombresCapas_.size());
 }
 
 ObjetoBase* VistaCerramiento::material(const std::string& nombre) const {
@@ -128,6 +127,7 @@ bool VistaCerramiento::anadirCapa(const std::string& nombre, std::string& espeso
     const std::string e = comprobarEspesor(nombre, caja_.texto("Edit1", espesor), conTres(0.02f));
     nombresCapas_.push_back(nombre);
     espesores_.push_back(e);
+    guardados_.emplace_back();
     if (!espesor.empty() && !esResistencia(nombre)) mostrarEspesor(e, espesor);
     return true;
 }
@@ -138,6 +138,7 @@ bool VistaCerramiento::cambiarCapa(int fila, const std::string& nombre, std::str
         comprobarEspesor(nombre, espesor.empty() ? conTres(0.05f) : caja_.texto("Edit1", espesor), "");
     nombresCapas_[fila - 1] = nombre;
     espesores_[fila - 1] = e;
+    guardados_[fila - 1].clear();
     mostrarEspesor(e, espesor);
     return true;
 }
@@ -148,6 +149,7 @@ bool VistaCerramiento::eliminarCapa(int fila) {
     const auto k = i - nombresCapas_.begin();
     nombresCapas_.erase(i);
     espesores_.erase(espesores_.begin() + k);
+    guardados_.erase(guardados_.begin() + k);
     return true;
 }
 
@@ -155,6 +157,7 @@ int VistaCerramiento::subirCapa(int fila) {
     if (fila <= 1 || fila > static_cast<int>(nombresCapas_.size())) return fila;
     std::swap(nombresCapas_[fila - 1], nombresCapas_[fila - 2]);
     std::swap(espesores_[fila - 1], espesores_[fila - 2]);
+    std::swap(guardados_[fila - 1], guardados_[fila - 2]);
     return fila - 1;
 }
 
@@ -162,6 +165,7 @@ int VistaCerramiento::bajarCapa(int fila) {
     if (fila < 1 || fila >= static_cast<int>(nombresCapas_.size())) return fila;
     std::swap(nombresCapas_[fila - 1], nombresCapas_[fila]);
     std::swap(espesores_[fila - 1], espesores_[fila]);
+    std::swap(guardados_[fila - 1], guardados_[fila]);
     return fila + 1;
 }
 
@@ -189,14 +193,13 @@ bool VistaCerramiento::aceptar(Layers& cerramiento, std::string& motivo, std::st
                                               [&](const std::string& n) { return esResistencia(n); });
     if (todasResistencia)
         aviso = "Al menos una capa no debe ser definida por su resistencia t\xE9rmica";
-    // A composition left as it was shown keeps its stored thicknesses (a resistance
-    // layer's is shown as 0.020 whatever it is).
-    const bool comoSeMostro = nombresCapas_ == capasMostradas_ && espesores_ == espesoresMostrados_;
+    // A layer not changed since it was shown keeps its stored thickness (a resistance
+    // layer's is shown as 0.020 whatever it is), whatever was done to the others.
     ListaTextos espesores;
     for (std::size_t i = 0; i < nombresCapas_.size(); ++i)
-        espesores.push_back(comoSeMostro && i < espesoresGuardados_.size() ? espesoresGuardados_[i]
-                            : esResistencia(nombresCapas_[i])      ? "0.05"
-                                                                   : espesores_[i]);
+        espesores.push_back(!guardados_[i].empty()          ? guardados_[i]
+                            : esResistencia(nombresCapas_[i]) ? "0.05"
+                                                              : espesores_[i]);
     cerramiento.vaciarCapas();
     cerramiento.ponBdMateriales(materiales_);
     cerramiento.ponLista("Materiales", nombresCapas_);

@@ -56,8 +56,8 @@ public:
     // U as the form shows it: "0.00", or "--" without one.
     std::string textoU() const;
 
-    // Stores the composition into the closure (one left as shown keeps its stored
-    // thicknesses). Refused, with `motivo` and nothing changed,
+    // Stores the composition into the closure (a layer left as shown keeps its stored
+    // thickness). Refused, with `motivo` and nothing changed,
     // for more than 16 layers or a composition without U. `aviso` is set when every layer
     // is resistance-only (the composition is stored all the same).
     bool aceptar(Layers& cerramiento, std::string& motivo, std::string& aviso) const;
@@ -74,7 +74,8 @@ private:
     bdMateriales* materiales_ = nullptr;   // not owned
     ListaTextos nombresCapas_;
     ListaTextos espesores_;
-    // The composition as `mostrar` took it: the rows shown and the closure's own thicknesses.
-    ListaTextos capasMostradas_, espesoresMostrados_, espesoresGuardados_;
+    // Per layer, the closure's own thickness while the layer is as `mostrar` took it; empty
+    // once it is changed, and for a layer added.
+    ListaTextos guardados_;
     TextosMostrados caja_;   // the thickness box
 };

@@ -47,6 +47,10 @@ void NumerosMostrados::mostrar(Formulario& formulario, const std::string& contro
                                const char* formato) {
     const std::string mostrado = formato ? formatearNumero(guardado, formato) : guardado;
     formulario.ponTexto(control, mostrado);
+    anotar(control, mostrado, guardado);
+}
+
+void NumerosMostrados::anotar(const std::string& control, const std::string& mostrado, const std::string& guardado) {
     cajas_.mostrar(control, mostrado, guardado);
 }
 

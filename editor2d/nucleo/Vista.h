@@ -18,6 +18,9 @@ public:
     // The box shows `guardado`, formatted with `formato` when one is given.
     void mostrar(Formulario& formulario, const std::string& control, const std::string& guardado,
                  const char* formato = nullptr);
+    // The box, filled by someone else, now shows `mostrado`, which stands for `guardado`.
+    void anotar(const std::string& control, const std::string& mostrado, const std::string& guardado);
+    void olvidar() { cajas_.olvidar(); }
     // Whether the box holds something else than it was shown with; a box never shown, yes.
     bool tecleado(const Formulario& formulario, const std::string& control) const;
     // What was typed, or the stored text while the box is as shown.

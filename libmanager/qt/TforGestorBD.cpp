@@ -295,16 +295,19 @@ QWidget* TforGestorBD::crearPaginaCerramiento() {
         return b;
     };
     auto material = [this] { return desdeUnicode(losMateriales_->currentText()); };
-    // An empty thickness takes the layer's usual one; a word is refused.
-    auto espesorLeido = [this] {
-        return Edit1_->text().trimmed().isEmpty() || comprobarCajasNumero({{Edit1_, campoNumero("Espesor (m)")}});
-    };
+    // An empty box is refused as a word is (a box off, for a resistance layer, is not read).
+    auto espesorLeido = [this] { return comprobarCajasNumero({{Edit1_, campoNumero("Espesor (m)")}}); };
     comando("btnNuevoMaterial", aUnicode("A\xF1" "adir"), [this, vista, material, espesorLeido] {
         if (!espesorLeido()) return;
         std::string e = desdeUnicode(Edit1_->text());
         if (vista->anadirCapa(material(), e)) Edit1_->setText(aUnicode(e));
     });
     comando("btnCambiarCer", "Cambiar", [this, vista, material, espesorLeido] {
+        // The row's layer with its box as the row filled it: nothing was typed, nothing changes.
+        const int fila = filaElegida();
+        if (fila == capaEnCaja_ && Edit1_->text() == espesorEnCaja_ &&
+            fila <= static_cast<int>(vista->dameCapas().size()) && material() == vista->dameCapas()[fila - 1])
+            return;
         if (!espesorLeido()) return;
         std::string e = desdeUnicode(Edit1_->text());
         if (vista->cambiarCapa(filaElegida(), material(), e)) Edit1_->setText(aUnicode(e));
@@ -361,6 +364,7 @@ void TforGestorBD::seleccionarCapa(int fila) {
     auto* bajar = findChild<QPushButton*>("btnBajar");
     subir->setEnabled(m && fila > 0);
     bajar->setEnabled(m && fila < rejilla_->rowCount() - 2);
+    capaEnCaja_ = 0;
     if (!m) {
         Edit1_->clear();
         return;
@@ -369,6 +373,8 @@ void TforGestorBD::seleccionarCapa(int fila) {
     cbGrupoMaterial_->setCurrentText(aUnicode(m->dameGrupo()));
     losMateriales_->setCurrentText(c->text());
     Edit1_->setText(aUnicode(controlador_->dameVistaCerramiento().espesorDeFila(fila + 1)));
+    capaEnCaja_ = fila + 1;
+    espesorEnCaja_ = Edit1_->text();
 }
 
 void TforGestorBD::rellenarMateriales(const QString& grupo) {

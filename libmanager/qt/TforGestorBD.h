@@ -119,6 +119,9 @@ private:
     // Closure page.
     QLabel* edGrupoCer_;
     QLineEdit *edNombreCer_, *Edit1_, *edU_;
+    // The layer (1 …) whose row filled the thickness box, and what the box then showed.
+    int capaEnCaja_ = 0;
+    QString espesorEnCaja_;
     QTableWidget* rejilla_;
     QComboBox *cbGrupoMaterial_, *losMateriales_;
     QPushButton* btnAceptarCer_;

@@ -204,5 +204,43 @@ TEST_F(VistaCerramientoTest, SoloResistenciasAvisaYGuarda) {
     EXPECT_EQ(cerramiento->dameNumeroCapas(), 1);
     ListaTextos espesores;
     cerramiento->dameLista("Espesores", espesores);
-    EXPECT_EQ(espesores, ListaTextos{"0.05"});   // a changed composition: a resistance layer's usual one
+    EXPECT_EQ(espesores, ListaTextos{"0.0500"});   // the layer left as shown: its stored thickness
+}
+
+// Each layer not changed since it was shown keeps its stored thickness through the
+// commands on the others (moved, or with a layer added or deleted beside it); a changed
+// one takes what the grid holds for it.
+TEST_F(VistaCerramientoTest, CapaSinCambiarGuardaSuEspesor) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(VistaCerramiento&)> ordenes;
+        ListaTextos espesores;
+    };
+    const Caso casos[] = {
+        {"anadir", [](auto& v) { std::string e = "0.3"; v.anadirCapa("A", e); }, {"0.1000", "0.0500", "0.300"}},
+        {"bajar", [](auto& v) { v.bajarCapa(1); }, {"0.0500", "0.1000"}},
+        {"anadir y subir", [](auto& v) { std::string e = "0.3"; v.anadirCapa("A", e); v.subirCapa(3); },
+         {"0.1000", "0.300", "0.0500"}},
+        {"cambiar la primera", [](auto& v) { std::string e = "0.2"; v.cambiarCapa(1, "A", e); }, {"0.200", "0.0500"}},
+        {"cambiar la segunda", [](auto& v) { std::string e = "0.2"; v.cambiarCapa(2, "A", e); }, {"0.1000", "0.200"}},
+        {"cambiar la resistencia por si misma", [](auto& v) { std::string e; v.cambiarCapa(2, "R", e); },
+         {"0.1000", "0.05"}},
+    };
+    ListaTextos capas, guardados;
+    cerramiento->dameLista("Materiales", capas);
+    cerramiento->dameLista("Espesores", guardados);
+    ASSERT_EQ(guardados, (ListaTextos{"0.1000", "0.0500"}));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        cerramiento->vaciarCapas();
+        cerramiento->ponLista("Materiales", capas);
+        cerramiento->ponLista("Espesores", guardados);
+        vista.mostrar(*cerramiento, gestor->dameMateriales());
+        c.ordenes(vista);
+        std::string motivo, aviso;
+        ASSERT_TRUE(vista.aceptar(*cerramiento, motivo, aviso));
+        ListaTextos espesores;
+        cerramiento->dameLista("Espesores", espesores);
+        EXPECT_EQ(espesores, c.espesores);
+    }
 }

@@ -153,7 +153,9 @@ TEST_F(DivisionEspacios, PartirNoDejaForjadosDobles) {
             m->calcularCoordenadas();
             return m;
         };
-        if (c.cubiertaBajo) ASSERT_NE(poner(bajo, "TechoExterior", 3, "C_CUBIERTA_BAJO"), nullptr);
+        if (c.cubiertaBajo) {
+            ASSERT_NE(poner(bajo, "TechoExterior", 3, "C_CUBIERTA_BAJO"), nullptr);
+        }
         if (c.planaEnA) {   // drawn on A's top vertices, as the roof tool leaves it
             auto* plana = dynamic_cast<Muro*>(ea->buscarPorNombre(ea->crearHijoNombreUnico("AC", MuroCubierta::codigo)));
             ASSERT_NE(plana, nullptr);
@@ -167,7 +169,9 @@ TEST_F(DivisionEspacios, PartirNoDejaForjadosDobles) {
             plana->calcularOrientacion();
             plana->calcularCoordenadas();
         }
-        if (c.cubiertaB) ASSERT_NE(poner(eb, "TechoExterior", 3, "C_CUBIERTA_B"), nullptr);
+        if (c.cubiertaB) {
+            ASSERT_NE(poner(eb, "TechoExterior", 3, "C_CUBIERTA_B"), nullptr);
+        }
         if (c.sueloAlto) {
             Muro* suelo = poner(alto, "SueloInterior", 5, "C_FORJADO");
             ASSERT_NE(suelo, nullptr);

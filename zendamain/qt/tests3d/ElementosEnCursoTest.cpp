@@ -422,8 +422,9 @@ TEST_F(ElementosEnCurso, GuardarMientrasSeDibuja) {
         // The tool goes on; a roof of three vertices is finished, one of fewer still drawn.
         EXPECT_TRUE(editor->dameEstado().*modo);
         EXPECT_TRUE(enElModelo());
-        if (herramienta == "btnCrearCubiertas")
+        if (herramienta == "btnCrearCubiertas") {
             EXPECT_EQ(editor->dameElementos().dameElementoEnCurso().elemento() != nullptr, !c.escrito);
+        }
         if (herramienta == "btnCrearEspacio" && c.picados == 2) {
             render();
             editor->grab().save(QString(ZENDA_TEST_TMP) + "/guardado_mientras_se_dibuja.png");
