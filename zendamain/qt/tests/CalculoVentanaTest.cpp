@@ -162,7 +162,7 @@ protected:
     PuertoUIGuion guion;
     PuertoUIInstalado instalado{guion};
     std::string base;
-    std::unique_ptr<TforVentanaPrincipal> ventana;
+    VentanaPrueba ventana;
     std::vector<std::string> abiertos;
 };
 

@@ -189,7 +189,7 @@ protected:
     PuertoUIGuion guion;
     PuertoUIInstalado instalado{guion};
     std::string base;
-    std::unique_ptr<TforVentanaPrincipal> ventana;
+    VentanaPrueba ventana;
     std::vector<TforResultadosZVR*> mostrados;
     QStringList requerimientos;   // the list each minimum-requirements window showed
     std::vector<std::string> abiertos;
@@ -347,6 +347,41 @@ TEST_F(CalificacionVentana, CancelarYVolverACalcular) {
     EXPECT_EQ(ejecuciones.size(), 4) << ejecuciones.join('|').toStdString();
     EXPECT_EQ(mostrados.size(), 1u);
     EXPECT_TRUE(botonesResultados());
+}
+
+// A new system half typed and put aside for the library belongs to its project: after
+// "Abrir" of another project, or "Nuevo", the way back to "Proyecto" shows no form and
+// the other project gets no such system.
+TEST_F(CalificacionVentana, SistemaApartadoNoPasaAOtroProyecto) {
+    for (const char* f : {"CTE", "xml"})
+        fs::copy_file(base + "/Datos/Vivienda." + f, base + "/Datos/Otra." + f);
+    abrir();
+    struct Caso {
+        const char* nombre;
+        std::function<void()> cambiar;
+    };
+    const Caso casos[] = {
+        {"Abrir", [this] { ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/Otra.CTE")) << textosMensajes(guion); }},
+        {"Nuevo", [this] { ventana->nuevo(); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TFormVentanaSistemas* v = sistemas();
+        ASSERT_NE(v, nullptr);
+        ASSERT_TRUE(v->nuevoSistema("SIS_EDUnizona"));
+        const auto& controles = v->dameDescripcion().dameControles();
+        for (int i = 0; i < static_cast<int>(controles.size()); ++i)
+            if (controles[i].nombre == "Nombre") qobject_cast<QLineEdit*>(v->dameFormulario()->dameControl(i))->setText("MEDIO_HECHO");
+        v->findChild<QTabWidget*>("CompletarSistemasReferencia")->setCurrentIndex(0);
+        c.cambiar();
+        v = sistemas();
+        ASSERT_NE(v, nullptr);
+        v->findChild<QTabWidget*>("CompletarSistemasReferencia")->setCurrentIndex(1);
+        EXPECT_EQ(v->dameFormulario(), nullptr);
+        EXPECT_TRUE(v->findChild<QWidget*>("PanelSistemaPie")->isHidden());
+        EXPECT_TRUE(v->dameArbolProyecto()->findItems("MEDIO_HECHO", Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
+        EXPECT_EQ(bdSistemaBase::dameInstancia(3)->buscarPorNombre("MEDIO_HECHO"), nullptr);
+    }
 }
 
 namespace {
@@ -575,43 +610,5 @@ TEST_F(CalificacionVentana, CasaBurgosRequisitosYDosGeneradores) {
         }
         EXPECT_FALSE(vista->dameLetraTotal().empty());
         guardarCaptura(*mostrados[0], QString::fromStdString("burgos_" + std::string(g.sistema == "Mixto BC" ? "bomba" : "caldera") + ".png"));
-    }
-}
-
-// Kept last: after its "Nuevo" the next main window of this process finds a stale window
-// when it is first activated.
-// A new system half typed and put aside for the library belongs to its project: after
-// "Abrir" of another project, or "Nuevo", the way back to "Proyecto" shows no form and
-// the other project gets no such system.
-TEST_F(CalificacionVentana, SistemaApartadoNoPasaAOtroProyecto) {
-    for (const char* f : {"CTE", "xml"})
-        fs::copy_file(base + "/Datos/Vivienda." + f, base + "/Datos/Otra." + f);
-    abrir();
-    struct Caso {
-        const char* nombre;
-        std::function<void()> cambiar;
-    };
-    const Caso casos[] = {
-        {"Abrir", [this] { ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/Otra.CTE")) << textosMensajes(guion); }},
-        {"Nuevo", [this] { ventana->nuevo(); }},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        TFormVentanaSistemas* v = sistemas();
-        ASSERT_NE(v, nullptr);
-        auto* pestanas = v->findChild<QTabWidget*>("CompletarSistemasReferencia");
-        ASSERT_TRUE(v->nuevoSistema("SIS_EDUnizona"));
-        const auto& controles = v->dameDescripcion().dameControles();
-        for (int i = 0; i < static_cast<int>(controles.size()); ++i)
-            if (controles[i].nombre == "Nombre") qobject_cast<QLineEdit*>(v->dameFormulario()->dameControl(i))->setText("MEDIO_HECHO");
-        pestanas->setCurrentIndex(0);
-        c.cambiar();
-        v = sistemas();
-        ASSERT_NE(v, nullptr);
-        pestanas->setCurrentIndex(1);
-        EXPECT_EQ(v->dameFormulario(), nullptr);
-        EXPECT_TRUE(v->findChild<QWidget*>("PanelSistemaPie")->isHidden());
-        EXPECT_TRUE(v->dameArbolProyecto()->findItems("MEDIO_HECHO", Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
-        EXPECT_EQ(bdSistemaBase::dameInstancia(3)->buscarPorNombre("MEDIO_HECHO"), nullptr);
     }
 }
