@@ -104,6 +104,7 @@ bool CalculoCargas::calcularDemanda() {
             mostrarMalDefinidos();
             return false;
         }
+        avisarLimitesOcultos();
         ClimaEdificio clima;
         if (!clima.leer(carpetas_)) return false;
         const std::string resultado = carpetas_.dameRutaRES("Demanda.res");

@@ -12,6 +12,7 @@
 #include "common/FicheroLog.h"
 #include "common/Idioma.h"
 #include "common/Version.h"
+#include "model/PlantasMultiplicadas.h"
 #include "model/RequisitosMinimos.h"
 #include "model/Edificio.h"
 #include "platform/Rutas.h"
@@ -37,6 +38,10 @@ std::string nombreResultado(const std::string& entrada) {
 }
 
 }  // namespace
+
+void avisarLimitesOcultos() {
+    if (Edificio* edificio = Edificio::dameInstanciaExistente()) avisarLimitesOcultosPorMultiplicador(*edificio);
+}
 
 void mostrarMalDefinidos() {
     std::vector<std::string> elementos;
@@ -90,7 +95,10 @@ CalculoCumplimiento::Final CalculoCumplimiento::calcularSinAnteriores() {
     proyecto_.marcarUtilizados();
     requisitos_ = false;
     const unsigned char edicion = dameVersion().dameCodigoVersion();
-    if (edicion == 4) return calculoCalificacion_ && calculoCalificacion_() ? Final::calculado : Final::fallo;
+    if (edicion == 4) {
+        if (calculoCalificacion_ && calculoCalificacion_()) return Final::calculado;
+        return requisitos_ ? Final::requisitos : Final::fallo;
+    }
     if (edicion != 0) return Final::fallo;
     if (idioma() != kChile && verificarInstalacion_ && !verificarInstalacion_()) return Final::fallo;
     if (!calcularCumplimiento()) return requisitos_ ? Final::requisitos : Final::fallo;
@@ -106,10 +114,12 @@ bool CalculoCumplimiento::prepararEntradas(bool objetoSolo) {
     if (objetoSolo && !escritor.escribirEntradaReferencia(carpetas_.dameRutaDAT("NewBDL.inp2"), edicion))
         return false;
     if (!dameFicheroLog()->esCorrecto()) {
+        // The rating shows the list itself when it ends, with the reasons it adds.
         if (objetoSolo) dameError()->mostrar(10, proyecto_.dameNombres().dameNombreProyecto());
-        else mostrarMalDefinidos();
+        else if (edicion != 4) mostrarMalDefinidos();
         return false;
     }
+    avisarLimitesOcultos();
     return objetoSolo || escritor.escribirEntradaReferencia(carpetas_.dameRutaDAT("NewBDL.inp2"), edicion);
 }
 

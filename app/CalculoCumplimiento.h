@@ -12,6 +12,10 @@ class Proyecto;
 // est\xE1n mal definidos" (nothing when there are none).
 void mostrarMalDefinidos();
 
+// The multiplied floors whose adiabatic slabs hide a real boundary, told as information
+// once the elements are found well defined; the calculation goes on.
+void avisarLimitesOcultos();
+
 // The lock file over the tree's work folders (TMP folder). Whoever calculates, or loads
 // kept results, holds its lock (CerrojoFichero) for the whole of that work: the engine,
 // the generator and the calculation share those folders, so two runs at once would take

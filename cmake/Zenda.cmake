@@ -61,6 +61,14 @@ function(zenda_tests target)
                        ENVIRONMENT LC_ALL=C.UTF-8 DISCOVERY_TIMEOUT 60)
 endfunction()
 
+# zenda_tests_en_un_proceso(<name> <target> [launcher ...]): the whole test program run
+# once in one process too, beside its tests run one by one (through the launcher, such as
+# xvfb-run, when given): what one test leaves to the next shows only there.
+function(zenda_tests_en_un_proceso nombre target)
+  add_test(NAME ${nombre} COMMAND ${ARGN} $<TARGET_FILE:${target}>)
+  set_tests_properties(${nombre} PROPERTIES LABELS gui RESOURCE_LOCK ${target} ENVIRONMENT LC_ALL=C.UTF-8)
+endfunction()
+
 # zenda_benchmark(<target> <source> LIBS ...): a Google Benchmark program, never run by CTest.
 function(zenda_benchmark target source)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})

@@ -1,6 +1,7 @@
 #include "CampoNumero.h"
 
 #include "ConfiguracionRegional.h"
+#include "FormatoNumero.h"
 
 #include <charconv>
 #include <cmath>
@@ -10,16 +11,9 @@
 
 namespace {
 
-// The shortest "%g" text that reads back as the value, so a bound the message prints is the
+// The shortest text that reads back as the value, so a bound the message prints is the
 // bound the box takes.
-std::string numero(double v) {
-    char t[64];
-    for (int digitos = 6; digitos <= 17; ++digitos) {
-        std::snprintf(t, sizeof t, "%.*g", digitos, v);
-        if (std::strtod(t, nullptr) == v) break;
-    }
-    return t;
-}
+std::string numero(double v) { return FormatoNumero::dobleConPunto(v); }
 
 // Bounds mostly come from float tables: 0.1f arrives as 0.100000001490116 and would refuse
 // the 0.1 typed from the message. A bound that is a float is taken as the decimal it was

@@ -1,9 +1,10 @@
 #include "DialogosPlano.h"
 
+#include "common/CampoNumero.h"
 #include "common/Cambios.h"
 #include "common/ConfiguracionRegional.h"
-#include "common/Util.h"
 #include "platform/PuertoUI.h"
+#include "common/qt/CajasNumero.h"
 #include "platform/qt/TextoQt.h"
 
 #include <QCloseEvent>
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -39,21 +39,30 @@ void sinCierre(QDialog* d) {
 }  // namespace
 
 std::optional<float> leerUnidadDXF(const std::string& texto) {
-    std::string t = texto;
-    for (char& c : t)
-        if (c == ',') c = '.';
-    float v = 0;
-    const auto [fin, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (t.empty() || ec != std::errc() || fin != t.data() + t.size() || !(v > 0) || !std::isfinite(v)) {
+    double leido = 0;
+    std::string mensaje;
+    if (!CampoNumero("Unidad de Dibujo").comprobar(texto, leido, mensaje)) {
+        damePuertoUI().mostrar(mensaje, "Error", PuertoUI::Icono::error);
+        return std::nullopt;
+    }
+    const float v = static_cast<float>(leido);
+    if (!(v > 0) || !std::isfinite(v)) {
         damePuertoUI().mostrar("Valor no valido", "Error", PuertoUI::Icono::error);
         return std::nullopt;
     }
     return v;
 }
 
-void aceptarCotaPlano(float& cota, const std::string& texto) {
-    Util::textoAReal(cota, texto);
+bool aceptarCotaPlano(float& cota, const std::string& texto) {
+    double leido = 0;
+    std::string mensaje;
+    if (!CampoNumero("Cota").comprobar(texto, leido, mensaje)) {
+        damePuertoUI().mostrar(mensaje, "Error", PuertoUI::Icono::error);
+        return false;
+    }
+    cota = static_cast<float>(leido);
     marcarCambios();
+    return true;
 }
 
 bool aceptarSituarPlano(Plano& plano, const std::string& textoX, const std::string& textoY) {
@@ -156,7 +165,10 @@ TforVentanaCotaPlano::TforVentanaCotaPlano(QWidget* padre, float& cota) : QDialo
 }
 
 void TforVentanaCotaPlano::btnAceptarClick() {
-    if (edtCota_->text() != mostrada_) aceptarCotaPlano(cota_, desdeUnicode(edtCota_->text()));
+    if (edtCota_->text() != mostrada_) {
+        if (!comprobarCajasNumero({{edtCota_, CampoNumero("Cota")}})) return;
+        aceptarCotaPlano(cota_, desdeUnicode(edtCota_->text()));
+    }
     accept();
 }
 

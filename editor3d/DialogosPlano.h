@@ -14,11 +14,12 @@ class QListWidget;
 // What the small plan-underlay dialogs do with what was typed, without a window.
 
 // The drawing unit typed in the unit dialog (metres per drawing unit, either decimal
-// separator): none, after "Valor no valido", unless it is a number greater than 0.
+// separator): none unless it is a number greater than 0, after the message that names the
+// box (an empty box, a word) or "Valor no valido".
 std::optional<float> leerUnidadDXF(const std::string& texto);
-// The level typed in the level dialog: empty gives 0, a text that is no number leaves
-// `cota` as it was. Marks the project changed.
-void aceptarCotaPlano(float& cota, const std::string& texto);
+// The level typed in the level dialog into `cota`, marking the project changed; false, with
+// the message that names the box and `cota` as it was, for an empty box or a word.
+bool aceptarCotaPlano(float& cota, const std::string& texto);
 // Places the plan's first reference point at the typed coordinates (m, −500 to 500, 0 with
 // the range message when out of range); an empty text keeps that coordinate of the point.
 // Marks the project changed. False when the plan has no first point yet.

@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QVTKOpenGLNativeWidget.h>
 
+#include <vtkCamera.h>
 #include <vtkCellPicker.h>
 #include <vtkRenderWindow.h>
 
@@ -156,12 +157,14 @@ void TFormVisualizacion3D::ejecutarPulsacion(AccionPulsacion accion, PuntoPlano 
             if (ObjetoBase* sombra = iniciarSombra(estado_.contadorSombras, p)) sombraEnCurso_ = sombra->dameNombre();
             break;
         case AccionPulsacion::iniciarVentana: {
-            // The wall pressed, on whichever floor; the press may already make the side's
-            // exterior wall.
+            // The wall pressed, on whichever floor, or from above the current floor's; the
+            // press may already make the side's exterior wall.
             const PuntoEspacial q = puntoEnEscena(pixelPulsado_.x(), pixelPulsado_.y())
                                         .value_or(PuntoEspacial{p.x, p.y, estado_.cotaActual});
             ArrastreVentana arrastre{std::nullopt, p, q, false};
-            const PulsacionVentana pulsada = muroBajoPulsacion(estado_.plantaActual, q);
+            double direccion[3];
+            vista_->dameRenderer()->GetActiveCamera()->GetDirectionOfProjection(direccion);
+            const PulsacionVentana pulsada = muroBajoPulsacion(estado_.plantaActual, q, miraDesdeArriba(direccion));
             if (pulsada.muro) arrastre.muro = referenciaDe(*pulsada.muro), arrastre.cubierta = pulsada.cubierta;
             arrastreVentana_ = arrastre;
             rellenarArbolSiVisible();

@@ -1,7 +1,10 @@
 #include "VistaCerramiento.h"
 
 #include <algorithm>
+#include <charconv>
 
+#include "common/ConfiguracionRegional.h"
+#include "common/Util.h"
 #include "library/FormatoLibreria.h"
 #include "library/Layers.h"
 #include "library/Material.h"
@@ -9,6 +12,22 @@
 namespace {
 
 std::string conTres(float v) { return FormatoLibreria::fijo(v, 3); }
+
+float aReal(const std::string& texto) {
+    float v = 0;
+    Util::textoAReal(v, texto);
+    return v;
+}
+
+// A layer's thickness as the working list holds it: three decimals when they read back as
+// it, else the digits that do (0.0002 m would read 0, 0.0005 m twice itself).
+std::string textoEspesor(float v) {
+    const std::string tres = conTres(v);
+    if (aReal(tres) == v) return tres;
+    char t[32];
+    const auto r = std::to_chars(t, t + sizeof t, v, std::chars_format::fixed);
+    return ConfiguracionRegional::conSeparadorRegional(std::string(t, r.ptr));
+}
 
 }  // namespace
 
@@ -24,9 +43,8 @@ void VistaCerramiento::mostrar(Layers& cerramiento, bdMateriales* materiales) {
         const std::string e = i < espesores.size() ? espesores[i] : "";
         espesores_.push_back(esResistencia(nombresCapas_[i]) ? conTres(0.02f) : e);
     }
-    capasMostradas_ = nombresCapas_;
-    espesoresMostrados_ = espesores_;
-    espesoresGuardados_ = espesores;
+    guardados_ = espesores;
+    guardados_.resize(nombresCapas_.size());
 }
 
 ObjetoBase* VistaCerramiento::material(const std::string& nombre) const {
@@ -67,13 +85,27 @@ std::vector<VistaCerramiento::Fila> VistaCerramiento::dameFilas() const {
     return filas;
 }
 
-bool VistaCerramiento::espesorEditable(const std::string& nombre, std::string& espesor) const {
+bool VistaCerramiento::espesorEditable(const std::string& nombre, std::string& espesor) {
     ObjetoBase* m = material(nombre);
     if (!m || esResistencia(nombre)) return false;
     unsigned char cambio = 0;
     m->dameBooleano("Cambio Espesor", cambio);
-    m->dameTexto("Espesor", espesor);
+    float valor = 0;
+    m->dameReal("Espesor", valor);
+    mostrarEspesor(textoEspesor(valor), espesor);
     return cambio != 0;
+}
+
+std::string VistaCerramiento::espesorDeFila(int fila) {
+    const std::vector<Fila> filas = dameFilas();
+    const std::string e = fila >= 1 && fila <= static_cast<int>(filas.size()) ? filas[fila - 1].espesor : "";
+    caja_.mostrar("Edit1", e, e);
+    return e;
+}
+
+void VistaCerramiento::mostrarEspesor(const std::string& guardado, std::string& espesor) {
+    espesor = conTres(aReal(guardado));
+    caja_.mostrar("Edit1", espesor, guardado);
 }
 
 std::string VistaCerramiento::comprobarEspesor(const std::string& nombre, const std::string& texto,
@@ -87,24 +119,27 @@ std::string VistaCerramiento::comprobarEspesor(const std::string& nombre, const 
     float valor = defecto;
     Estado estado = clGreen;
     m->ponRealComprobado(valor, estado, texto.empty() ? "0" : texto, minimo, maximo, defecto);
-    return texto.empty() ? vacio : conTres(valor);
+    return texto.empty() ? vacio : textoEspesor(valor);
 }
 
 bool VistaCerramiento::anadirCapa(const std::string& nombre, std::string& espesor) {
     if (!material(nombre)) return false;
-    const std::string e = comprobarEspesor(nombre, espesor, conTres(0.02f));
+    const std::string e = comprobarEspesor(nombre, caja_.texto("Edit1", espesor), conTres(0.02f));
     nombresCapas_.push_back(nombre);
     espesores_.push_back(e);
-    if (!espesor.empty() && !esResistencia(nombre)) espesor = e;
+    guardados_.emplace_back();
+    if (!espesor.empty() && !esResistencia(nombre)) mostrarEspesor(e, espesor);
     return true;
 }
 
 bool VistaCerramiento::cambiarCapa(int fila, const std::string& nombre, std::string& espesor) {
     if (!material(nombre) || fila < 1 || fila > static_cast<int>(nombresCapas_.size())) return false;
-    const std::string e = comprobarEspesor(nombre, espesor.empty() ? conTres(0.05f) : espesor, "");
+    const std::string e =
+        comprobarEspesor(nombre, espesor.empty() ? conTres(0.05f) : caja_.texto("Edit1", espesor), "");
     nombresCapas_[fila - 1] = nombre;
     espesores_[fila - 1] = e;
-    espesor = e;
+    guardados_[fila - 1].clear();
+    mostrarEspesor(e, espesor);
     return true;
 }
 
@@ -114,6 +149,7 @@ bool VistaCerramiento::eliminarCapa(int fila) {
     const auto k = i - nombresCapas_.begin();
     nombresCapas_.erase(i);
     espesores_.erase(espesores_.begin() + k);
+    guardados_.erase(guardados_.begin() + k);
     return true;
 }
 
@@ -121,6 +157,7 @@ int VistaCerramiento::subirCapa(int fila) {
     if (fila <= 1 || fila > static_cast<int>(nombresCapas_.size())) return fila;
     std::swap(nombresCapas_[fila - 1], nombresCapas_[fila - 2]);
     std::swap(espesores_[fila - 1], espesores_[fila - 2]);
+    std::swap(guardados_[fila - 1], guardados_[fila - 2]);
     return fila - 1;
 }
 
@@ -128,6 +165,7 @@ int VistaCerramiento::bajarCapa(int fila) {
     if (fila < 1 || fila >= static_cast<int>(nombresCapas_.size())) return fila;
     std::swap(nombresCapas_[fila - 1], nombresCapas_[fila]);
     std::swap(espesores_[fila - 1], espesores_[fila]);
+    std::swap(guardados_[fila - 1], guardados_[fila]);
     return fila + 1;
 }
 
@@ -155,14 +193,13 @@ bool VistaCerramiento::aceptar(Layers& cerramiento, std::string& motivo, std::st
                                               [&](const std::string& n) { return esResistencia(n); });
     if (todasResistencia)
         aviso = "Al menos una capa no debe ser definida por su resistencia t\xE9rmica";
-    // A composition left as it was shown keeps its stored thicknesses (a resistance
-    // layer's is shown as 0.020 whatever it is).
-    const bool comoSeMostro = nombresCapas_ == capasMostradas_ && espesores_ == espesoresMostrados_;
+    // A layer not changed since it was shown keeps its stored thickness (a resistance
+    // layer's is shown as 0.020 whatever it is), whatever was done to the others.
     ListaTextos espesores;
     for (std::size_t i = 0; i < nombresCapas_.size(); ++i)
-        espesores.push_back(comoSeMostro && i < espesoresGuardados_.size() ? espesoresGuardados_[i]
-                            : esResistencia(nombresCapas_[i])      ? "0.05"
-                                                                   : espesores_[i]);
+        espesores.push_back(!guardados_[i].empty()          ? guardados_[i]
+                            : esResistencia(nombresCapas_[i]) ? "0.05"
+                                                              : espesores_[i]);
     cerramiento.vaciarCapas();
     cerramiento.ponBdMateriales(materiales_);
     cerramiento.ponLista("Materiales", nombresCapas_);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/ObjetoBase.h"
+#include "common/TextosMostrados.h"
 
 class Layers;
 class bdMateriales;
@@ -31,11 +32,16 @@ public:
     std::vector<Fila> dameFilas() const;
 
     // Thickness box state for the chosen material: enabled, and the text it gets.
-    bool espesorEditable(const std::string& material, std::string& espesor) const;
+    bool espesorEditable(const std::string& material, std::string& espesor);
+    // The text the thickness box gets for a grid row (1 for the first layer): its
+    // thickness cell.
+    std::string espesorDeFila(int fila);
 
-    // "Añadir", "Cambiar": the thickness text is checked against the material's range
-    // (message and the material's own thickness when out of it); `espesor` gets what the
-    // box shows afterwards. False when nothing changed.
+    // "Añadir", "Cambiar": the thickness box's text, or the thickness it was filled with
+    // while it shows it unchanged, is checked against the material's range (message and
+    // the material's own thickness when out of it); `espesor` gets what the box shows
+    // afterwards. The layer holds the checked thickness whole, also one the box's three
+    // decimals cannot show. False when nothing changed.
     bool anadirCapa(const std::string& material, std::string& espesor);
     bool cambiarCapa(int fila, const std::string& material, std::string& espesor);
     // "Eliminar": the first layer of the row's material.
@@ -50,8 +56,8 @@ public:
     // U as the form shows it: "0.00", or "--" without one.
     std::string textoU() const;
 
-    // Stores the composition into the closure (one left as shown keeps its stored
-    // thicknesses). Refused, with `motivo` and nothing changed,
+    // Stores the composition into the closure (a layer left as shown keeps its stored
+    // thickness). Refused, with `motivo` and nothing changed,
     // for more than 16 layers or a composition without U. `aviso` is set when every layer
     // is resistance-only (the composition is stored all the same).
     bool aceptar(Layers& cerramiento, std::string& motivo, std::string& aviso) const;
@@ -62,10 +68,14 @@ private:
     // The thickness text for `material` from the box's text, after the range check.
     std::string comprobarEspesor(const std::string& material, const std::string& texto,
                                  const std::string& vacio) const;
+    // The box shows the thickness `guardado` with three decimals; `espesor` gets that text.
+    void mostrarEspesor(const std::string& guardado, std::string& espesor);
 
     bdMateriales* materiales_ = nullptr;   // not owned
     ListaTextos nombresCapas_;
     ListaTextos espesores_;
-    // The composition as `mostrar` took it: the rows shown and the closure's own thicknesses.
-    ListaTextos capasMostradas_, espesoresMostrados_, espesoresGuardados_;
+    // Per layer, the closure's own thickness while the layer is as `mostrar` took it; empty
+    // once it is changed, and for a layer added.
+    ListaTextos guardados_;
+    TextosMostrados caja_;   // the thickness box
 };

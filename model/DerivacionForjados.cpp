@@ -168,6 +168,7 @@ struct Deseada {
     Vieja* antigua = nullptr;           // the old piece it takes its construction and kind from
     Vieja* muroAntiguo = nullptr;       // the old piece it is made over
     std::string sufijo;                 // of the name of a new one
+    std::string nombre;                 // of a new one that takes an old one's name
     enum class Hacer { nueva, encima, nada } hacer = Hacer::nueva;   // a new object, over the old one, nothing
 };
 
@@ -557,6 +558,27 @@ void Derivacion::aplicar(std::vector<std::unique_ptr<Vieja>>& viejas, std::vecto
         p.muroAntiguo = elegida;
         p.tipo = elegida->tipo;
     }
+    // A new one of another record kind (a part of a roof record) takes the name of the old
+    // piece of its family it overlaps most, which goes.
+    std::set<const Vieja*> nombresTomados;
+    for (Deseada& p : d) {
+        if (p.hacer != Hacer::nueva || !p.planta) continue;
+        Vieja* elegida = nullptr;
+        double comun = kAreaTolerada;
+        for (auto& v : viejas) {
+            if (v->reclamada || nombresTomados.count(v.get()) || v->duenno != p.duenno || v->techo != p.techo ||
+                familia(v->tipo) != familia(p.tipo) || !v->planta)
+                continue;
+            const double a = apreciable(Area::operar(*v->planta, *p.planta, Op::intersectar).get());
+            if (a > comun) {
+                comun = a;
+                elegida = v.get();
+            }
+        }
+        if (!elegida) continue;
+        nombresTomados.insert(elegida);
+        p.nombre = elegida->nombre;
+    }
     // The openings of every piece that changes are taken off it, to go where they lie.
     std::vector<Suelta> sueltas;
     const auto intacta = [&](const Vieja& v) {
@@ -596,8 +618,10 @@ void Derivacion::aplicar(std::vector<std::unique_ptr<Vieja>>& viejas, std::vecto
             if (p.hacer == Hacer::encima) {
                 m = p.muroAntiguo->muro;
             } else {
-                const std::string n = p.duenno->crearHijoNombreUnico(p.duenno->dameNombre() + p.sufijo,
-                                                                     static_cast<unsigned char>(p.tipo));
+                const auto tipo = static_cast<unsigned char>(p.tipo);
+                const std::string n = p.nombre.empty()
+                                          ? p.duenno->crearHijoNombreUnico(p.duenno->dameNombre() + p.sufijo, tipo)
+                                          : p.duenno->crearHijo(p.nombre, tipo, 0);
                 m = U::comoMuro(n.empty() ? nullptr : p.duenno->buscarPorNombre(n));
                 if (!m) continue;
             }

@@ -4,6 +4,7 @@
 #include "platform/LineaTexto.h"
 #include "platform/NumeroC.h"
 #include <algorithm>
+#include <cmath>
 
 #include "common/LeerBDL.h"
 
@@ -20,19 +21,37 @@ const TablaPropiedades<ParedContactoTerreno>& ParedContactoTerreno::propiedades(
     return tabla;
 }
 
+float ParedContactoTerreno::dameProfundidad() const {
+    if (coordenadas.dameNumeroPuntos() == 0) return profundidad;
+    float m = 1000;
+    for (const Point3& q : coordenadas.damePuntos()) m = std::min(m, q.z);
+    return m + 0.0f;   // a slab at -0 is written as 0
+}
+
+float ParedContactoTerreno::dameCotaTerreno() {
+    const Vector3* n = coordenadas.dameNumeroPuntos() >= 3 ? coordenadas.calcularNormal() : nullptr;
+    if (!n || std::fabs(n->z) > 0.7f) return dameProfundidad();
+    float m = -1000;
+    for (const Point3& q : coordenadas.damePuntos()) m = std::max(m, q.z);
+    return std::round(m * 1e4f) / 1e4f + 0.0f;   // the top is the floor's level plus a height
+}
+
 void ParedContactoTerreno::dameTexto(const std::string& p, std::string& v) {
     if (p == "Profundidad") {
-        // Shown from the slab's lowest point; reading it leaves the stored depth alone, or
-        // merely opening the dialog would change the project.
-        float m = 1000;
-        for (const Point3& q : coordenadas.damePuntos()) m = std::min(m, q.z);
+        // Formatted by the table from the depth the element has; the stored one, which stands
+        // for an element without vertices, is left as it was: showing a depth stores nothing.
         const float guardada = profundidad;
-        profundidad = m;
+        profundidad = dameProfundidad();
         MuroConPropiedades::dameTexto(p, v);
         profundidad = guardada;
         return;
     }
     MuroConPropiedades::dameTexto(p, v);
+}
+
+void ParedContactoTerreno::dameReal(const std::string& p, float& v) {
+    if (p == "Profundidad") v = dameProfundidad();
+    else MuroConPropiedades::dameReal(p, v);
 }
 
 void ParedContactoTerreno::ponReal(const std::string& p, float v) { ponBooleano(p, v != 0); }
@@ -45,7 +64,7 @@ void ParedContactoTerreno::leer(LeerBDL* lector) {
 
 void ParedContactoTerreno::escribir(FILE* f) {
     std::fprintf(f, "            \"%s\" = UNDERGROUND-WALL\n", nombre.c_str());
-    escribirLinea(f, {"                  Z-GROUND      = ", NumeroC::g(profundidad).vista()});
+    escribirLinea(f, {"                  Z-GROUND      = ", NumeroC::g(dameCotaTerreno()).vista()});
     std::fprintf(f, "   COMPROBAR-REQUISITOS-MINIMOS = YES\n");
     Muro::escribir(f);
 }

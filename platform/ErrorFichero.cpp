@@ -4,10 +4,12 @@
 #include <cerrno>
 #include <cstring>
 
-ErrorFichero::ErrorFichero(const std::string& mensaje, const std::string& ruta, int codigo)
-    : std::runtime_error(mensaje), ruta_(ruta), codigo_(codigo) {}
+ErrorFichero::ErrorFichero(const std::string& mensaje, const std::string& ruta, int codigo, const std::string& motivo)
+    : std::runtime_error(mensaje), ruta_(ruta), codigo_(codigo), motivo_(motivo) {}
 
 bool ErrorFichero::noExiste() const { return codigo_ == ENOENT || codigo_ == ENOTDIR; }
+
+std::string ErrorFichero::dameMotivo() const { return motivo_.empty() ? motivoFichero(codigo_) : motivo_; }
 
 std::string motivoFichero(int codigo) {
     switch (codigo) {
@@ -27,5 +29,5 @@ std::string motivoFichero(int codigo) {
 }
 
 std::string rutaConMotivo(const ErrorFichero& error) {
-    return error.dameRuta() + " (" + motivoFichero(error.dameCodigo()) + ")";
+    return error.dameRuta() + " (" + error.dameMotivo() + ")";
 }

@@ -25,9 +25,21 @@ namespace {
                        ruta, EFBIG);
 }
 
+// A folder that is there but takes no new file (/proc) answers ENOENT, as a missing one does.
+std::string motivoGuardado(const std::string& ruta, int codigo) {
+    if (codigo == ENOENT) {
+        const std::size_t barra = ruta.find_last_of('/');
+        const std::string carpeta = barra == std::string::npos ? "." : barra == 0 ? "/" : ruta.substr(0, barra);
+        struct stat info {};
+        if (::stat(carpeta.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+            return "la carpeta existe pero no admite ficheros nuevos";
+    }
+    return motivoFichero(codigo);
+}
+
 [[noreturn]] void fallarGuardado(const std::string& ruta, int codigo) {
-    throw ErrorFichero("No se puede guardar el fichero " + ruta + " (" + motivoFichero(codigo) + ")",
-                       ruta, codigo);
+    const std::string motivo = motivoGuardado(ruta, codigo);
+    throw ErrorFichero("No se puede guardar el fichero " + ruta + " (" + motivo + ")", ruta, codigo, motivo);
 }
 
 mode_t permisosNuevos() {

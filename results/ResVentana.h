@@ -24,9 +24,11 @@ public:
     explicit ResVentana(const std::string& nombre);
 
     // Reads a window file, a heading and one row per hour of the run; answers its area
-    // (m²). Throws ErrorResultados when the file does not hold every design day, or a row
-    // is not the hour its place says.
+    // (m²). A file that ends before the run does, or a row that is not the hour its place
+    // says, throws ErrorResultados saying so, after keeping each day whose rows came before.
     float leerFicheroVentana(std::FILE* f);
+    // Whether the last file read held the winter (or the summer) day; else it shows 0.
+    bool diaLeido(bool invierno) const { return invierno ? inviernoLeido_ : veranoLeido_; }
     // Hour of the run of the 0 h of the winter and of the summer day shown.
     static constexpr int primeraHoraInvierno =
         horaDeLaCorrida(registroDiaProyecto(true, kMesDisenoCalefaccion, diaMostrado), 0);
@@ -54,4 +56,5 @@ private:
     float area_ = 0;
     Dia invierno_{};
     Dia verano_{};
+    bool inviernoLeido_ = false, veranoLeido_ = false;
 };

@@ -25,6 +25,17 @@ std::string nombreFicheroVentana(int numero) {
     return texto;
 }
 
+// A window file read in part: which, why, and which day shows 0 for it; a line.
+std::string motivoVentana(const ResVentana& ventana, const std::string& ruta, const std::string& motivo) {
+    const bool invierno = ventana.diaLeido(true), verano = ventana.diaLeido(false);
+    const std::string ceros = invierno && verano ? ""
+                              : invierno         ? " Su d\xED" "a de verano se muestra a cero."
+                              : verano           ? " Su d\xED" "a de invierno se muestra a cero."
+                                                 : " Sus dos d\xED" "as se muestran a cero.";
+    return "No se puede leer del todo el fichero de resultados de la ventana " + ventana.dameNombre() + " (" + ruta +
+           "): " + motivo + "." + ceros + "\n";
+}
+
 }  // namespace
 
 ObjetoBase* crearHijoResultado(Contenedor& padre, const std::string& nombre, unsigned char codigo) {
@@ -145,6 +156,7 @@ void Resultados::cargarResultadosHorarios(Contenedor& edificioModelo) {
     ResEdificio& edificio = *resultadoEdificio_;
     UnionResEspacio& todos = edificio.dameAgrupacionEdificio();
     int numeroVentana = 1;
+    std::string malLeidas;   // one line per window file not read whole
     for (const auto& nodoPlanta : raiz->hijos) {
         auto* planta = dynamic_cast<Contenedor*>(edificio.buscarPorNombre(nodoPlanta->texto));
         auto* plantaModelo = dynamic_cast<Contenedor*>(edificioModelo.buscarPorNombre(nodoPlanta->texto));
@@ -169,11 +181,12 @@ void Resultados::cargarResultadosHorarios(Contenedor& edificioModelo) {
                     if (!ventana) continue;
                     nodoEspacio->anadirHijo(nombreVentana, kImagenVentana, FormularioResultado::ventana);
                     FicheroResultados fichero;
-                    if (fichero.abrir(directorios_.dameRutaTMP(nombreFicheroVentana(numeroVentana)))) {
+                    const std::string ruta = directorios_.dameRutaTMP(nombreFicheroVentana(numeroVentana));
+                    if (fichero.abrir(ruta)) {
                         try {
                             ventana->leerFicheroVentana(fichero.dameFichero());
-                        } catch (const ErrorResultados&) {
-                            // A short window file leaves the rows it could not read at 0.
+                        } catch (const ErrorResultados& e) {
+                            malLeidas += motivoVentana(*ventana, ruta, e.what());
                         }
                     }
                     std::string hueco;
@@ -185,6 +198,7 @@ void Resultados::cargarResultadosHorarios(Contenedor& edificioModelo) {
         }
     }
     todos.sumarSuperficies();
+    if (!malLeidas.empty()) dameError()->mostrarMensaje(malLeidas.substr(0, malLeidas.size() - 1), "Error");
 }
 
 ObjetoBase* Resultados::buscarObjetoNodo(const NodoResultados* nodo) const {

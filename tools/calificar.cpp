@@ -2,7 +2,8 @@
 // energy-rating edition (the project's systems file beside it and the standard systems
 // library read first; the building's calculation, the systems simulation VELTA), then
 // prints the rating letters, the figures of the energy-rating report and what default
-// systems served or systems could not (a failure: why, from the validation log), writes that
+// systems served or systems could not (a failure: why, from the validation log, or the
+// minimum requirements that stopped the building's calculation), writes that
 // report as DOC/<project>CAL.pdf with its rating label and prints its path last. Runs from
 // the staged tree (config.ini and the programs beside it); a second run on the same tree
 // waits for the first, as calcular does. Exit codes: 0 rated, 1 not
@@ -29,6 +30,7 @@
 #include "reports/DocumentoPDFZenda.h"
 #include "reports/graficos/DibujoEtiqueta.h"
 #include "reports/graficos/GraficosInformeQt.h"
+#include "results/VistaRequerimientos.h"
 #include "results/qt/TforResultadosZVR.h"
 #include "writer/writer.h"
 
@@ -96,6 +98,14 @@ bool escribirInforme(Proyecto& proyecto, const Directorios& carpetas, const Vist
     return true;
 }
 
+// The minimum requirements that stopped the building's calculation, as the window lists them.
+void mostrarRequerimientos(const Directorios& carpetas, const Proyecto& proyecto) {
+    std::printf("No se cumplen los requisitos m\xC3\xADnimos:\n");
+    VistaRequerimientos vista(carpetas, proyecto.dameNombres().dameNombreProyecto());
+    vista.actualizarFormulario();
+    for (const std::string& l : vista.dameLineas()) std::printf("%s\n", utf8DesdeWin1252(l).c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -127,8 +137,10 @@ int main(int argc, char** argv) {
     ImportacionResultados importacion(proyecto, *carpetas, &carga);
     CalculoCalificacion calificacion(proyecto, *carpetas, calculo, importacion);
     calculo.ponCalculoCalificacion([&calificacion] { return calificacion.calcularCalificacion(); });
-    if (calculo.calcular() != CalculoCumplimiento::Final::calculado) {
+    const CalculoCumplimiento::Final final = calculo.calcular();
+    if (final != CalculoCumplimiento::Final::calculado) {
         std::printf("No se ha calculado la calificaci\xC3\xB3n\n");
+        if (final == CalculoCumplimiento::Final::requisitos) mostrarRequerimientos(*carpetas, proyecto);
         for (const std::string& m : dameFicheroLog()->dameMensajes()) std::printf("%s", utf8DesdeWin1252(m).c_str());
         return 1;
     }

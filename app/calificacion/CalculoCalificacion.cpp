@@ -11,6 +11,7 @@
 #include "common/Cambios.h"
 #include "common/Directorios.h"
 #include "common/DocumentoXML.h"
+#include "common/FicheroLog.h"
 #include "model/Edificio.h"
 #include "results/ResultadosZenda.h"
 
@@ -87,6 +88,9 @@ bool CalculoCalificacion::simularSistemas(bool residencial) {
 }
 
 bool CalculoCalificacion::calcularCalificacion() {
+    // The reasons a stopped rating gives are this run's: an earlier run's must not stand
+    // in the validation log while the checks before the engine stop this one.
+    dameFicheroLog()->inicializar();
     const std::string& proyecto = proyecto_.dameNombres().dameNombreProyecto();
     std::error_code ec;
     for (const char* sufijo : {"Obj.res", "Ref.res"}) std::filesystem::remove(carpetas_.dameRutaRES(proyecto + sufijo), ec);

@@ -422,3 +422,53 @@ TEST_F(CalculoTest, ForjadosDoblesDeUnFicheroNoSeCalculan) {
         EXPECT_EQ(llamadas().empty(), c.linea != nullptr);
     }
 }
+
+// The block of flats drawn once at multiplier 2 (P03) under an unheated attic and partly
+// over the unheated hall: "Calcular" tells it, as information, and calculates. With P03 at 1, or in the example, nothing is told.
+TEST_F(CalculoTest, PlantaMultiplicadaQueOcultaUnLimiteSeAvisaYSeCalcula) {
+    const std::string bloque = leer(datos("BloqueValencia.CTE"));
+    fs::copy_file(std::string(ZENDA_DATOS) + "/Meteo/valencia.bin", ruta("Meteo", "valencia.bin"),
+                  fs::copy_options::overwrite_existing);
+    const std::string dos = "      MULTIPLIER    = 2\n";
+    ASSERT_NE(bloque.find(dos), std::string::npos);
+    std::string bloqueUno = bloque;
+    bloqueUno.replace(bloqueUno.find(dos), dos.size(), "      MULTIPLIER    = 1\n");
+    const std::string aviso =
+        "La planta P03 tiene Multiplicador 2: se calcula como 2 plantas iguales, una sobre otra, y los forjados que "
+        "la tocan se toman como adiab\xE1ticos, como entre dos de ellas. Aqu\xED eso oculta un l\xEDmite real del "
+        "edificio, por el que no se calcula ninguna p\xE9rdida ni ganancia:\n"
+        "- el techo de P03_E01 y P03_E02 da a P04_E01, un espacio no habitable (120.00 m\xB2);\n"
+        "- el suelo de P03_E02 da a P02_E03, un espacio no habitable (40.00 m\xB2).\n"
+        "\nPara que se calcule, baje el Multiplicador de P03 a 1 y dibuje aparte la \xFAltima planta del grupo: una "
+        "planta igual sobre P03, con Multiplicador 1, y encima de ella lo que hoy est\xE1 sobre P03. Los pasos "
+        "est\xE1n en la ayuda, \xABPlantas iguales: el multiplicador\xBB.\n";
+    struct Caso {
+        const char* nombre;
+        std::string texto;
+        bool avisado;
+    };
+    const Caso casos[] = {
+        {"bloque", bloque, true},
+        {"bloque con P03 a 1", bloqueUno, false},
+        {"ejemplo", leer(ZENDA_EJEMPLO), false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string fichero = ruta("Datos", "Proyecto.CTE");
+        escribir(fichero, c.texto);
+        LectorProyecto lector(*proyecto, *carpetas);
+        ASSERT_TRUE(lector.leerProyecto(fichero)) << textosMensajes();
+        instalarSustitutos();
+        fs::remove(ruta("Temporal", "llamadas.txt"));
+        guion.vaciar();
+        EXPECT_EQ(calculo().calcular(), CalculoCumplimiento::Final::calculado) << textosMensajes();
+        EXPECT_EQ(llamadas().size(), 3u);
+        if (!c.avisado) {
+            EXPECT_EQ(textosMensajes(), "");
+            continue;
+        }
+        ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes();
+        EXPECT_EQ(guion.ultimoMensaje().titulo, "Informaci\xF3n");
+        EXPECT_EQ(guion.ultimoMensaje().texto, aviso);
+    }
+}

@@ -249,6 +249,49 @@ protected:
         }
     }
 
+    // Every design week of each space: the days after its first that have its schedules
+    // (the fan, the system's hours, the outdoor air, the internal gains and the hours out of
+    // service, each hour as on the first day), and follow only such days, repeat the first:
+    // "Local" within 1 W and the room's temperature within 0.01 K at every hour. Each week
+    // has some, and some of the weeks float through their first day.
+    void comprobarSemanasPeriodicas() {
+        int iguales = 0, flotantes = 0;
+        for (int espacio = 0; espacio < 2; ++espacio) {
+            double area = 0;
+            const std::vector<LineaZona> lineas = lineasZona(espacio + 1, area);
+            ASSERT_EQ(lineas.size(), 4032u);
+            for (int semana = 0; semana < 2 * 12; ++semana) {
+                const int primero = semana * kDiasSemanaProyecto;
+                RegistroDia base;
+                ASSERT_TRUE(cargas.leerRegistro(espacio, primero, base));
+                bool flota = true;
+                for (int h = 0; h < 24; ++h) flota = flota && std::fabs(cargaLocal(base, h)) < 0.01f;
+                flotantes += flota;
+                for (int d = 1; d < kDiasSemanaProyecto; ++d) {
+                    RegistroDia dia;
+                    ASSERT_TRUE(cargas.leerRegistro(espacio, primero + d, dia));
+                    bool mismos = true;
+                    for (int h = 0; h < 24 && mismos; ++h) {
+                        const LineaZona& a = lineas[size_t(horaDeLaCorrida(primero, h))];
+                        const LineaZona& b = lineas[size_t(horaDeLaCorrida(primero + d, h))];
+                        for (int k : {1, 2, 14}) mismos = mismos && a[size_t(k)] == b[size_t(k)];
+                        for (int s : {7, 9, 10, RegistroDia::serieFueraDeServicio})
+                            mismos = mismos && std::fabs(dia(s, h) - base(s, h)) <= 1e-3 * std::fabs(base(s, h)) + 1e-3;
+                    }
+                    if (!mismos) break;
+                    ++iguales;
+                    SCOPED_TRACE(testing::Message() << "espacio " << espacio << ", semana " << semana << ", dia " << d);
+                    for (int h = 0; h < 24; ++h) {
+                        EXPECT_NEAR(cargaLocal(dia, h), cargaLocal(base, h), 1.0) << "hora " << h;
+                        EXPECT_NEAR(dia(16, h), base(16, h), 0.01) << "hora " << h;
+                    }
+                }
+            }
+        }
+        EXPECT_GE(iguales, 2 * 24);
+        EXPECT_GT(flotantes, 0);
+    }
+
     FicheroCargas cargas;
 };
 
@@ -556,4 +599,20 @@ TEST_F(CargasPuntaEjemplo, PuntasDeDiasAsentados) {
                     EXPECT_NEAR(envolvente(espacio, registro), asentada, 0.01 * std::fabs(asentada));
                 }
     }
+}
+
+// Each design week warms up on its first day until the day repeats, in the room's air as
+// well as in its load: with the spaces' own factors, the days with the first day's
+// schedules repeat it, also in the weeks the room floats through (load 0 at every hour,
+// which repeated at once while the room was still days from repeating: it drifted up to
+// 4 K over the week, and February's cooling week had heating hours).
+TEST_F(CargasPuntaEjemplo, DiasIgualesDeCadaSemanaSeRepiten) {
+    calcularPuntas();
+    comprobarSemanasPeriodicas();
+}
+
+// The same with the standard weighting factors.
+TEST_F(CargasPuntaEjemplo, DiasIgualesDeCadaSemanaSeRepitenConFactoresEstandar) {
+    calcularPuntasCon({{"FLOOR-WEIGHT      =              0", "FLOOR-WEIGHT      =            300"}});
+    comprobarSemanasPeriodicas();
 }

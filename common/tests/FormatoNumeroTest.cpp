@@ -1,4 +1,4 @@
-// Number texts of single-precision values: widened general text, "%g" of stored lists,
+// Number texts of single-precision values: shortest text that reads back, "%g" of stored lists,
 // patterns with the regional separator and the first-comma turn for files.
 #include "common/FormatoNumero.h"
 #include "common/ConfiguracionRegional.h"
@@ -6,19 +6,29 @@
 
 #include <gtest/gtest.h>
 
-// The general text shows the binary error of the float widened to double.
-TEST(FormatoNumero, FlotanteEnsanchado) {
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+// A float is written with the fewest digits (six at least) that read back as the same float:
+// what was typed, never the binary error of the value widened to double.
+TEST(FormatoNumero, FlotanteMasCorto) {
     struct Caso { char separador; float valor; std::string texto, conPunto; };
     const Caso casos[] = {
-        {'.', 0.7f, "0.699999988079071", "0.699999988079071"},
-        {'.', 2.6f, "2.59999990463257", "2.59999990463257"},
-        {'.', 11 / 2.8f, "3.92857146263123", "3.92857146263123"},
-        {',', 0.1f, "0,100000001490116", "0.100000001490116"},
-        {',', 0.9f, "0,899999976158142", "0.899999976158142"},
+        {'.', 0.7f, "0.7", "0.7"},
+        {'.', 0.8f, "0.8", "0.8"},
+        {',', 0.66f, "0,66", "0.66"},
+        {'.', 18.4f, "18.4", "18.4"},
+        {'.', 2.6f, "2.6", "2.6"},
+        {'.', 11 / 2.8f, "3.9285715", "3.9285715"},   // as many digits as the float needs
+        {',', 0.1f, "0,1", "0.1"},
         {'.', 1.0f, "1", "1"},
         {',', 2.0f, "2", "2"},
         {'.', -1.5f, "-1.5", "-1.5"},
-        {'.', 1e16f, "1.00000002725642e+16", "1.00000002725642e+16"},   // 10000000272564224
+        {'.', 100000.0f, "100000", "100000"},         // no exponent below a million
+        {'.', 1234567.0f, "1234567", "1234567"},
+        {'.', 1e16f, "1e+16", "1e+16"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -26,6 +36,23 @@ TEST(FormatoNumero, FlotanteEnsanchado) {
         ConfiguracionRegional::ponSeparadorDecimal(c.separador);
         EXPECT_EQ(FormatoNumero::flotante(c.valor), c.texto);
         EXPECT_EQ(FormatoNumero::flotanteConPunto(c.valor), c.conPunto);
+    }
+}
+
+// Any float, and any double, reads back from its text as itself.
+TEST(FormatoNumero, IdaYVueltaSinPerdida) {
+    std::uint32_t semilla = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        semilla = semilla * 1664525u + 1013904223u;
+        float f;
+        std::memcpy(&f, &semilla, sizeof f);
+        if (!std::isfinite(f)) continue;
+        const std::string t = FormatoNumero::flotanteConPunto(f);
+        SCOPED_TRACE(t);
+        ASSERT_EQ(std::strtof(t.c_str(), nullptr), f);
+        ASSERT_LE(t.size(), 15u);
+        const double d = static_cast<double>(f) * 1.000000123;
+        ASSERT_EQ(std::strtod(FormatoNumero::dobleConPunto(d).c_str(), nullptr), d);
     }
 }
 

@@ -47,18 +47,19 @@ void NumerosMostrados::mostrar(Formulario& formulario, const std::string& contro
                                const char* formato) {
     const std::string mostrado = formato ? formatearNumero(guardado, formato) : guardado;
     formulario.ponTexto(control, mostrado);
-    cajas_[control] = {mostrado, guardado};
+    anotar(control, mostrado, guardado);
+}
+
+void NumerosMostrados::anotar(const std::string& control, const std::string& mostrado, const std::string& guardado) {
+    cajas_.mostrar(control, mostrado, guardado);
 }
 
 bool NumerosMostrados::tecleado(const Formulario& formulario, const std::string& control) const {
-    const auto i = cajas_.find(control);
-    return i == cajas_.end() || formulario.dameTexto(control) != i->second.first;
+    return cajas_.tecleado(control, formulario.dameTexto(control));
 }
 
 std::string NumerosMostrados::texto(const Formulario& formulario, const std::string& control) const {
-    const auto i = cajas_.find(control);
-    if (i == cajas_.end() || tecleado(formulario, control)) return formulario.dameTexto(control);
-    return i->second.second;
+    return cajas_.texto(control, formulario.dameTexto(control));
 }
 
 void Vista::rellenarEdicion(const std::string& control, const std::string& clave, const char* formato) {

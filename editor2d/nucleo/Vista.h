@@ -6,6 +6,7 @@
 
 #include "Formulario.h"
 #include "common/ObjetoBase.h"
+#include "common/TextosMostrados.h"
 
 class Contenedor;
 
@@ -17,13 +18,16 @@ public:
     // The box shows `guardado`, formatted with `formato` when one is given.
     void mostrar(Formulario& formulario, const std::string& control, const std::string& guardado,
                  const char* formato = nullptr);
+    // The box, filled by someone else, now shows `mostrado`, which stands for `guardado`.
+    void anotar(const std::string& control, const std::string& mostrado, const std::string& guardado);
+    void olvidar() { cajas_.olvidar(); }
     // Whether the box holds something else than it was shown with; a box never shown, yes.
     bool tecleado(const Formulario& formulario, const std::string& control) const;
     // What was typed, or the stored text while the box is as shown.
     std::string texto(const Formulario& formulario, const std::string& control) const;
 
 private:
-    std::map<std::string, std::pair<std::string, std::string>> cajas_;   // control: shown, stored
+    TextosMostrados cajas_;
 };
 
 // The controller of one property dialog: binds one model object to one modal form while

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "NumerosFormulario.h"
+#include "climate/Defectos.h"
 #include "common/CampoNumero.h"
 #include "common/Idioma.h"
 #include "library/Hueco.h"
@@ -42,8 +43,10 @@ VistaPared::VistaPared(Muro& m, Formulario& f, float limite)
 VistaPared::~VistaPared() = default;
 
 void VistaPared::rellenarRejilla() {
-    formulario.ponElementos("cbHuecos", tiposHueco());
-    formulario.seleccionar("cbHuecos", 0);
+    // A new opening starts as one drawn in the editors: of the project's default type.
+    const ListaTextos tipos = tiposHueco();
+    formulario.ponElementos("cbHuecos", tipos);
+    formulario.seleccionar("cbHuecos", std::max(0, indiceEnLista(tipos, Defectos::dameInstancia()->VTipo)));
     rellenarCabecera();
     const ListaTextos nombres = nombresVentanas();
     for (int fila = 1; fila <= numeroHuecos && fila <= static_cast<int>(nombres.size()); ++fila) {
@@ -104,13 +107,6 @@ void VistaPared::pulsarCancelar() {
     formulario.cerrar();
 }
 
-void VistaPared::rellenarFila(int fila, const TextosHueco& textos) {
-    limpiarFila(fila);
-    formulario.ponCelda(fila, 0, std::to_string(fila));
-    formulario.ponCelda(fila, 1, formulario.dameTexto("cbHuecos"));
-    for (int c = 0; c < 5; ++c) formulario.ponCelda(fila, c + 2, textos[c]);
-}
-
 void VistaPared::limpiarFila(int fila) {
     for (int c = 0; c < 7; ++c) formulario.ponCelda(fila, c, "");
 }
@@ -120,14 +116,24 @@ void VistaPared::copiarFila(int origen, int destino) {
     formulario.ponCelda(destino, 0, std::to_string(destino));
 }
 
-void VistaPared::ponerValores(Ventana& ventana, int fila) {
-    ventana.ponTexto("Hueco", formulario.dameCelda(fila, 1));
-    for (int c = 0; c < 5; ++c) ventana.ponTexto(columnasValores[c], formulario.dameCelda(fila, c + 2));
+void VistaPared::ponerValores(Ventana& ventana, int fila, const TextosHueco& textos) {
+    ventana.ponTexto("Hueco", formulario.dameTexto("cbHuecos"));
+    for (int c = 0; c < 5; ++c) ventana.ponTexto(columnasValores[c], textos[c]);
     ventana.calcularCoordenadas();
+    limpiarFila(fila);
+    rellenarFilaDe(fila, ventana);
+    // The boxes now show this opening: as they stand they keep its values.
+    anotarCajas(ventana);
     formulario.refrescarVistaPrevia();
 }
 
-std::optional<VistaPared::TextosHueco> VistaPared::leerCajasHueco(const ObjetoBase* propia, int fila) {
+void VistaPared::anotarCajas(const ObjetoBase& ventana) {
+    cajasHueco.olvidar();
+    huecoEnCajas = ventana.dameNombre();
+    for (const char* control : edicionesValores) cajasHueco.anotar(control, formulario.dameTexto(control), "");
+}
+
+std::optional<VistaPared::TextosHueco> VistaPared::leerCajasHueco(const ObjetoBase* propia) {
     // Refused before the opening is made or changed: out of its range it would take 0.
     const auto caja = [this](const char* control, std::string campo, const char* propiedad) {
         CajaNumero c = cajaConRango<Ventana>(control, std::move(campo), propiedad);
@@ -141,14 +147,15 @@ std::optional<VistaPared::TextosHueco> VistaPared::leerCajasHueco(const ObjetoBa
                                            caja("edAncho", idioma->traducirParedExterior("Ancho"), "Anchura"),
                                            caja("edRetran", "Retranqueo", "Retranqueo")};
     if (!comprobarNumeros(formulario, cajas)) return std::nullopt;
-    // Checked as the opening will hold them, not as typed; a box left as its row showed it
-    // keeps the opening's value.
+    // Checked as the opening will hold them, not as typed; a box left as it was filled from
+    // this opening keeps the opening's value (the row shows it rounded).
     ObjetoBase* guardada = propia ? muro.buscarPorNombre(propia->dameNombre()) : nullptr;
+    const bool suyas = guardada && guardada->dameNombre() == huecoEnCajas;
     TextosHueco textos;
     std::array<float, 5> valores;
     for (int c = 0; c < 5; ++c) {
-        const std::string caja = formulario.dameTexto(edicionesValores[c]);
-        if (fila > 0 && caja == formulario.dameCelda(fila, c + 2)) textos[c] = guardada ? textoExacto(*guardada, columnasValores[c]) : caja;
+        if (suyas && !cajasHueco.tecleado(formulario, edicionesValores[c]))
+            textos[c] = textoExacto(*guardada, columnasValores[c]);
         else textos[c] = textoReal(static_cast<float>(leerNumeroCaja(formulario, edicionesValores[c])));
         double valor = 0;
         CampoNumero::leerNumero(textos[c], valor);
@@ -162,17 +169,13 @@ void VistaPared::anadirHueco() {
     if (formulario.dameTexto("cbHuecos").empty() || numeroHuecos >= maximoHuecos) return;
     const auto valores = leerCajasHueco();
     if (!valores) return;
-    ++numeroHuecos;
-    rellenarFila(numeroHuecos, *valores);
-    const std::string nombre = muro.crearVentana(muro.dameNombre() + "_V" + std::to_string(numeroHuecos),
+    const std::string nombre = muro.crearVentana(muro.dameNombre() + "_V" + std::to_string(numeroHuecos + 1),
                                                   1, Ventana::codigo);
     auto* ventana = dynamic_cast<Ventana*>(muro.buscarPorNombre(nombre));
-    if (!ventana) {
-        limpiarFila(numeroHuecos--);
-        return;
-    }
+    if (!ventana) return;
+    ++numeroHuecos;
     ventana->nuevaEnDialogo = 1;
-    ponerValores(*ventana, numeroHuecos);
+    ponerValores(*ventana, numeroHuecos, *valores);
 }
 
 void VistaPared::cambiarHueco(int fila) {
@@ -183,12 +186,11 @@ void VistaPared::cambiarHueco(int fila) {
         return;
     }
     auto* ventana = dynamic_cast<Ventana*>(muro.buscarPorNombre(nombres[fila - 1]));
-    const auto valores = leerCajasHueco(ventana, fila);
-    if (!valores) return;
-    rellenarFila(fila, *valores);
     if (!ventana) return;
+    const auto valores = leerCajasHueco(ventana);
+    if (!valores) return;
     ventana->editadaEnDialogo = 1;
-    ponerValores(*ventana, fila);
+    ponerValores(*ventana, fila, *valores);
 }
 
 void VistaPared::eliminarHueco(int fila) {
@@ -250,6 +252,11 @@ void VistaPared::devolverEliminadas() {
 
 void VistaPared::seleccionarFila(int fila) {
     for (int c = 0; c < 5; ++c) formulario.ponTexto(edicionesValores[c], formulario.dameCelda(fila, c + 2));
+    const ListaTextos nombres = nombresVentanas();
+    const ObjetoBase* ventana =
+        fila >= 1 && fila <= static_cast<int>(nombres.size()) ? muro.buscarPorNombre(nombres[fila - 1]) : nullptr;
+    if (ventana) anotarCajas(*ventana);
+    else cajasHueco.olvidar(), huecoEnCajas.clear();
     ListaTextos tipos = tiposHueco();
     const int indice = indiceEnLista(tipos, formulario.dameCelda(fila, 1));
     if (indice >= 0) formulario.seleccionar("cbHuecos", indice);

@@ -60,22 +60,24 @@ private:
     void rellenarFilaDe(int fila, ObjetoBase& ventana);
     // X, Y, height, width and setback of an opening, as the row's cells hold them.
     using TextosHueco = std::array<std::string, 5>;
-    // The five edit boxes: each must hold a number, within its range. The row takes them to
-    // the centimetre, except a box still showing the cell of row `fila` (1 … 50, 0: a new
-    // row), which keeps that cell. The opening so stored must lie on the wall and overlap
-    // none of its other windows (`propia`, the one being changed, aside). None when refused.
-    std::optional<TextosHueco> leerCajasHueco(const ObjetoBase* propia = nullptr, int fila = 0);
-    // Fills the row from the list and the five cells.
-    void rellenarFila(int fila, const TextosHueco& textos);
+    // The five edit boxes: each must hold a number, within its range. The opening takes them
+    // to the centimetre, except, for `propia` (the one being changed), a box still as it was
+    // filled from it, which keeps its value. The opening so stored must lie on the wall and
+    // overlap none of its other windows (`propia` aside). None when refused.
+    std::optional<TextosHueco> leerCajasHueco(const ObjetoBase* propia = nullptr);
     void copiarFila(int origen, int destino);
     void limpiarFila(int fila);
-    // The row's six cells into the opening.
-    void ponerValores(Ventana& ventana, int fila);
+    // The list's type and the five values into the opening, and the row `fila` shows it.
+    void ponerValores(Ventana& ventana, int fila, const TextosHueco& textos);
+    // The five boxes, as they now stand, show the opening.
+    void anotarCajas(const ObjetoBase& ventana);
     ListaTextos nombresVentanas();
     void devolverEliminadas();
 
     float limite;
     int numeroHuecos = 0;
+    NumerosMostrados cajasHueco;   // what the five boxes showed when filled
+    std::string huecoEnCajas;      // the opening they were filled from
     ListaTextos nombresOriginales;                        // the openings when the dialog opened
     std::vector<std::unique_ptr<ObjetoBase>> eliminadas;  // deleted here, kept until accepted
 };

@@ -110,7 +110,9 @@ TEST(HuecosVecinos, DialogoDelHuecoQueTocaAlMilimetro) {
         v2->dameTexto("Hueco", hueco);
         EXPECT_EQ(hueco, huecoAntes);
         EXPECT_FLOAT_EQ(real(*v2, "TransmisividadVerano"), c.otroFactor ? 0.7f : 1.0f);
-        if (!c.x && !c.otroFactor) EXPECT_EQ(registro(*v2), antes);
+        if (!c.x && !c.otroFactor) {
+            EXPECT_EQ(registro(*v2), antes);
+        }
         if (c.otroFactor) guardarCaptura(d.forma, "hueco_vecino_al_milimetro");
     }
 }

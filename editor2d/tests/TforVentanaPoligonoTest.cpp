@@ -1340,9 +1340,10 @@ void comprobarForjadosEntera(const char* nombrePlanta) {
             for (int k = 0; k < e->dameNumeroHijos(); ++k) {
                 std::string vecino;
                 e->dameHijo(k)->dameTexto("Vecino", vecino);
-                if (!vecino.empty() && vecino != "Ninguno")
+                if (!vecino.empty() && vecino != "Ninguno") {
                     EXPECT_NE(dynamic_cast<Espacio*>(Edificio::dameInstanciaExistente()->buscarPorNombre(vecino)), nullptr)
                         << e->dameHijo(k)->dameNombre() << " nombra " << vecino;
+                }
             }
             if (nombre == "P01") EXPECT_NEAR(c.techo, e->dameArea(), 1e-2) << e->dameNombre() << " techo";
             else EXPECT_NEAR(c.suelo, e->dameArea(), 1e-2) << e->dameNombre() << " suelo";
@@ -1513,7 +1514,9 @@ TEST(MurosSobreOtraPlanta, DosPlantasSobreLaMisma) {
         if (c.rechazo) {
             EXPECT_EQ(ejemplo.guion.numeroMensajes(), 1u);
             const std::string texto = ejemplo.guion.numeroMensajes() ? ejemplo.guion.ultimoMensaje().texto : "";
-            if (ejemplo.guion.numeroMensajes()) EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
+            if (ejemplo.guion.numeroMensajes()) {
+                EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
+            }
             for (const std::string& nombrado : {primera + "_E01", std::string(c.rechazo)})
                 EXPECT_NE(texto.find(nombrado), std::string::npos) << texto;
             EXPECT_EQ(nombresDelEdificio(), antes);

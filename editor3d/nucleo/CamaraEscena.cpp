@@ -51,4 +51,8 @@ Orbita girarEnTorno(const double foco[3], const double posicion[3], const double
     return o;
 }
 
+bool miraDesdeArriba(const double direccion[3]) {
+    return -direccion[2] >= std::cos(kInclinacionDesdeArriba * M_PI / 180);
+}
+
 bool esArrastre(int dx, int dy) { return std::abs(dx) > kPixelesClic || std::abs(dy) > kPixelesClic; }

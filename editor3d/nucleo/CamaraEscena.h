@@ -44,6 +44,12 @@ struct Orbita {
 Orbita girarEnTorno(const double foco[3], const double posicion[3], const double arriba[3], double dAzimut,
                     double dElevacion);
 
+// A camera whose line of sight (its direction of projection, a unit vector) is within
+// this of the downward vertical looks straight down, as the plan view does: walls are
+// seen edge on, as lines that the floors stacked under one another share.
+constexpr double kInclinacionDesdeArriba = 5;   // degrees
+bool miraDesdeArriba(const double direccion[3]);
+
 // A press that moves no farther than this before its release is a click, not a drag.
 constexpr int kPixelesClic = 4;
 bool esArrastre(int dx, int dy);

@@ -105,12 +105,17 @@ Muro* muroDelLado(Espacio& espacio, int lado) {
     return muro;
 }
 
+Planta* plantaLlamada(const std::string& nombre) {
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    return edificio && !nombre.empty() ? dynamic_cast<Planta*>(edificio->buscarPorNombre(nombre)) : nullptr;
+}
+
 // The floors, `primera` first, then the others in the building's order.
 std::vector<Planta*> plantasDesde(const std::string& primera) {
     std::vector<Planta*> plantas;
     Edificio* edificio = Edificio::dameInstanciaExistente();
     if (!edificio) return plantas;
-    if (auto* p = dynamic_cast<Planta*>(edificio->buscarPorNombre(primera))) plantas.push_back(p);
+    if (Planta* p = plantaLlamada(primera)) plantas.push_back(p);
     for (int i = 0; i < edificio->dameNumeroHijos(); ++i)
         if (auto* p = dynamic_cast<Planta*>(edificio->dameHijo(i)); p && p->dameNombre() != primera) plantas.push_back(p);
     return plantas;
@@ -144,9 +149,8 @@ Muro* cubiertaEn(const std::vector<Planta*>& plantas, PuntoEspacial q) {
 }  // namespace
 
 Muro* muroDeVentana(const std::string& planta, PuntoPlano p) {
-    Edificio* edificio = Edificio::dameInstanciaExistente();
-    auto* laPlanta = edificio ? dynamic_cast<Planta*>(edificio->buscarPorNombre(planta)) : nullptr;
-    if (planta.empty() || !laPlanta) return nullptr;
+    Planta* laPlanta = plantaLlamada(planta);
+    if (!laPlanta) return nullptr;
     for (int i = 0; i < laPlanta->dameNumeroHijos(); ++i) {
         auto* espacio = dynamic_cast<Espacio*>(laPlanta->dameHijo(i));
         if (!espacio) continue;
@@ -155,7 +159,13 @@ Muro* muroDeVentana(const std::string& planta, PuntoPlano p) {
     return nullptr;
 }
 
-PulsacionVentana muroBajoPulsacion(const std::string& plantaActual, PuntoEspacial q) {
+PulsacionVentana muroBajoPulsacion(const std::string& plantaActual, PuntoEspacial q, bool desdeArriba) {
+    if (desdeArriba) {
+        if (Muro* muro = muroDeVentana(plantaActual, {q.x, q.y})) return {muro, false};
+        Planta* actual = plantaLlamada(plantaActual);
+        if (Muro* cubierta = actual ? cubiertaEn({actual}, q) : nullptr) return {cubierta, true};
+        return {};
+    }
     const std::vector<Planta*> plantas = plantasDesde(plantaActual);
     constexpr double kCerca = 0.07;   // m
     Espacio* elegido = nullptr;
@@ -168,8 +178,8 @@ PulsacionVentana muroBajoPulsacion(const std::string& plantaActual, PuntoEspacia
         if (fuera > mejor || (elegido && fuera == mejor)) return;
         if (const int lado = ladoCercano(espacio, {q.x, q.y}); lado >= 0) elegido = &espacio, ladoElegido = lado, mejor = fuera;
     });
-    // A press on a wall's line is for the wall, even where a roof meets it (as seen from
-    // above); elsewhere a roof under the press takes a skylight.
+    // A press on a wall's line is for the wall, even where a roof meets it; elsewhere a
+    // roof under the press takes a skylight.
     if (elegido) return {muroDelLado(*elegido, ladoElegido), false};
     if (Muro* cubierta = cubiertaEn(plantas, q)) return {cubierta, true};
     return {};

@@ -16,16 +16,19 @@ class Ventana;
 // 7 cm of `p` (its geometry computed); null when no side is near or the floor does not exist.
 Muro* muroDeVentana(const std::string& planta, PuntoPlano p);
 
-// What a press of the window tool at `q`, a point picked in the scene, is on, whatever the
-// current floor: a roof or other tilted exterior surface whose face holds q (1 cm inside its
-// outline, within 1 cm of its plane), where the drag makes a skylight; else, as
-// muroDeVentana, the side near q of a space whose height holds q's level (within 7 cm; the
-// current floor's spaces first when two are as near), its exterior wall made when missing.
+// What a press of the window tool at `q`, a point picked in the scene, is on.
+// Seen at an angle, whatever the current floor: the side near q of a space whose height
+// holds q's level (within 7 cm; the current floor's spaces first when two are as near), its
+// exterior wall made when missing; else a roof or other tilted exterior surface whose face
+// holds q (1 cm inside its outline, within 1 cm of its plane), where the drag makes a
+// skylight. Seen from above (`desdeArriba`), where stacked floors draw one line and the
+// pick lands on the top one: the current floor's only, as muroDeVentana finds its wall at
+// q's plan point, else a roof of one of its spaces holding q.
 struct PulsacionVentana {
     Muro* muro = nullptr;   // null: nothing near
     bool cubierta = false;
 };
-PulsacionVentana muroBajoPulsacion(const std::string& plantaActual, PuntoEspacial q);
+PulsacionVentana muroBajoPulsacion(const std::string& plantaActual, PuntoEspacial q, bool desdeArriba);
 
 // A wall held across events by its floor's, space's and own names, never by its address: a
 // wall deleted meanwhile is simply not found.

@@ -149,7 +149,9 @@ TEST_F(EntornoInteraccion, GiroLibrePorArrastre) {
         if (giro > 180) giro -= 360;
         if (giro < -180) giro += 360;
         EXPECT_NEAR(giro, c.grados, 1e-6);
-        if (esArrastre(c.dx, 0)) EXPECT_NEAR(giro, -200.0 * c.dx / 400, 1e-6);
+        if (esArrastre(c.dx, 0)) {
+            EXPECT_NEAR(giro, -200.0 * c.dx / 400, 1e-6);
+        }
     }
 }
 

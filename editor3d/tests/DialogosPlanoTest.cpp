@@ -48,19 +48,26 @@ public:
 
 }  // namespace
 
-// A unit is a number greater than 0, with either decimal separator.
+// A unit is a number greater than 0, with either decimal separator; an empty box or a
+// word is told as no number, by the box's name.
 TEST_F(DialogosPlanoTest, UnidadDelDibujo) {
-    const std::pair<const char*, std::optional<float>> casos[] = {
-        {"1.000", 1.0f}, {"0,001", 0.001f}, {"25.4", 25.4f}, {"0", std::nullopt},
-        {"-2", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt}, {"1e40", std::nullopt},
+    const std::tuple<const char*, std::optional<float>, const char*> casos[] = {
+        {"1.000", 1.0f, ""},
+        {"0,001", 0.001f, ""},
+        {"25.4", 25.4f, ""},
+        {"0", std::nullopt, "Valor no valido"},
+        {"-2", std::nullopt, "Valor no valido"},
+        {"1e40", std::nullopt, "Valor no valido"},
+        {"abc", std::nullopt, "Unidad de Dibujo: \"abc\" no es un n\xFAmero"},
+        {"", std::nullopt, "Unidad de Dibujo: \"\" no es un n\xFAmero"},
     };
-    for (const auto& [texto, esperado] : casos) {
+    for (const auto& [texto, esperado, mensaje] : casos) {
         SCOPED_TRACE(texto);
         ui.vaciar();
         EXPECT_EQ(leerUnidadDXF(texto), esperado);
         EXPECT_EQ(ui.numeroMensajes(), esperado ? 0u : 1u);
         if (esperado) continue;
-        EXPECT_EQ(ui.ultimoMensaje().texto, "Valor no valido");
+        EXPECT_EQ(ui.ultimoMensaje().texto, mensaje);
     }
     float unidad = 7;
     TforVentanaUnidadesDXF d(nullptr, unidad);
@@ -76,20 +83,28 @@ TEST_F(DialogosPlanoTest, UnidadDelDibujo) {
     EXPECT_EQ(d.result(), QDialog::Accepted);
 }
 
-// The level: empty is 0, a text that is no number keeps the level; the project changes.
+// The level: a number typed is stored and the project changes; an empty box or a word is
+// refused by the box's name, the dialog stays open and the level and the project stay.
 TEST_F(DialogosPlanoTest, CotaDelPlano) {
-    const std::tuple<const char*, float, float> casos[] = {{"", 3, 0}, {"2,5", 3, 2.5f}, {"-1.25", 3, -1.25f}, {"abc", 3, 3}};
+    const std::tuple<const char*, float, float> casos[] = {{"", 3, 3}, {"2,5", 3, 2.5f}, {"-1.25", 3, -1.25f}, {"abc", 3, 3}};
     for (const auto& [texto, antes, despues] : casos) {
         SCOPED_TRACE(texto);
+        const bool numero = antes != despues;
         float cota = antes;
         dameCambios().limpiar();
+        ui.vaciar();
         TforVentanaCotaPlano d(nullptr, cota);
         d.show();
         d.dameEdit()->setText(texto);
         QTest::keyClick(d.dameEdit(), Qt::Key_Return);   // Enter accepts
-        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_EQ(d.result(), numero ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(d.isVisible(), !numero);
         EXPECT_FLOAT_EQ(cota, despues);
-        EXPECT_EQ(dameCambios().dameCambio("Cambios"), 1);
+        EXPECT_EQ(dameCambios().dameCambio("Cambios"), numero ? 1 : 0);
+        EXPECT_EQ(ui.numeroMensajes(), numero ? 0u : 1u);
+        if (!numero) {
+            EXPECT_EQ(ui.ultimoMensaje().texto, "Cota: \"" + std::string(texto) + "\" no es un n\xFAmero");
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "editor3d/Vedificio.h"
+#include "editor3d/tests/AplicacionVTK.h"
 #include "editor3d/nucleo/AparienciaEscena.h"
 
 #include <vtkActor.h>
@@ -26,6 +27,11 @@ namespace prueba {
 class EntornoEscena : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The application keeps its connection to the display from the first test to the
+        // last, as the program's does. Each render window opens a connection of its own and
+        // closes it with the test; were it the display's only client, the X server would
+        // reset between two tests and refuse the next window, which VTK answers with abort().
+        asegurarAplicacionVTK();
         ventana->SetOffScreenRendering(1);
         ventana->SetSize(400, 300);
         ventana->AddRenderer(renderer);

@@ -28,8 +28,8 @@ constexpr int calentamientos = 5;   // relaxed restarts of the first 25 hours
 // The peak run is made of design weeks, each standing alone.
 constexpr int horasSemanaProyecto = 7 * 24;
 constexpr int horaReinicio = 25;
-// Further restarts, unrelaxed, until the first day's loads settle: a zone of heavy
-// surfaces with factors of its own keeps a start transient for days.
+// Further restarts, unrelaxed, until the first day's loads and air temperatures settle: a
+// zone of heavy surfaces with factors of its own keeps a start transient for days.
 constexpr int maxReiniciosEstables = 200;
 constexpr float toleranciaPrimerDia = 1e-5f;
 // Single precision leaves the first day's change at a few 1e-5 of the largest load: a
@@ -37,6 +37,8 @@ constexpr float toleranciaPrimerDia = 1e-5f;
 // `pasesEstancados` passes has reached that floor, and the restarts stop.
 constexpr float toleranciaEstancada = 1e-3f;
 constexpr int pasesEstancados = 3;
+// The first day's air temperatures repeat within this from pass to pass (K).
+constexpr float toleranciaTemperaturaPrimerDia = 1e-4f;
 // A coupling round that moved no zone's air temperature by more than
 // `toleranciaTemperatura`, nor its load by more than `toleranciaCarga` of it (or
 // `toleranciaCargaMinima`), ends the hour's rounds. Each zone couples with the deviations
@@ -155,21 +157,27 @@ void SimulacionIndirecta::simular() {
     paraCadaZona([&](Zona& z, size_t) { z.escribirFicheroZona(!zenda); });
 }
 
-// Largest change of the zones' loads over the first day of the stretch that starts at
-// `inicio` since the last pass, relative to the largest load; `anterior` takes the new ones.
-float SimulacionIndirecta::cambioPrimerDia(int inicio, std::vector<float>& anterior) {
-    anterior.resize(zonas_.size() * size_t(horaReinicio), 0.0f);
-    float cambio = 0.0f, escala = 0.0f;
+// Largest change of the zones' loads and air temperatures over the first day of the
+// stretch that starts at `inicio` since the last pass; `anterior` takes the new ones.
+SimulacionIndirecta::CambioDia SimulacionIndirecta::cambioPrimerDia(int inicio, std::vector<float>& anterior) {
+    constexpr size_t porHora = 2;   // load, temperature
+    const size_t porZona = porHora * size_t(horaReinicio);
+    anterior.resize(zonas_.size() * porZona, 0.0f);
+    CambioDia cambio;
+    float escala = 0.0f;
     paraCadaZona([&](Zona& z, size_t p) {
         for (int h = 0; h < horaReinicio; ++h) {
-            const float carga = z.dameCargaSistema(inicio + h);
-            float& previa = anterior[p * size_t(horaReinicio) + size_t(h)];
-            cambio = std::max(cambio, std::fabs(carga - previa));
+            const float carga = z.dameCargaSistema(inicio + h), temperatura = z.dameTemperatura(inicio + h);
+            float* previas = &anterior[p * porZona + porHora * size_t(h)];
+            cambio.carga = std::max(cambio.carga, std::fabs(carga - previas[0]));
+            cambio.temperatura = std::max(cambio.temperatura, std::fabs(temperatura - previas[1]));
             escala = std::max(escala, std::fabs(carga));
-            previa = carga;
+            previas[0] = carga;
+            previas[1] = temperatura;
         }
     });
-    return escala > 0.0f ? cambio / escala : cambio;
+    if (escala > 0.0f) cambio.carga /= escala;
+    return cambio;
 }
 
 void SimulacionIndirecta::bucleHorario() {
@@ -202,15 +210,19 @@ void SimulacionIndirecta::bucleHorario() {
             pasesSinBajar = 0;
         }
         if (nHoras >= 24 && hora == inicio + horaReinicio) {
-            const float cambio = cambioPrimerDia(inicio, primerDia);
-            if (cambio < 0.9f * menorCambio) {
-                menorCambio = cambio;
+            const CambioDia cambio = cambioPrimerDia(inicio, primerDia);
+            if (cambio.carga < 0.9f * menorCambio) {
+                menorCambio = cambio.carga;
                 pasesSinBajar = 0;
             } else {
                 ++pasesSinBajar;
             }
-            const bool estable = cambio <= toleranciaPrimerDia ||
-                                 (cambio <= toleranciaEstancada && pasesSinBajar >= pasesEstancados);
+            // A room that floats has no load to settle: its air, far slower than the loads
+            // of the rooms held, must repeat as well.
+            const bool estable =
+                (cambio.carga <= toleranciaPrimerDia ||
+                 (cambio.carga <= toleranciaEstancada && pasesSinBajar >= pasesEstancados)) &&
+                cambio.temperatura <= toleranciaTemperaturaPrimerDia;
             if (calentamientosRestantes > 0 || (!estable && reinicios < maxReiniciosEstables)) {
                 const float relajacion =
                     calentamientosRestantes > 0 ? float(calentamientosRestantes + 1) * 0.2f : 1.0f;

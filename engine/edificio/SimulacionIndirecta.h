@@ -66,7 +66,12 @@ private:
     static void reservarMargenMemoria();
     void comprobarAcondicionadas() const;
     void bucleHorario();
-    float cambioPrimerDia(int inicio, std::vector<float>& anterior);
+    // How far the first day of a stretch moved since the last pass: the zones' loads,
+    // relative to the largest of them, and their air temperatures (K).
+    struct CambioDia {
+        float carga = 0.0f, temperatura = 0.0f;
+    };
+    CambioDia cambioPrimerDia(int inicio, std::vector<float>& anterior);
     static float desviacion(const Zona& zona, int hora);
     bool zonaAsentada(const Zona& zona, size_t posicion, int hora, std::vector<float>& ultima) const;
     void comprobarFinita(const Zona& zona, int hora, float temperatura, float carga) const;

@@ -5,6 +5,7 @@
 #include "common/PoliArea.h"
 #include "engine/conduccion/CuatroHoras.h"
 #include "engine/nucleo/Global2.h"
+#include "engine/nucleo/TextoIncumplimiento.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
 
 #include <algorithm>
@@ -18,12 +19,6 @@ namespace holva {
 namespace {
 
 constexpr float temperaturaReferencia = 22.5f;   // inside reference case, C
-
-std::string formatoDosDecimales(float v) {
-    char texto[64];
-    std::snprintf(texto, sizeof texto, "%1.2f", double(v));
-    return texto;
-}
 
 // A series of n hours of one value, shared by the elements of the thread that ask for the
 // same one while any of them holds it: a large building's inside film coefficients are a
@@ -607,8 +602,8 @@ void Elemento1D::comprobarFRsiPuentes(float fRsiMinimo) {
     const auto& nombres = entorno.defectos.nombrePuente;
     for (int k = 0; k + 1 < dameNumTiposPuente(); ++k) {
         const std::string nombrePuente = size_t(k) < nombres.size() ? nombres[size_t(k)] : std::string();
-        const std::string mensaje = nombrePuente + ": fRsi = " + formatoDosDecimales(fRsiPuente[size_t(k)]) +
-                                    " fRsi_minimo = " + formatoDosDecimales(fRsiMinimo);
+        const std::string mensaje =
+            nombrePuente + ": " + textoFrenteALimite("fRsi", fRsiPuente[size_t(k)], "fRsi_minimo", fRsiMinimo);
         entorno.global.anadirIncumplimiento(fRsiMinimo <= fRsiPuente[size_t(k)], mensaje, 4);
     }
 }

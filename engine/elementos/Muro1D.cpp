@@ -4,6 +4,7 @@
 #include "common/Util.h"
 #include "engine/conduccion/FuncTran.h"
 #include "engine/nucleo/Global2.h"
+#include "engine/nucleo/TextoIncumplimiento.h"
 #include "engine/nucleo/ValoresPorDefecto.h"
 
 #include <algorithm>
@@ -346,10 +347,9 @@ void Muro1D::avanzarHistoria(float t0, float t1) {
 void Muro1D::comprobarCondensacionSuperficial(float fRsiMinimo, float hExterior, float hInterior) {
     const double uSuperficies = 1.0 / (1.0 / double(u) + 1.0 / double(hExterior) + 1.0 / double(hInterior));
     const double fRsi = 1.0 - 0.25 * uSuperficies;
-    char texto[128];
-    std::snprintf(texto, sizeof texto, ": fRsi = %1.2f fRsi_minimo = %1.2f", fRsi, double(fRsiMinimo));
     // Values equal at the precision of the data pass.
-    entorno.global.anadirIncumplimiento(fRsi + 1e-6 >= double(fRsiMinimo), nombre + texto, 1);
+    entorno.global.anadirIncumplimiento(fRsi + 1e-6 >= double(fRsiMinimo),
+                                        nombre + ": " + textoFrenteALimite("fRsi", fRsi, "fRsi_minimo", fRsiMinimo), 1);
 }
 
 }  // namespace holva

@@ -210,7 +210,9 @@ void Underground::leerTerreno(const LeerBDL& lector) {
     conductanciaTerreno = 0.0f;
     const float b = dimensionCaracteristica;
     if (b < 1e-7f) return;
-    const float z = std::fabs(zTerreno);
+    // A floor's depth below the ground. One above it (a level over 0) lies on the ground, as
+    // its U with films takes it: counted as depth it conducted as a basement's would.
+    const float z = esSueloTerreno ? std::max(0.0f, -zTerreno) : std::fabs(zTerreno);
     const float dt = espesorEquivalente;
     float ug = 0.0f;
     if (esSueloTerreno)

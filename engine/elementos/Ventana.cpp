@@ -3,6 +3,7 @@
 #include "RegistroNombrado.h"
 #include "VidrioComplejo.h"
 #include "VidrioSimple.h"
+#include "engine/nucleo/TextoIncumplimiento.h"
 
 #include "common/LeerBDL.h"
 #include "engine/conduccion/FuncTran.h"
@@ -40,12 +41,6 @@ struct RedMarco {
     float alInteriorDesdeFuera() const { return determinante() > 0 ? g * hi / determinante() : 0.0f; }
     float alInteriorDesdeDentro() const { return determinante() > 0 ? hi * (g + ho) / determinante() : 0.0f; }
 };
-
-std::string formato2(float v) {
-    char b[64];
-    std::snprintf(b, sizeof b, "%1.2f", v);
-    return b;
-}
 
 }  // namespace
 
@@ -236,18 +231,15 @@ void Ventana::comprobarTransmitanciaHueco(float uLimite, float, float, float per
     Global2& g = entorno.global;
     if (fraccionMarco_ > 0)
         g.anadirIncumplimiento(uMarco_ <= uLimite,
-                               nombre + ": Umarco = " + formato2(uMarco_) + "W/m2K Ulimite = " + formato2(uLimite) +
-                                   "W/m2K",
-                               0);
+                               nombre + ": " + textoFrenteALimite("Umarco", uMarco_, "Ulimite", uLimite, "W/m2K"), 0);
     const float uVidrio = vidrio_->dameU();
     g.anadirIncumplimiento(uVidrio <= uLimite,
-                           nombre + ": Uvidrio = " + formato2(uVidrio) + "W/m2K Ulimite = " + formato2(uLimite) +
-                               "W/m2K",
-                           0);
+                           nombre + ": " + textoFrenteALimite("Uvidrio", uVidrio, "Ulimite", uLimite, "W/m2K"), 0);
     if (modelo != "puertaOpaca")
         g.anadirIncumplimiento(permeabilidad_ <= permeabilidadLimite,
-                               nombre + ": Permeabilidad = " + formato2(permeabilidad_) +
-                                   " Permeabilidad_limite = " + formato2(permeabilidadLimite),
+                               nombre + ": " +
+                                   textoFrenteALimite("Permeabilidad", permeabilidad_, "Permeabilidad_limite",
+                                                      permeabilidadLimite),
                                3);
 }
 

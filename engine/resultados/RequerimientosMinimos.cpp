@@ -1,6 +1,7 @@
 #include "engine/resultados/RequerimientosMinimos.h"
 
 #include "engine/nucleo/Global2.h"
+#include "engine/nucleo/TextoIncumplimiento.h"
 #include "engine/numerico/CorrienteAire.h"
 
 #include <algorithm>
@@ -68,9 +69,7 @@ float RequerimientosMinimos::factorReduccionNoHabitable(float u, int zona, int z
 }
 
 std::string RequerimientosMinimos::textoTransmitancia(const std::string& nombre, float u, float limite) {
-    char texto[64];
-    std::snprintf(texto, sizeof texto, ": U = %1.2fW/m2K Ulimite = %1.2fW/m2K", double(u), double(limite));
-    return nombre + texto;
+    return nombre + ": " + textoFrenteALimite("U", u, "Ulimite", limite, "W/m2K");
 }
 
 void RequerimientosMinimos::comprobarTransmitancia(const std::string& nombre, float u, float limite) const {

@@ -965,12 +965,16 @@ void Zona::acoplarAire(int hora, const CaudalesZona& caudales, std::vector<float
         aireOtras += roCpExterior * o.second[i] * (tOtra - tRef);
         caudalOtras += o.second[i];
     }
-    // The partitions to other zones: their deviations' heat, and their conductance.
+    // The partitions to other zones: the heat from the other zone's temperature at this
+    // one's reference, and their conductance. The other zone's own deviation alone missed
+    // the difference of the two references.
     const float hi = entorno_.defectos.hcInt + entorno_.defectos.hrInt;
     float p = 0.0f, u = 0.0f;
     for (const AcopleInterior& a : acoplesInteriores_) {
         const float ua = a.uaFija ? a.ua : dameUAElemento(*a.elemento, hi, hi);
-        p += ua * desviaciones[a.otra];
+        const Zona* otra = zonaEn(int(a.otra));
+        const float referencias = otra ? otra->condiciones_.temperatura[i] - tRef : 0.0f;
+        p += ua * (desviaciones[a.otra] + referencias);
         u += ua;
     }
     if (pesoSuelo_ != 0.0f) {

@@ -45,7 +45,7 @@ bool EQ_Acumulador_AC::estaEnUso() {
 
 void EQ_Acumulador_AC::escribirXMLDatos(DocumentoXML&, pugi::xml_node padreXML, unsigned char conPrefijo) {
     pugi::xml_node e =
-        nodoXML::anadirElemento(padreXML, "EQ_Acumulador_AC", (conPrefijo ? "EQ_" : "") + nombreEquipo, false);
+        nodoXML::anadirElemento(padreXML, "EQ_Acumulador_AC", (conPrefijo ? "EQ_" : "") + nombreEquipo);
     nodoXML::anadirTexto(e, "Volumen", numeroXMLCompleto(volumen));
     nodoXML::anadirTexto(e, "UA", numeroXMLCompleto(UA));
     nodoXML::anadirTexto(e, "tConsignaBaja", numeroXMLCompleto(tConsignaBaja));

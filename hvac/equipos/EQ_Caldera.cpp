@@ -41,7 +41,7 @@ void EQ_Caldera::ponTexto(const std::string& propiedad, const std::string& valor
 }
 
 void EQ_Caldera::escribirXMLDatos(DocumentoXML&, pugi::xml_node padreXML, unsigned char conPrefijo) {
-    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "EQ_Caldera", (conPrefijo ? "EQ_" : "") + nombreEquipo, true);
+    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "EQ_Caldera", (conPrefijo ? "EQ_" : "") + nombreEquipo);
     nodoXML::anadirTexto(e, "capNom", numeroXML(capNom, 2));
     nodoXML::anadirTexto(e, "renNom", numeroXML(renNom, 2));
     nodoXML::anadirTexto(e, "ren_FCP_Potencia", entrecomillar(tablas[2]));

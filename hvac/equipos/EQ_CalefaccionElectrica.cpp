@@ -33,7 +33,7 @@ float* EQ_CalefaccionElectrica::campoReal(const std::string& propiedad) {
 
 void EQ_CalefaccionElectrica::escribirXMLDatos(DocumentoXML&, pugi::xml_node padreXML, unsigned char conPrefijo) {
     pugi::xml_node e =
-        nodoXML::anadirElemento(padreXML, "EQ_CalefaccionElectrica", (conPrefijo ? "EQ_" : "") + nombreEquipo, true);
+        nodoXML::anadirElemento(padreXML, "EQ_CalefaccionElectrica", (conPrefijo ? "EQ_" : "") + nombreEquipo);
     nodoXML::anadirTexto(e, "capNom", numeroXMLCompleto(capNom));
     nodoXML::anadirTexto(e, "conNom", numeroXMLCompleto(conNom));
     nodoXML::anadirTexto(e, "con_FCP", entrecomillar(tablas[0]));

@@ -38,7 +38,7 @@ float* EQ_ED_AireAgua_BDC::campoReal(const std::string& propiedad) {
 ListaTextos EQ_ED_AireAgua_BDC::propiedadesCopia() const { return {"capNom", "conNom", "cap_T", "con_T", "con_FCP"}; }
 
 void EQ_ED_AireAgua_BDC::escribirXMLDatos(DocumentoXML&, pugi::xml_node padreXML, unsigned char conPrefijo) {
-    escribirHijos(elementoXML(padreXML, "EQ_ED_AireAgua_BDC", conPrefijo, false), propiedadesCopia());
+    escribirHijos(elementoXML(padreXML, "EQ_ED_AireAgua_BDC", conPrefijo), propiedadesCopia());
 }
 
 void EQ_ED_AireAgua_BDC::leerXML(const std::string& nombreLeido, pugi::xml_node elemento) {

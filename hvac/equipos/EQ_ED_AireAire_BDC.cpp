@@ -62,7 +62,7 @@ ListaTextos EQ_ED_AireAire_BDC::propiedadesCopia() const {
 }
 
 void EQ_ED_AireAire_BDC::escribirXMLDatos(DocumentoXML&, pugi::xml_node padreXML, unsigned char conPrefijo) {
-    escribirHijos(elementoXML(padreXML, "EQ_ED_AireAire_BDC", conPrefijo, false), propiedadesCopia());
+    escribirHijos(elementoXML(padreXML, "EQ_ED_AireAire_BDC", conPrefijo), propiedadesCopia());
 }
 
 // The capacities come first, so a refused dependent value falls back to the one just read.

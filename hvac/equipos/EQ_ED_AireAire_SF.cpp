@@ -54,7 +54,7 @@ ListaTextos EQ_ED_AireAire_SF::propiedadesCopia() const {
 }
 
 void EQ_ED_AireAire_SF::escribirXMLDatos(DocumentoXML&, pugi::xml_node padreXML, unsigned char conPrefijo) {
-    escribirHijos(elementoXML(padreXML, "EQ_ED_AireAire_SF", conPrefijo, false), propiedadesCopia());
+    escribirHijos(elementoXML(padreXML, "EQ_ED_AireAire_SF", conPrefijo), propiedadesCopia());
 }
 
 void EQ_ED_AireAire_SF::leerXML(const std::string& nombreLeido, pugi::xml_node elemento) {

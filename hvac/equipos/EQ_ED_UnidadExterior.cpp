@@ -58,7 +58,7 @@ ListaTextos EQ_ED_UnidadExterior::propiedadesCopia() const {
 }
 
 void EQ_ED_UnidadExterior::escribirXMLDatos(DocumentoXML&, pugi::xml_node padreXML, unsigned char conPrefijo) {
-    escribirHijos(elementoXML(padreXML, "EQ_ED_UnidadExterior", conPrefijo, false), propiedadesCopia());
+    escribirHijos(elementoXML(padreXML, "EQ_ED_UnidadExterior", conPrefijo), propiedadesCopia());
 }
 
 void EQ_ED_UnidadExterior::leerXML(const std::string& nombreLeido, pugi::xml_node elemento) {

@@ -46,7 +46,7 @@ void EQ_RendimientoCte::ponTexto(const std::string& propiedad, const std::string
 
 void EQ_RendimientoCte::escribirXMLDatos(DocumentoXML&, pugi::xml_node padreXML, unsigned char conPrefijo) {
     pugi::xml_node e =
-        nodoXML::anadirElemento(padreXML, "EQ_RendimientoCte", (conPrefijo ? "EQ_" : "") + nombreEquipo, true);
+        nodoXML::anadirElemento(padreXML, "EQ_RendimientoCte", (conPrefijo ? "EQ_" : "") + nombreEquipo);
     nodoXML::anadirTexto(e, "daCal", nodoXML::textoBooleano(daCal));
     nodoXML::anadirTexto(e, "daRef", nodoXML::textoBooleano(daRef));
     if (daCal) nodoXML::anadirTexto(e, "renCal", numeroXML(renCal, 2));

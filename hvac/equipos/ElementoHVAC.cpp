@@ -59,11 +59,13 @@ ListaTextos ElementoHVAC::dameValoresRechazados() {
     ListaTextos mensajes;
     for (const auto& [propiedad, texto] : rechazados_) {
         const PropiedadReal* p = buscarReal(propiedad);
+        // A maximum such as 1e16 only stands for "no maximum".
+        const double minimo = p->minimo, maximo = dameMaximo(*p);
         char rango[96];
-        std::snprintf(rango, sizeof rango, "%g y %g", static_cast<double>(p->minimo),
-                      static_cast<double>(dameMaximo(*p)));
-        mensajes.push_back(dameDescripcion() + " tiene " + propiedad + " = " + texto +
-                           " en el fichero de sistemas: debe ser un n\xFAmero entre " + rango);
+        if (maximo >= 1e9) std::snprintf(rango, sizeof rango, "mayor o igual que %g", minimo);
+        else std::snprintf(rango, sizeof rango, "entre %g y %g", minimo, maximo);
+        mensajes.push_back(dameDescripcion() + " tiene " + nodoXML::tituloDato(propiedad) + " = " + texto +
+                           " en el fichero de sistemas: debe ser un n\xFAmero " + rango);
     }
     return mensajes;
 }

@@ -18,7 +18,7 @@ public:
 
     // The numbers read from a systems file that were no number in their range (the range
     // setter put its default in their place), one message each naming the element, the
-    // property and the text read; a number of the range set since then is no longer
+    // property (by its Spanish caption) and the text read; a number of the range set since then is no longer
     // rejected, anything else leaves the refusal standing.
     ListaTextos dameValoresRechazados();
     // The text a systems file held for a property when it was refused; false when none was.

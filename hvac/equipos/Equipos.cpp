@@ -106,9 +106,8 @@ void Equipos::ponTexto(const std::string& propiedad, const std::string& valor) {
     }
 }
 
-pugi::xml_node Equipos::elementoXML(pugi::xml_node padreXML, const char* etiqueta, unsigned char conPrefijo,
-                                    bool alPrincipio) const {
-    return nodoXML::anadirElemento(padreXML, etiqueta, (conPrefijo ? "EQ_" : "") + nombreEquipo, alPrincipio);
+pugi::xml_node Equipos::elementoXML(pugi::xml_node padreXML, const char* etiqueta, unsigned char conPrefijo) const {
+    return nodoXML::anadirElemento(padreXML, etiqueta, (conPrefijo ? "EQ_" : "") + nombreEquipo);
 }
 
 void Equipos::escribirHijos(pugi::xml_node elemento, const ListaTextos& propiedades) {

@@ -60,8 +60,7 @@ protected:
     virtual ListaTextos propiedadesCopia() const { return {}; }
     // The class's element under `padreXML` with the attribute "nombre" ("EQ_" in front for
     // the systems simulation).
-    pugi::xml_node elementoXML(pugi::xml_node padreXML, const char* etiqueta, unsigned char conPrefijo,
-                               bool alPrincipio) const;
+    pugi::xml_node elementoXML(pugi::xml_node padreXML, const char* etiqueta, unsigned char conPrefijo) const;
     // One child per property: numbers as their full value with a point, curve slots quoted.
     void escribirHijos(pugi::xml_node elemento, const ListaTextos& propiedades);
     // The children of those properties that are there, through ponTexto (curve names

@@ -48,7 +48,7 @@ void TipoEnergia::ponTexto(const std::string& propiedad, const std::string& valo
 
 // The factors travel as their three-decimal texts, always with a point.
 void TipoEnergia::escribirXMLDatos(DocumentoXML&, pugi::xml_node padreXML, unsigned char peninsular) {
-    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "TipoEnergia", nombre, true);
+    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "TipoEnergia", nombre);
     for (const char* f : factores) {
         std::string texto;
         dameTexto(std::string(f) + (peninsular ? "Pen" : "Ins"), texto);

@@ -44,7 +44,7 @@ void UnidadesTerminales::escribirXML(DocumentoXML& documento, pugi::xml_node pad
 }
 
 void UnidadesTerminales::escribirXMLDatos(DocumentoXML&, pugi::xml_node padreXML, unsigned char conPrefijo) {
-    pugi::xml_node e = nodoXML::anadirElemento(padreXML, etiquetaXML(), (conPrefijo ? "UT_" : "") + nombreUnidad, true);
+    pugi::xml_node e = nodoXML::anadirElemento(padreXML, etiquetaXML(), (conPrefijo ? "UT_" : "") + nombreUnidad);
     for (const std::string& h : hijosEscritos()) {
         if (h == "zona") nodoXML::anadirTexto(e, h, nodoXML::entrecomillar(zona));
         else if (h == "multiplicador") nodoXML::anadirTexto(e, h, std::to_string(multiplicador));

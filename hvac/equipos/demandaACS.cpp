@@ -76,7 +76,7 @@ void demandaACS::escribirXML(DocumentoXML& documento, pugi::xml_node padreXML) {
 }
 
 void demandaACS::escribirXMLDatos(DocumentoXML&, pugi::xml_node padreXML, unsigned char conPrefijo) {
-    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "DemandaACS", (conPrefijo ? "dem_" : "") + nombre, true);
+    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "DemandaACS", (conPrefijo ? "dem_" : "") + nombre);
     nodoXML::anadirTexto(e, "perfilDiario", perfilDiario);
     nodoXML::anadirTexto(e, "conACSDiario", numeroXMLCompleto(conACSDiario));
     nodoXML::anadirTexto(e, "multiplicador", numeroXMLCompleto(multiplicador));

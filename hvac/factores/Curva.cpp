@@ -111,7 +111,7 @@ void Curva::leerXML(int numeroVariables, pugi::xml_node elemento) {
 }
 
 void Curva::escribirXML(DocumentoXML&, pugi::xml_node padreXML) {
-    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "CurvaComportamiento", nombre, true);
+    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "CurvaComportamiento", nombre);
     nodoXML::anadirTexto(e, "tipoObjeto", tipoObjeto);
     nodoXML::anadirTexto(e, "tipoPropiedad", tipoPropiedad);
     for (std::size_t i = 0; i < nombresVariables.size(); ++i)
@@ -138,7 +138,7 @@ std::string Curva::textoExponentesVELTA() const {
 }
 
 void Curva::escribirXMLElemento(DocumentoXML&, pugi::xml_node padreXML) {
-    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "CurvaComportamiento", nombre, true);
+    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "CurvaComportamiento", nombre);
     nodoXML::anadirTexto(e, "tipoObjeto", tipoObjeto);
     nodoXML::anadirTexto(e, "tipoPropiedad", tipoPropiedad);
     nodoXML::anadirTexto(e, "numeroVariablesIndependientes",

@@ -135,7 +135,7 @@ void TablaComportamiento::leerXML(pugi::xml_node elemento) {
 }
 
 void TablaComportamiento::escribirXML(DocumentoXML&, pugi::xml_node padreXML) {
-    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "TablaComportamiento_Niveles", nombre, true);
+    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "TablaComportamiento_Niveles", nombre);
     const int n = forma_.variables;
     nodoXML::anadirTexto(e, "tipoObjeto", tipoObjeto);
     nodoXML::anadirTexto(e, "tipoPropiedad", tipoPropiedad);
@@ -154,7 +154,7 @@ void TablaComportamiento::escribirXML(DocumentoXML&, pugi::xml_node padreXML) {
 }
 
 void TablaComportamiento::escribirXMLElemento(DocumentoXML&, pugi::xml_node padreXML) {
-    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "TablaComportamiento", nombre, true);
+    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "TablaComportamiento", nombre);
     const int n = forma_.variables;
     nodoXML::anadirTexto(e, "tipoObjeto", tipoObjeto);
     nodoXML::anadirTexto(e, "tipoPropiedad", tipoPropiedad);

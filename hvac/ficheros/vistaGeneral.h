@@ -116,12 +116,19 @@ public:
     static bool demandaEnUso(const std::string& nombre, bool avisar);
     static bool factorEnUso(const std::string& nombre, bool avisar);
     // Deletes the project element of that name (the project tree's selection) unless it
-    // is in use, which is told to the user; true when something was deleted.
+    // is in use, which is told to the user; true when something was deleted, which is a
+    // change of the project ("Cambios Vastron"). A system that serves spaces is deleted
+    // only when the user confirms it.
     static bool borrarFactorCorreccion(const std::string& nombre);
     static bool borrarUnidadTerminal(const std::string& nombre);
     static bool borrarEquipo(const std::string& nombre);
     static bool borrarDemandaACS(const std::string& nombre);
     static bool borrarSistema(const std::string& nombre);
+    // The zones a system names: a single-zone system's own zone, the zone list of any other.
+    static ListaTextos zonasDeSistema(SistemaBase& sistema);
+    // The spaces of the building a project system serves, each once: the zones it names
+    // and its terminal units' zones.
+    static ListaTextos zonasServidas(const std::string& sistema);
     // Items of a form list filled from the project ("ListaEquiposTipo1" ... "LZonas");
     // none for any other name.
     static ListaTextos itemsDeLista(const std::string& lista);

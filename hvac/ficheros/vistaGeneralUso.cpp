@@ -1,8 +1,12 @@
 // The usage rules of the systems-window controller: which project elements are in use by
 // another, the guarded deletions, and the form lists filled from the project.
+#include <algorithm>
 #include <functional>
 
+#include "common/Cambios.h"
+
 #include "hvac/equipos/Equipos.h"
+#include "hvac/sistemas/SIS_EDUnizona.h"
 #include "hvac/sistemas/SistemaBase.h"
 #include "hvac/ficheros/bdEquipos.h"
 #include "hvac/ficheros/bdSistemaBase.h"
@@ -55,7 +59,15 @@ bool borrarDe(bdLibreria* lista, const std::string& nombre, bool enUsoAhora, con
         return false;
     }
     lista->eliminarHijo(entrada);
+    dameCambios().ponBooleano("Cambios Vastron", 1);
     return true;
+}
+
+std::string enumerar(const ListaTextos& nombres) {
+    std::string t;
+    for (std::size_t i = 0; i < nombres.size(); ++i)
+        t += (i == 0 ? "" : i + 1 == nombres.size() ? " y " : ", ") + nombres[i];
+    return t;
 }
 
 }  // namespace
@@ -128,7 +140,38 @@ bool vistaGeneral::borrarDemandaACS(const std::string& nombre) {
 }
 
 bool vistaGeneral::borrarSistema(const std::string& nombre) {
+    const ListaTextos zonas = zonasServidas(nombre);
+    if (!zonas.empty()) {
+        const std::string espacios = zonas.size() == 1 ? "al espacio " : "a los espacios ";
+        if (!damePuertoUI().preguntar("El sistema '" + nombre + "' da servicio " + espacios + enumerar(zonas) +
+                                          ".\n\xBF" "Desea borrarlo?",
+                                      "Confirmaci\xF3n"))
+            return false;
+    }
     return borrarDe(bdSistemaBase::dameInstancia(kProyecto), nombre, false, std::string());
+}
+
+ListaTextos vistaGeneral::zonasDeSistema(SistemaBase& sistema) {
+    if (sistema.dameTipo() != SIS_EDUnizona::codigo) return sistema.dameZonas();
+    std::string zona;
+    sistema.dameTexto("Zona", zona);
+    return {zona};
+}
+
+ListaTextos vistaGeneral::zonasServidas(const std::string& nombre) {
+    bdSistemaBase* lista = bdSistemaBase::dameInstancia(kProyecto);
+    auto* sistema = lista ? dynamic_cast<SistemaBase*>(lista->buscarEntrada(nombre)) : nullptr;
+    if (!sistema) return {};
+    ListaTextos candidatas = zonasDeSistema(*sistema);
+    for (int i = 0; i < sistema->dameNumeroUnidadesTerminales(); ++i)
+        candidatas.push_back(sistema->dameZonaUnidadTerminal(i));
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    ListaTextos zonas;
+    for (const std::string& z : candidatas)
+        if (edificio && dynamic_cast<Espacio*>(edificio->buscarEspacio(z)) &&
+            std::find(zonas.begin(), zonas.end(), z) == zonas.end())
+            zonas.push_back(z);
+    return zonas;
 }
 
 namespace {

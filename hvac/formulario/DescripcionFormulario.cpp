@@ -226,11 +226,11 @@ bool DescripcionFormulario::leerItems(DescripcionControl& c, Lector& lector) {
     return true;
 }
 
-std::string DescripcionFormulario::dameTitulo(int indice) const {
-    if (indice < 0 || indice >= static_cast<int>(controles_.size())) return std::string();
-    const DescripcionControl& control = controles_[indice];
+std::string DescripcionFormulario::dameTitulo(const std::vector<DescripcionControl>& controles, int indice) {
+    if (indice < 0 || indice >= static_cast<int>(controles.size())) return std::string();
+    const DescripcionControl& control = controles[indice];
     for (int j = indice - 1; j >= 0; --j) {
-        const DescripcionControl& c = controles_[j];
+        const DescripcionControl& c = controles[j];
         if (c.tipo == "TEdit" || c.tipo == "TComboBox" || c.esContenedor()) break;
         if (c.tipo == "TLabel" && c.padre == control.padre && !c.texto.empty()) return c.texto;
     }

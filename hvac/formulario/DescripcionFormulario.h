@@ -64,7 +64,8 @@ public:
     const std::string& dameError() const { return error_; }
     // The caption a user reads beside a control: the label just before it in the same
     // container, else its hint, else the property it shows.
-    std::string dameTitulo(int indice) const;
+    std::string dameTitulo(int indice) const { return dameTitulo(controles_, indice); }
+    static std::string dameTitulo(const std::vector<DescripcionControl>& controles, int indice);
 
     // Fields of a control line: split at commas, blanks and tabs after each comma skipped.
     static std::vector<std::string> separarCampos(const std::string& linea);

@@ -46,10 +46,27 @@ std::string textoDe(const std::map<std::string, std::string>& textos, const std:
     return i == textos.end() ? std::string() : i->second;
 }
 
-// A number box's text against the range its property's setter takes, compared in single
-// precision as the setter compares it; a maximum given by another property is what the
-// panel's box of that property holds, as that box is written first. False with the
-// message that names the box.
+// What no equipment or terminal unit works with, though its setter takes it (from 0 to
+// 1e16 and the like): a capacity, power input or efficiency of 0, which the systems
+// simulation refuses. The panel asks for more than 0, and for no more than a building's
+// plant, in bounds a user reads.
+struct LimiteFormulario {
+    const char* propiedad;
+    float minimo, maximo;
+};
+constexpr float kPotenciaMaxima = 100000;   // kW
+const LimiteFormulario kLimitesFormulario[] = {
+    {"capNom", 0.01f, kPotenciaMaxima},       {"conNom", 0.01f, kPotenciaMaxima},
+    {"capCalNom", 0.01f, kPotenciaMaxima},    {"conCalNom", 0.01f, kPotenciaMaxima},
+    {"capTotRefNom", 0.01f, kPotenciaMaxima}, {"capSenRefNom", 0.01f, kPotenciaMaxima},
+    {"conRefNom", 0.01f, kPotenciaMaxima},    {"renNom", 0.01f, 1},
+    {"renCal", 0.01f, 10},                    {"renRef", 0.01f, 10},
+};
+
+// A number box's text against the range its property's setter takes, narrowed by the
+// panel's own limits, compared in single precision as the setter compares it; a maximum
+// given by another property is what the panel's box of that property holds, as that box
+// is written first. False with the message that names the box.
 bool comprobarCaja(const PanelElemento& panel, const CampoPanel& c, const std::map<std::string, std::string>& textos,
                    ElementoHVAC* elemento, std::string& error) {
     const std::string texto = textoDe(textos, c.control);
@@ -68,9 +85,15 @@ bool comprobarCaja(const PanelElemento& panel, const CampoPanel& c, const std::m
         if (!CampoNumero::leerNumero(base, maximoBase)) return true;   // that box is refused itself
         maximo = static_cast<float>(maximoBase);
     }
+    float minimo = rango->minimo;
+    for (const LimiteFormulario& l : kLimitesFormulario)
+        if (l.propiedad == std::string(c.propiedad)) {
+            minimo = std::max(minimo, l.minimo);
+            maximo = std::min(maximo, l.maximo);
+        }
     const float v = static_cast<float>(valor);
-    if (v >= rango->minimo && v <= maximo) return true;
-    return CampoNumero(titulo(c), rango->minimo, maximo).comprobar(texto, valor, error);
+    if (v >= minimo && v <= maximo) return true;
+    return CampoNumero(titulo(c), minimo, maximo).comprobar(texto, valor, error);
 }
 
 // The change of name of an edited element: refused, after telling the user, when the name

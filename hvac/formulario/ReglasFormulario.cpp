@@ -133,8 +133,9 @@ int ReglasFormulario::comprobarRangos() {
         if (!valor || *valor > limites->maximo || *valor < limites->minimo) {
             ++fallos;
             formulario_.marcarRango(i, false);
-            damePuertoUI().mostrar(mensajeRango(*limites), "Error en el rango de una variable",
-                                   PuertoUI::Icono::informacion);
+            // Named by the caption beside the box: a form may hold several number boxes.
+            damePuertoUI().mostrar(DescripcionFormulario::dameTitulo(controles_, i) + ": " + mensajeRango(*limites),
+                                   "Error en el rango de una variable", PuertoUI::Icono::informacion);
             continue;
         }
         formulario_.ponTexto(i, limites->formatear(*valor));

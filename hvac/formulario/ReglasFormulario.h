@@ -31,7 +31,7 @@ public:
     // condition. False, after telling the user, when a field a formula reads is no number.
     bool actualizarFormulario();
     // Checks every numeric edit box against its limits; answers the number of failures,
-    // each one reported to the user and shown in red.
+    // each one reported to the user, naming the box by its caption, and shown in red.
     int comprobarRangos();
 
     // The value of a formula; none when a field it reads holds no number.

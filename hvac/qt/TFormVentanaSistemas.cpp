@@ -101,14 +101,6 @@ void llenarRamaPorGrupos(QTreeWidgetItem* raiz, unsigned char tipoLista, Rama ra
     raiz->setExpanded(true);
 }
 
-// The zones a system serves: a single-zone system's own zone, the zone list of any other.
-ListaTextos zonasSistema(SistemaBase& sistema) {
-    if (sistema.dameTipo() != SIS_EDUnizona::codigo) return sistema.dameZonas();
-    std::string zona;
-    sistema.dameTexto("Zona", zona);
-    return {zona};
-}
-
 // The systems in list order, each with the zones it serves.
 void llenarSistemas(QTreeWidgetItem* raiz) {
     qDeleteAll(raiz->takeChildren());
@@ -118,7 +110,7 @@ void llenarSistemas(QTreeWidgetItem* raiz) {
         if (!s) continue;
         auto* nodo = new QTreeWidgetItem(QStringList(aUnicode(s->dameNombre())));
         ImagenesArbol::ponIcono(*nodo, IconosArbol::sistema);
-        for (const auto& z : zonasSistema(*s)) {
+        for (const auto& z : vistaGeneral::zonasDeSistema(*s)) {
             auto* zona = new QTreeWidgetItem(QStringList(aUnicode(z)));
             ImagenesArbol::ponIcono(*zona, IconosArbol::zona);
             nodo->addChild(zona);

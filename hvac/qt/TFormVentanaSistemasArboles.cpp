@@ -18,6 +18,7 @@
 #include "hvac/equipos/demandaACS.h"
 #include "hvac/qt/PanelElementoQt.h"
 #include "hvac/factores/EdicionFactores.h"
+#include "hvac/factores/RejillasFactor.h"
 #include "hvac/equipos/EntornoACS.h"
 #include "hvac/qt/PanelElegirFactorQt.h"
 #include "hvac/qt/PanelFactorQt.h"
@@ -296,7 +297,9 @@ void TFormVentanaSistemas::anadirMenuImportar(QMenu& menu, int rama) {
     ListaTextos grupos;
     estandar->listarGrupos(grupos);
     for (const auto& g : grupos) {
-        QMenu* grupo = m->addMenu(aUnicode(g));
+        // Factors are grouped by the class of their equipment, which the user knows by its caption.
+        const std::string tituloGrupo = rama == kFactores ? RejillasFactor::dameTextoTipoEquipo(g) : std::string();
+        QMenu* grupo = m->addMenu(aUnicode(tituloGrupo.empty() ? g : tituloGrupo));
         ListaTextos nombresGrupo;
         estandar->listarNombresDeGrupo(g, nombresGrupo);
         for (const auto& n : nombresGrupo)

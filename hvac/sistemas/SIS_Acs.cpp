@@ -67,7 +67,7 @@ void SIS_Acs::ponTexto(const std::string& propiedad, const std::string& valor) {
 }
 
 void SIS_Acs::escribirXML(DocumentoXML&, pugi::xml_node padreXML) {
-    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "SIS_ACS", nombre, false);
+    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "SIS_ACS", nombre);
     escribirListaXML(e, "Equipos", "Equipo", equipos);
     nodoXML::anadirTexto(e, "EquipoAcumulador", equipoAcumulador);
     nodoXML::anadirTexto(e, "porcentajeES", FormatoNumero::flotanteConPunto(porcentajeES));
@@ -89,7 +89,7 @@ void SIS_Acs::leerXML(const std::string& nombreLeido, pugi::xml_node elemento) {
 // Generators come from the project list until one is missing there; that one and the
 // rest from the reference list.
 void SIS_Acs::escribirXMLSistema(DocumentoXML& documento, pugi::xml_node padreXML) {
-    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "SIS_ACS", "S_" + nombre, false);
+    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "SIS_ACS", "S_" + nombre);
     nodoXML::anadirTexto(e, "tImpulsion", numeroXMLCompleto(tImpulsion));
     nodoXML::anadirTexto(e, "porcentajeES", numeroXMLCompleto(porcentajeES));
     nodoXML::anadirTexto(e, "multiplicador", std::to_string(multiplicador));

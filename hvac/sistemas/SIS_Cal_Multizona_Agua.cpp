@@ -42,7 +42,7 @@ void SIS_Cal_Multizona_Agua::ponTexto(const std::string& propiedad, const std::s
 }
 
 void SIS_Cal_Multizona_Agua::escribirXML(DocumentoXML&, pugi::xml_node padreXML) {
-    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "SIS_CAL_MULTIZONA_AGUA", nombre, false);
+    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "SIS_CAL_MULTIZONA_AGUA", nombre);
     escribirListaXML(e, "Equipos", "Equipo", equipos);
     if (acumulador != "ninguno") nodoXML::anadirTexto(e, "EquipoAcumulador", acumulador);
     nodoXML::anadirTexto(e, "tImpulsion", FormatoNumero::flotanteConPunto(tImpulsion));
@@ -70,7 +70,7 @@ void SIS_Cal_Multizona_Agua::leerXML(const std::string& nombreLeido, pugi::xml_n
 
 // The supply temperature carries a point whatever the regional separator.
 void SIS_Cal_Multizona_Agua::escribirXMLSistema(DocumentoXML& documento, pugi::xml_node padreXML) {
-    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "SIS_CAL_MULTIZONA_AGUA", "S_" + nombre, false);
+    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "SIS_CAL_MULTIZONA_AGUA", "S_" + nombre);
     for (const std::string& g : equipos) escribirEquipoVELTA(documento, e, g);
     if (acumulador != "ninguno") escribirEquipoVELTA(documento, e, acumulador);
     escribirUnidadesVELTA(documento, e);

@@ -63,7 +63,7 @@ void SIS_EDUnizona::marcarZonasAcondicionadas() {
 }
 
 void SIS_EDUnizona::escribirXML(DocumentoXML&, pugi::xml_node padreXML) {
-    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "SIS_UNIZONA", nombre, false);
+    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "SIS_UNIZONA", nombre);
     nodoXML::anadirTexto(e, "zona", zona);
     nodoXML::anadirTexto(e, "Equipo", equipo);
     nodoXML::anadirTexto(e, "vVentilacion", FormatoNumero::flotanteConPunto(vVentilacion));
@@ -77,7 +77,7 @@ void SIS_EDUnizona::leerXML(const std::string& nombreLeido, pugi::xml_node eleme
 }
 
 void SIS_EDUnizona::escribirXMLSistema(DocumentoXML& documento, pugi::xml_node padreXML) {
-    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "SIS_UNIZONA", "S_" + nombre, false);
+    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "SIS_UNIZONA", "S_" + nombre);
     nodoXML::anadirTexto(e, "zona", nodoXML::entrecomillar(zona));
     nodoXML::anadirTexto(e, "vVentilacion", numeroXMLCompleto(vVentilacion));
     escribirEquipoVELTA(documento, e, equipo, {3, 2, 4});

@@ -71,7 +71,7 @@ void SIS_Mixto::ponTexto(const std::string& propiedad, const std::string& valor)
 }
 
 void SIS_Mixto::escribirXML(DocumentoXML&, pugi::xml_node padreXML) {
-    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "SIS_MIXTO", nombre, false);
+    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "SIS_MIXTO", nombre);
     escribirListaXML(e, "Equipos", "Equipo", equipos);
     nodoXML::anadirTexto(e, "EquipoAcumulador", equipoAcumulador);
     for (const char* p : {"porcentajeES", "contribucionSolarMinima", "tImpulsionACS", "tImpulsionCal"})
@@ -94,7 +94,7 @@ void SIS_Mixto::leerXML(const std::string& nombreLeido, pugi::xml_node elemento)
 }
 
 void SIS_Mixto::escribirXMLSistema(DocumentoXML& documento, pugi::xml_node padreXML) {
-    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "SIS_MIXTO", "S_" + nombre, false);
+    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "SIS_MIXTO", "S_" + nombre);
     for (const char* p : {"porcentajeES", "tImpulsionACS", "tImpulsionCal"})
         nodoXML::anadirTexto(e, p, numeroXMLCompleto(*campoReal(p)));
     nodoXML::anadirTexto(e, "multiplicador", std::to_string(multiplicador));

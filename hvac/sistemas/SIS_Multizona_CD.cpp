@@ -89,7 +89,7 @@ float SIS_Multizona_CD::dameVentilacionProporcional(float caudalZona, float caud
 }
 
 void SIS_Multizona_CD::escribirXML(DocumentoXML&, pugi::xml_node padreXML) {
-    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "SIS_MULTIZONA_CD", nombre, false);
+    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "SIS_MULTIZONA_CD", nombre);
     nodoXML::anadirTexto(e, "Equipo", equipo);
     nodoXML::anadirTexto(e, "zonaControl", zonaControl);
     nodoXML::anadirTexto(e, "vVentilacion", FormatoNumero::flotanteConPunto(vVentilacion));
@@ -106,7 +106,7 @@ void SIS_Multizona_CD::leerXML(const std::string& nombreLeido, pugi::xml_node el
 }
 
 void SIS_Multizona_CD::escribirXMLSistema(DocumentoXML& documento, pugi::xml_node padreXML) {
-    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "SIS_MULTIZONA_CD", "S_" + nombre, false);
+    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "SIS_MULTIZONA_CD", "S_" + nombre);
     nodoXML::anadirTexto(e, "zonaControl", nodoXML::entrecomillar(zonaControl));
     nodoXML::anadirTexto(e, "vVentilacion", numeroXMLCompleto(vVentilacion));
     nodoXML::anadirTexto(e, "multiplicador", std::to_string(multiplicador));

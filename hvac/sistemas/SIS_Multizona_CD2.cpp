@@ -37,7 +37,7 @@ void SIS_Multizona_CD2::ponTexto(const std::string& propiedad, const std::string
 }
 
 void SIS_Multizona_CD2::escribirXML(DocumentoXML&, pugi::xml_node padreXML) {
-    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "SIS_MULTIZONA_CD2", nombre, false);
+    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "SIS_MULTIZONA_CD2", nombre);
     nodoXML::anadirTexto(e, "Equipo", equipo);
     nodoXML::anadirTexto(e, "zonaControl", zonaControl);
     nodoXML::anadirTexto(e, "vVentilacion", FormatoNumero::flotanteConPunto(vVentilacion));
@@ -57,7 +57,7 @@ void SIS_Multizona_CD2::leerXML(const std::string& nombreLeido, pugi::xml_node e
 }
 
 void SIS_Multizona_CD2::escribirXMLSistema(DocumentoXML& documento, pugi::xml_node padreXML) {
-    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "SIS_MULTIZONA_CD2", nombre, false);
+    pugi::xml_node e = nodoXML::anadirElemento(padreXML, "SIS_MULTIZONA_CD2", nombre);
     nodoXML::anadirTexto(e, "vRetorno", numeroXMLCompleto(vRetorno));
     nodoXML::anadirTexto(e, "enfriamientoGratuito", nodoXML::entrecomillar(enfriamientoGratuito));
     nodoXML::anadirTexto(e, "recuperacionCalor", nodoXML::entrecomillar(recuperacionCalor));

@@ -42,7 +42,7 @@ float SIS_Multizona_ED::dameVentilacionUnidad(int i) {
 }
 
 void SIS_Multizona_ED::escribirXML(DocumentoXML&, pugi::xml_node padreXML) {
-    pugi::xml_node e = nodoXML::anadirElemento(padreXML, etiquetaXML(), nombre, false);
+    pugi::xml_node e = nodoXML::anadirElemento(padreXML, etiquetaXML(), nombre);
     nodoXML::anadirTexto(e, "Equipo", equipo);
     nodoXML::anadirTexto(e, "multiplicador", std::to_string(multiplicador));
     escribirListaXML(e, "UnidadesTerminales", "Terminal", unidadesTerminales);
@@ -62,7 +62,7 @@ void SIS_Multizona_ED::escribirMultiplicadorVELTA(pugi::xml_node sistema) {
 }
 
 void SIS_Multizona_ED::escribirXMLSistema(DocumentoXML& documento, pugi::xml_node padreXML) {
-    pugi::xml_node e = nodoXML::anadirElemento(padreXML, etiquetaXML(), nombreVELTA(), false);
+    pugi::xml_node e = nodoXML::anadirElemento(padreXML, etiquetaXML(), nombreVELTA());
     escribirMultiplicadorVELTA(e);
     escribirEquipoVELTA(documento, e, equipo);
     escribirUnidadesVELTA(documento, e);

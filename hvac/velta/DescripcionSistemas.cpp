@@ -22,7 +22,8 @@ double numeroFinito(const std::string& t, const std::string& elemento, const std
     if (t.empty()) return defecto;
     const double v = std::strtod(t.c_str(), nullptr);
     if (!std::isfinite(v))
-        throw DescripcionSistemas::Error("Valor no v\xE1lido en '" + elemento + "': " + clave + " = " + t);
+        throw DescripcionSistemas::Error("Valor no v\xE1lido en '" + DescripcionSistemas::nombreUsuario(elemento) +
+                                         "': " + nodoXML::tituloDato(clave) + " = " + t);
     return v;
 }
 
@@ -109,6 +110,10 @@ double DescripcionSistemas::Equipo::numero(const std::string& clave, double defe
 std::string DescripcionSistemas::Equipo::texto(const std::string& clave) const {
     const auto i = datos.find(clave);
     return i == datos.end() ? std::string() : i->second;
+}
+
+std::string DescripcionSistemas::nombreUsuario(const std::string& nombre) {
+    return nombre.rfind("EQ_", 0) == 0 ? nombre.substr(3) : nombre;
 }
 
 DescripcionSistemas DescripcionSistemas::leer(const std::string& fichero) {

@@ -47,6 +47,10 @@ public:
     // Throws Error for a file that is missing or not XML, or lacks the building.
     static DescripcionSistemas leer(const std::string& fichero);
 
+    // How a message names an element of the input: by the name the user gave it (the
+    // input's "EQ_" before an equipment's name left out).
+    static std::string nombreUsuario(const std::string& nombre);
+
     std::string pathZenda, pathMeteo, pathSalida;
     std::string ficheroMeteo;
     // Hourly shares of the daily hot-water use ("Demanda_Hor"; even shares without one).

@@ -3,14 +3,13 @@
 #include "platform/Texto1252.h"
 
 #include <algorithm>
+#include <map>
 #include <cstdlib>
 
 namespace nodoXML {
 
-pugi::xml_node anadirElemento(pugi::xml_node padre, const std::string& etiqueta,
-                              const std::string& nombre, bool alPrincipio) {
-    const std::string e = utf8DesdeWin1252(etiqueta);
-    pugi::xml_node n = alPrincipio ? padre.prepend_child(e.c_str()) : padre.append_child(e.c_str());
+pugi::xml_node anadirElemento(pugi::xml_node padre, const std::string& etiqueta, const std::string& nombre) {
+    pugi::xml_node n = padre.append_child(utf8DesdeWin1252(etiqueta).c_str());
     n.append_attribute("nombre").set_value(utf8DesdeWin1252(nombre).c_str());
     return n;
 }
@@ -73,6 +72,52 @@ std::string entrecomillar(const std::string& texto) { return "\"" + texto + "\""
 std::string borrarComillas(std::string texto) {
     texto.erase(std::remove(texto.begin(), texto.end(), '"'), texto.end());
     return texto;
+}
+
+std::string tituloDato(const std::string& clave) {
+    static const std::map<std::string, std::string> titulos = {
+        {"capNom", "capacidad nominal"},
+        {"conNom", "consumo nominal"},
+        {"renNom", "rendimiento nominal"},
+        {"capCalNom", "capacidad calor\xED" "fica nominal"},
+        {"conCalNom", "consumo de calefacci\xF3n nominal"},
+        {"capTotRefNom", "capacidad total de refrigeraci\xF3n nominal"},
+        {"conRefNom", "consumo de refrigeraci\xF3n nominal"},
+        {"renCal", "rendimiento de calefacci\xF3n"},
+        {"renRef", "rendimiento de refrigeraci\xF3n"},
+        {"cap_T", "correcci\xF3n de la capacidad por temperatura"},
+        {"con_T", "correcci\xF3n del consumo por temperatura"},
+        {"con_FCP", "correcci\xF3n del consumo por carga parcial"},
+        {"ren_T", "correcci\xF3n del rendimiento por temperatura"},
+        {"ren_FCP_Potencia", "correcci\xF3n del rendimiento por carga parcial"},
+        {"capCal_T", "correcci\xF3n de la capacidad calor\xED" "fica por temperatura"},
+        {"conCal_T", "correcci\xF3n del consumo de calefacci\xF3n por temperatura"},
+        {"conCal_FCP", "correcci\xF3n del consumo de calefacci\xF3n por carga parcial"},
+        {"capTotRef_T", "correcci\xF3n de la capacidad de refrigeraci\xF3n por temperatura"},
+        {"conRef_T", "correcci\xF3n del consumo de refrigeraci\xF3n por temperatura"},
+        {"conRef_FCP", "correcci\xF3n del consumo de refrigeraci\xF3n por carga parcial"},
+        {"conACSDiario", "consumo diario de agua caliente"},
+        {"TUso", "temperatura de utilizaci\xF3n"},
+        {"TRed", "temperatura del agua de red"},
+        {"porcentajeES", "porcentaje de energ\xED" "a solar"},
+        {"multiplicador", "multiplicador"},
+        {"capSenRefNom", "capacidad sensible de refrigeraci\xF3n nominal"},
+        {"vImpulsionNom", "caudal de impulsi\xF3n nominal"},
+        {"vVentilacion", "caudal de ventilaci\xF3n"},
+        {"dtTermostato", "ancho de banda del termostato"},
+        {"volumen", "volumen del dep\xF3sito"},
+        {"UA", "coeficiente de p\xE9rdidas"},
+        {"tConsignaBaja", "temperatura de consigna baja"},
+        {"tConsignaAlta", "temperatura de consigna alta"},
+        {"temperaturaEntrada", "temperatura de entrada del agua de red"},
+        {"temperaturaAmbiente", "temperatura del ambiente exterior"},
+        {"tImpulsion", "temperatura de impulsi\xF3n"},
+        {"Tred", "temperatura del agua de red"},
+        {"TredLibre", "temperatura del agua de red"},
+        {"contribucionSolarMinima", "contribuci\xF3n solar m\xEDnima"},
+    };
+    const auto t = titulos.find(clave);
+    return t == titulos.end() ? clave : t->second;
 }
 
 }  // namespace nodoXML

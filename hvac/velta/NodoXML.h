@@ -6,14 +6,13 @@
 #include <pugixml.hpp>
 
 // The few XML operations the HVAC elements need, with texts crossing as Windows-1252
-// bytes: an element added first or last under a container, a child holding one text, a
+// bytes: an element added under a container, a child holding one text, a
 // child's text found by exact tag, and the value conversions of the systems files.
 namespace nodoXML {
 
-// A new element `etiqueta` under `padre`, before its existing children or after them,
-// with the attribute "nombre".
-pugi::xml_node anadirElemento(pugi::xml_node padre, const std::string& etiqueta,
-                              const std::string& nombre, bool alPrincipio);
+// A new element `etiqueta` after the existing children of `padre`, with the attribute
+// "nombre". Always after them: elements written in list order read back in that order.
+pugi::xml_node anadirElemento(pugi::xml_node padre, const std::string& etiqueta, const std::string& nombre);
 // Appends the child `etiqueta` holding `texto`.
 void anadirTexto(pugi::xml_node elemento, const std::string& etiqueta, const std::string& texto);
 // The text of the first child of that exact tag; false (and `texto` untouched) when absent.
@@ -37,5 +36,9 @@ std::string unir(const std::vector<std::string>& textos);
 std::string entrecomillar(const std::string& texto);
 // Every double quote removed.
 std::string borrarComillas(std::string texto);
+
+// How a message names a value of the systems files: by its Spanish caption ("capNom"
+// gives "capacidad nominal"; a name without one is itself).
+std::string tituloDato(const std::string& clave);
 
 }  // namespace nodoXML

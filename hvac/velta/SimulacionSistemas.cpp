@@ -1,5 +1,7 @@
 #include "SimulacionSistemas.h"
 
+#include "NodoXML.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -19,10 +21,23 @@ std::string mayusculas(std::string t) {
     return t;
 }
 
-// A multi-split's outdoor unit is one too: left out, its systems' loads went to the default systems.
-bool esBombaDeCalor(const std::string& clase) {
-    return clase == "EQ_ED_AireAire_BDC" || clase == "EQ_ED_AireAgua_BDC" || clase == "EQ_ED_AireAire_SF" ||
-           clase == "EQ_ED_UnidadExterior";
+// What a heat pump's element holds for one service, under the names its class writes:
+// nominal capacity and power input, their temperature curves and the power input's
+// part-load curve. None for a service the class does not give.
+struct ClavesBomba {
+    const char *capacidad, *curvaCapacidad, *potencia, *curvaPotencia, *curvaCargaParcial;
+};
+
+const ClavesBomba* clavesBomba(const std::string& clase, bool calor) {
+    static const ClavesBomba calorAire{"capCalNom", "capCal_T", "conCalNom", "conCal_T", "conCal_FCP"};
+    static const ClavesBomba frioAire{"capTotRefNom", "capTotRef_T", "conRefNom", "conRef_T", "conRef_FCP"};
+    // The air-to-water unit heats water only, under names of its own.
+    static const ClavesBomba calorAgua{"capNom", "cap_T", "conNom", "con_T", "con_FCP"};
+    // A multi-split's outdoor unit is one too: left out, its systems' loads went to the default systems.
+    if (clase == "EQ_ED_AireAire_BDC" || clase == "EQ_ED_UnidadExterior") return calor ? &calorAire : &frioAire;
+    if (clase == "EQ_ED_AireAire_SF") return calor ? nullptr : &frioAire;
+    if (clase == "EQ_ED_AireAgua_BDC") return calor ? &calorAgua : nullptr;
+    return nullptr;
 }
 
 bool nombraZona(const Sistema& s, const std::string& zona) {
@@ -60,15 +75,15 @@ SimulacionSistemas::SimulacionSistemas(const DescripcionSistemas& descripcion, s
 bool SimulacionSistemas::daServicio(const Equipo& e, bool calor) {
     if (e.clase == "EQ_RendimientoCte") return e.texto(calor ? "daCal" : "daRef") == "True";
     if (e.clase == "EQ_Caldera" || e.clase == "EQ_CalefaccionElectrica") return calor;
-    if (e.clase == "EQ_ED_AireAire_SF") return !calor;
-    return esBombaDeCalor(e.clase);
+    return clavesBomba(e.clase, calor) != nullptr;
 }
 
 // A figure of the equipment that must be above 0 (an efficiency, a capacity, a power input).
 double SimulacionSistemas::positivo(const Equipo& e, const std::string& clave) const {
     const double v = e.numero(clave, 0);
     if (!(v > 0) || !std::isfinite(v))
-        throw DescripcionSistemas::Error("El equipo '" + e.nombre + "' tiene " + clave + " = " + texto(v) +
+        throw DescripcionSistemas::Error("El equipo '" + DescripcionSistemas::nombreUsuario(e.nombre) + "' tiene " +
+                                         nodoXML::tituloDato(clave) + " = " + texto(v) +
                                          ": debe ser un n\xFAmero mayor que 0");
     return v;
 }
@@ -85,8 +100,9 @@ double SimulacionSistemas::corregir(const Equipo& e, const std::string& clave, d
         x.push_back(mayusculas(c->second.dameNombreVariable(i)).find("FCP") != std::string::npos ? fcp : temperatura);
     const double v = c->second.evaluar(x);
     if (!(v > 0) || !std::isfinite(v))
-        throw DescripcionSistemas::Error("El equipo '" + e.nombre + "': su factor de correcci\xF3n '" + curva + "' (" +
-                                         clave + ") vale " + texto(v) + " a " + texto(temperatura) +
+        throw DescripcionSistemas::Error("El equipo '" + DescripcionSistemas::nombreUsuario(e.nombre) +
+                                         "': su factor de correcci\xF3n '" + curva + "' (" +
+                                         nodoXML::tituloDato(clave) + ") vale " + texto(v) + " a " + texto(temperatura) +
                                          " \xBA" "C y fracci\xF3n de carga " + texto(fcp));
     return v;
 }
@@ -116,13 +132,12 @@ SimulacionSistemas::Hora SimulacionSistemas::servir(const Equipo& e, bool calor,
     }
     // Heat pumps: capacity and full-load power input at the hour's outdoor temperature,
     // power input in proportion to the part load, corrected by its part-load curve.
-    const std::string s = calor ? "Cal" : "Ref";
-    const double capacidad = calor ? positivo(e, "capCalNom") * corregir(e, "capCal_T", t, 1)
-                                   : positivo(e, "capTotRefNom") * corregir(e, "capTotRef_T", t, 1);
+    const ClavesBomba& k = *clavesBomba(e.clase, calor);
+    const double capacidad = positivo(e, k.capacidad) * corregir(e, k.curvaCapacidad, t, 1);
     h.servida = std::min(carga, capacidad);
     const double fcp = h.servida / capacidad;
-    const double potencia = positivo(e, "con" + s + "Nom") * corregir(e, "con" + s + "_T", t, 1);
-    h.final = potencia * fcp * corregir(e, "con" + s + "_FCP", t, fcp);
+    const double potencia = positivo(e, k.potencia) * corregir(e, k.curvaPotencia, t, 1);
+    h.final = potencia * fcp * corregir(e, k.curvaCargaParcial, t, fcp);
     h.energia = "Electricidad";
     return h;
 }

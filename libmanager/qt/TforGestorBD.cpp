@@ -295,16 +295,19 @@ QWidget* TforGestorBD::crearPaginaCerramiento() {
         return b;
     };
     auto material = [this] { return desdeUnicode(losMateriales_->currentText()); };
-    // An empty thickness takes the layer's usual one; a word is refused.
-    auto espesorLeido = [this] {
-        return Edit1_->text().trimmed().isEmpty() || comprobarCajasNumero({{Edit1_, campoNumero("Espesor (m)")}});
-    };
+    // An empty box is refused as a word is (a box off, for a resistance layer, is not read).
+    auto espesorLeido = [this] { return comprobarCajasNumero({{Edit1_, campoNumero("Espesor (m)")}}); };
     comando("btnNuevoMaterial", aUnicode("A\xF1" "adir"), [this, vista, material, espesorLeido] {
         if (!espesorLeido()) return;
         std::string e = desdeUnicode(Edit1_->text());
         if (vista->anadirCapa(material(), e)) Edit1_->setText(aUnicode(e));
     });
     comando("btnCambiarCer", "Cambiar", [this, vista, material, espesorLeido] {
+        // The row's layer with its box as the row filled it: nothing was typed, nothing changes.
+        const int fila = filaElegida();
+        if (fila == capaEnCaja_ && Edit1_->text() == espesorEnCaja_ &&
+            fila <= static_cast<int>(vista->dameCapas().size()) && material() == vista->dameCapas()[fila - 1])
+            return;
         if (!espesorLeido()) return;
         std::string e = desdeUnicode(Edit1_->text());
         if (vista->cambiarCapa(filaElegida(), material(), e)) Edit1_->setText(aUnicode(e));
@@ -329,7 +332,7 @@ QWidget* TforGestorBD::crearPaginaCerramiento() {
     Edit1_->setObjectName("Edit1");
     v->addWidget(btnAceptarCer_);
     connect(btnAceptarCer_, &QPushButton::clicked, this, [this] {
-        controlador_->aceptarCerramiento(desdeUnicode(edNombreCer_->text()));
+        controlador_->aceptarCerramiento(nombreDe(*edNombreCer_));
     });
     connect(cbGrupoMaterial_, &QComboBox::currentTextChanged, this, &TforGestorBD::rellenarMateriales);
     connect(losMateriales_, &QComboBox::currentTextChanged, this, [this, vista](const QString& m) {
@@ -343,6 +346,15 @@ QWidget* TforGestorBD::crearPaginaCerramiento() {
 
 int TforGestorBD::filaElegida() const { return rejilla_->currentRow() + 1; }
 
+void TforGestorBD::mostrarNombre(QLineEdit& caja, const std::string& nombre) {
+    caja.setText(aUnicode(nombre));
+    nombres_.mostrar(caja.objectName().toStdString(), desdeUnicode(caja.text()), nombre);
+}
+
+std::string TforGestorBD::nombreDe(const QLineEdit& caja) const {
+    return nombres_.texto(caja.objectName().toStdString(), desdeUnicode(caja.text()));
+}
+
 // A layer row points the material lists and the thickness box at its layer; "Subir" and
 // "Bajar" only where the layer can move.
 void TforGestorBD::seleccionarCapa(int fila) {
@@ -352,6 +364,7 @@ void TforGestorBD::seleccionarCapa(int fila) {
     auto* bajar = findChild<QPushButton*>("btnBajar");
     subir->setEnabled(m && fila > 0);
     bajar->setEnabled(m && fila < rejilla_->rowCount() - 2);
+    capaEnCaja_ = 0;
     if (!m) {
         Edit1_->clear();
         return;
@@ -359,7 +372,9 @@ void TforGestorBD::seleccionarCapa(int fila) {
     colorearPorEstado(*Edit1_, clBlack);
     cbGrupoMaterial_->setCurrentText(aUnicode(m->dameGrupo()));
     losMateriales_->setCurrentText(c->text());
-    if (const auto* e = rejilla_->item(fila, 2)) Edit1_->setText(e->text());
+    Edit1_->setText(aUnicode(controlador_->dameVistaCerramiento().espesorDeFila(fila + 1)));
+    capaEnCaja_ = fila + 1;
+    espesorEnCaja_ = Edit1_->text();
 }
 
 void TforGestorBD::rellenarMateriales(const QString& grupo) {
@@ -487,7 +502,7 @@ bool TforGestorBD::eventFilter(QObject* objeto, QEvent* evento) {
 void TforGestorBD::mostrarMaterial() {
     const DatosMaterial d = controlador_->mostrarMaterial();
     edGrupoMat_->setText(aUnicode(d.grupo));
-    edNombreMat_->setText(aUnicode(d.nombre));
+    mostrarNombre(*edNombreMat_, d.nombre);
     const bool propiedades = d.tipologia == "PROPIEDADES";
     (propiedades ? rbPropiedades_ : rbResistencia_)->setChecked(true);
     edEspesor_->setText(aUnicode(d.espesor));
@@ -519,7 +534,7 @@ void TforGestorBD::aceptarMaterial() {
     // An emptied box or a word is refused before anything is stored: the entry keeps its values.
     if (!comprobarCajasNumero(numerosMaterial_)) return;
     DatosMaterial d = controlador_->mostrarMaterial();
-    d.nombre = desdeUnicode(edNombreMat_->text());
+    d.nombre = nombreDe(*edNombreMat_);
     d.tipologia = rbPropiedades_->isChecked() ? "PROPIEDADES" : "RESISTENCIA";
     d.espesor = desdeUnicode(edEspesor_->text());
     d.conductividad = desdeUnicode(edConductividad_->text());
@@ -537,7 +552,7 @@ void TforGestorBD::mostrarCerramiento() {
     if (!c) return;
     const VistaCerramiento& vista = controlador_->dameVistaCerramiento();
     edGrupoCer_->setText(aUnicode(c->dameGrupo()));
-    edNombreCer_->setText(aUnicode(c->dameNombre()));
+    mostrarNombre(*edNombreCer_, c->dameNombre());
     const auto filas = vista.dameFilas();
     const int elegida = rejilla_->currentRow();
     rejilla_->setRowCount(static_cast<int>(filas.size()));
@@ -742,9 +757,10 @@ void TforGestorBD::mostrarPropiedades(int codigo, ObjetoBase& entrada) {
     QWidget& pagina = *paginaDe(codigo);
     auto* f = new QFormLayout(&pagina);
     f->addRow("Grupo", new QLabel(aUnicode(entrada.dameGrupo())));
-    auto* nombre = new QLineEdit(aUnicode(entrada.dameNombre()));
+    auto* nombre = new QLineEdit;
     nombre->setMaxLength(32);
     nombre->setObjectName("edNombreProp");
+    mostrarNombre(*nombre, entrada.dameNombre());
     f->addRow("Nombre", nombre);
     const auto& campos = VistaPropiedades::dameCampos(codigo);
     const ListaTextos valores = controlador_->mostrarPropiedades();
@@ -839,7 +855,7 @@ void TforGestorBD::mostrarPropiedades(int codigo, ObjetoBase& entrada) {
             else if (auto* combo = qobject_cast<QComboBox*>(w)) textos.push_back(desdeUnicode(combo->currentText()));
             else textos.push_back(desdeUnicode(static_cast<QLineEdit*>(w)->text()));
         }
-        const std::string n = desdeUnicode(nombre->text());
+        const std::string n = nombreDe(*nombre);
         // Accepting shows the entry again, which rebuilds this page: run it afterwards.
         QTimer::singleShot(0, this, [this, n, textos] { controlador_->aceptarPropiedades(n, textos); });
     });

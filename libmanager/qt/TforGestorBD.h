@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/CampoNumero.h"
+#include "common/TextosMostrados.h"
 
 #include "libmanager/FormularioGestorBD.h"
 #include "libmanager/VistaPropiedades.h"
@@ -95,6 +96,10 @@ private:
     void rellenarGrupos();
     void seleccionarCapa(int fila);
     int filaElegida() const;
+    // A name box: a name longer than the box holds is shown cut, and stands for the whole
+    // name while the box is left as shown.
+    void mostrarNombre(QLineEdit& caja, const std::string& nombre);
+    std::string nombreDe(const QLineEdit& caja) const;
 
     std::unique_ptr<VistaGestorBD> controlador_;
     QTreeWidget* arbol_;
@@ -114,9 +119,13 @@ private:
     // Closure page.
     QLabel* edGrupoCer_;
     QLineEdit *edNombreCer_, *Edit1_, *edU_;
+    // The layer (1 …) whose row filled the thickness box, and what the box then showed.
+    int capaEnCaja_ = 0;
+    QString espesorEnCaja_;
     QTableWidget* rejilla_;
     QComboBox *cbGrupoMaterial_, *losMateriales_;
     QPushButton* btnAceptarCer_;
     DibujoSeccion* seccion_;
     bool rellenando_ = false;
+    TextosMostrados nombres_;   // the name boxes of the pages
 };

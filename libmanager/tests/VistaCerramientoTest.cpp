@@ -78,6 +78,87 @@ TEST_F(VistaCerramientoTest, OrdenesDeCapas) {
     }
 }
 
+// The thickness box shows three decimals. A film F of 0.2 mm (shown 0.000) and a sheet S of
+// 0.5 mm (shown 0.001): a box left as it was filled, from the chosen material or from a
+// grid row, lays the thickness it was filled with; a typed one lays what was typed, whole.
+TEST_F(VistaCerramientoTest, CajaDeEspesorComoSeMostro) {
+    for (const auto& [nombre, espesor] : {std::pair{"F", "0.0002"}, std::pair{"S", "0.0005"}}) {
+        ObjetoBase* m = gestor->dameMateriales()->buscarEntrada(
+            gestor->dameMateriales()->crearHijo(nombre, Material::codigo, 0));
+        m->ponTexto("EspesorMinimo", "0.0001");
+        m->ponTexto("Espesor", espesor);
+    }
+    struct Caso {
+        const char* nombre;
+        std::function<std::string(VistaCerramiento&)> orden;   // answers the box's text afterwards
+        ListaTextos espesores;
+        std::string caja;
+        std::size_t mensajes;
+    };
+    // The box filled from a material and left so, or typed, then "Añadir".
+    auto anadir = [](const char* material, const char* tecleado) {
+        return [=](VistaCerramiento& v) {
+            std::string e;
+            EXPECT_TRUE(v.espesorEditable(material, e));
+            if (tecleado) e = tecleado;
+            v.anadirCapa(material, e);
+            return e;
+        };
+    };
+    const Caso casos[] = {
+        {"film as shown", anadir("F", nullptr), {"0.1000", "0.020", "0.0002"}, "0.000", 0},
+        {"film typed", anadir("F", "0.0002"), {"0.1000", "0.020", "0.0002"}, "0.000", 0},
+        {"film typed 0.3 mm", anadir("F", "0.0003"), {"0.1000", "0.020", "0.0003"}, "0.000", 0},
+        {"sheet as shown", anadir("S", nullptr), {"0.1000", "0.020", "0.0005"}, "0.001", 0},
+        // Typing the text the box shows leaves it as it was.
+        {"sheet retyped as shown", anadir("S", "0.001"), {"0.1000", "0.020", "0.0005"}, "0.001", 0},
+        {"sheet typed 1 mm", anadir("S", "0.0010"), {"0.1000", "0.020", "0.001"}, "0.001", 0},
+        {"film added twice as shown",
+         [&](VistaCerramiento& v) {
+             std::string e = anadir("F", nullptr)(v);
+             v.anadirCapa("F", e);
+             return e;
+         },
+         {"0.1000", "0.020", "0.0002", "0.0002"}, "0.000", 0},
+        {"film changed in as shown",
+         [](VistaCerramiento& v) {
+             std::string e;
+             v.espesorEditable("F", e);
+             v.cambiarCapa(2, "F", e);
+             return e;
+         },
+         {"0.1000", "0.0002"}, "0.000", 0},
+        {"film row changed as shown",
+         [&](VistaCerramiento& v) {
+             anadir("F", nullptr)(v);
+             std::string e = v.espesorDeFila(3);
+             EXPECT_EQ(e, "0.0002");
+             v.cambiarCapa(3, "F", e);
+             return e;
+         },
+         {"0.1000", "0.020", "0.0002"}, "0.000", 0},
+        // The sheet's box shows 0.001; a row of 1 mm shows the same text and stands for 1 mm.
+        {"row of the same text after a material",
+         [&](VistaCerramiento& v) {
+             anadir("S", "0.0010")(v);
+             std::string e;
+             v.espesorEditable("S", e);
+             e = v.espesorDeFila(3);
+             v.cambiarCapa(1, "A", e);
+             return e;
+         },
+         {"0.001", "0.020", "0.001"}, "0.001", 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        vista.mostrar(*cerramiento, gestor->dameMateriales());
+        ui.vaciar();
+        EXPECT_EQ(c.orden(vista), c.caja);
+        EXPECT_EQ(vista.dameEspesores(), c.espesores);
+        EXPECT_EQ(ui.numeroMensajes(), c.mensajes);
+    }
+}
+
 // Deleting a row whose material is in two layers removes the first of them.
 TEST_F(VistaCerramientoTest, EliminarQuitaLaPrimeraDelMismoMaterial) {
     std::string e = "0.3";
@@ -123,5 +204,43 @@ TEST_F(VistaCerramientoTest, SoloResistenciasAvisaYGuarda) {
     EXPECT_EQ(cerramiento->dameNumeroCapas(), 1);
     ListaTextos espesores;
     cerramiento->dameLista("Espesores", espesores);
-    EXPECT_EQ(espesores, ListaTextos{"0.05"});   // a changed composition: a resistance layer's usual one
+    EXPECT_EQ(espesores, ListaTextos{"0.0500"});   // the layer left as shown: its stored thickness
+}
+
+// Each layer not changed since it was shown keeps its stored thickness through the
+// commands on the others (moved, or with a layer added or deleted beside it); a changed
+// one takes what the grid holds for it.
+TEST_F(VistaCerramientoTest, CapaSinCambiarGuardaSuEspesor) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(VistaCerramiento&)> ordenes;
+        ListaTextos espesores;
+    };
+    const Caso casos[] = {
+        {"anadir", [](auto& v) { std::string e = "0.3"; v.anadirCapa("A", e); }, {"0.1000", "0.0500", "0.300"}},
+        {"bajar", [](auto& v) { v.bajarCapa(1); }, {"0.0500", "0.1000"}},
+        {"anadir y subir", [](auto& v) { std::string e = "0.3"; v.anadirCapa("A", e); v.subirCapa(3); },
+         {"0.1000", "0.300", "0.0500"}},
+        {"cambiar la primera", [](auto& v) { std::string e = "0.2"; v.cambiarCapa(1, "A", e); }, {"0.200", "0.0500"}},
+        {"cambiar la segunda", [](auto& v) { std::string e = "0.2"; v.cambiarCapa(2, "A", e); }, {"0.1000", "0.200"}},
+        {"cambiar la resistencia por si misma", [](auto& v) { std::string e; v.cambiarCapa(2, "R", e); },
+         {"0.1000", "0.05"}},
+    };
+    ListaTextos capas, guardados;
+    cerramiento->dameLista("Materiales", capas);
+    cerramiento->dameLista("Espesores", guardados);
+    ASSERT_EQ(guardados, (ListaTextos{"0.1000", "0.0500"}));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        cerramiento->vaciarCapas();
+        cerramiento->ponLista("Materiales", capas);
+        cerramiento->ponLista("Espesores", guardados);
+        vista.mostrar(*cerramiento, gestor->dameMateriales());
+        c.ordenes(vista);
+        std::string motivo, aviso;
+        ASSERT_TRUE(vista.aceptar(*cerramiento, motivo, aviso));
+        ListaTextos espesores;
+        cerramiento->dameLista("Espesores", espesores);
+        EXPECT_EQ(espesores, c.espesores);
+    }
 }

@@ -172,6 +172,69 @@ TEST_F(EnvolventeRegistros, LecturaDeMuros) {
     EXPECT_EQ(t, "E2");
 }
 
+// The depth of a ground element, as written, shown and read back, is the level of its
+// lowest vertex as placed, whatever its record said: no Z-GROUND, a stale one (the 0 a
+// lowered slab was saved with) or its own. A slab of a floor lowered to -2.5 m, a wall of
+// that floor, a slab raised to 0.6 m and one at ground level; an element that has no
+// vertices keeps the depth it read. Asking for the depth changes nothing written.
+TEST_F(EnvolventeRegistros, ProfundidadDeLosVertices) {
+    struct Caso {
+        const char* nombre;
+        const char* localizacion;   // null: never placed
+        float cotaPlanta;
+        const char* leida;          // Z-GROUND of the record, null when absent
+        float esperada;
+        const char* texto;
+        float escrita;              // Z-GROUND written
+    };
+    const Caso casos[] = {
+        {"losa bajada sin Z-GROUND", "BOTTOM", -2.5f, nullptr, -2.5f, "-2.5", -2.5f},
+        {"losa bajada guardada a 0", "BOTTOM", -2.5f, "0", -2.5f, "-2.5", -2.5f},
+        {"losa bajada con la suya", "BOTTOM", -2.5f, "-2.5", -2.5f, "-2.5", -2.5f},
+        // A wall writes the level of its top: the engine buries HEIGHT - Z-GROUND of it.
+        {"muro del sotano", "SPACE-V1", -3.0f, "-7", -3.0f, "-3.0", 0.0f},
+        {"muro de un semisotano", "SPACE-V1", -1.5f, nullptr, -1.5f, "-1.5", 1.5f},
+        {"losa elevada", "BOTTOM", 0.6f, nullptr, 0.6f, "0.6", 0.6f},
+        {"losa a ras del terreno", "BOTTOM", 0.0f, "-1", 0.0f, "0.0", 0.0f},
+        {"sin vertices", nullptr, -2.5f, "-1", -1.0f, "-1.0", -1.0f},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        planta->reales["Z"] = c.cotaPlanta;
+        std::string texto = "\"S\" = UNDERGROUND-WALL\n";
+        if (c.leida) texto += " Z-GROUND = " + std::string(c.leida) + "\n";
+        if (c.localizacion) texto += " LOCATION = " + std::string(c.localizacion) + "\n";
+        texto += " CONSTRUCTION = \"C1\"\n ..\n";
+        auto* suelo = anadirMuro<ParedContactoTerreno>("S");
+        LeerBDL r = registro(texto, "UNDERGROUND-WALL", "S");
+        suelo->leer(&r);
+        if (c.localizacion) {
+            suelo->calcularCoordenadas();
+            ASSERT_GE(suelo->dameNumeroVertices(), 4);
+        }
+        const std::string escrito = capturar([&](FILE* f) { suelo->escribir(f); });
+        char linea[64];
+        std::snprintf(linea, sizeof linea, "Z-GROUND      = %14.7g\n", double(c.escrita));
+        EXPECT_NE(escrito.find(linea), std::string::npos) << escrito;
+        std::string t;
+        suelo->dameTexto("Profundidad", t);
+        EXPECT_EQ(t, c.texto);
+        float real = 99;
+        suelo->dameReal("Profundidad", real);
+        EXPECT_EQ(real, c.esperada);
+        EXPECT_EQ(capturar([&](FILE* f) { suelo->escribir(f); }), escrito);
+
+        // Read back beside the same geometry: the same record.
+        auto* leido = anadirMuro<ParedContactoTerreno>("S");
+        LeerBDL otra = registro(escrito, "UNDERGROUND-WALL", "S");
+        leido->leer(&otra);
+        if (c.localizacion) leido->calcularCoordenadas();
+        EXPECT_EQ(capturar([&](FILE* f) { leido->escribir(f); }), escrito);
+        espacio->eliminarHijo(leido);
+        espacio->eliminarHijo(suelo);
+    }
+}
+
 TEST_F(EnvolventeRegistros, PropiedadesDeMuro) {
     ParedExterior m("M");
     m.ponTexto("Altura", "150");

@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 #include <stdexcept>
 #include <sys/stat.h>
 
@@ -163,7 +164,7 @@ TEST(GuardarFicheroSeguro, ErrorDeEscrituraNoSustituye) {
 }
 
 // A save that fails says why in Spanish, with the file: a folder on the way that is a
-// file, a target that is a folder, a missing folder, a full disk (a file size limit, as
+// file, a target that is a folder, a missing folder, a system folder, a full disk (a file size limit, as
 // a full disk answers a write, whoever runs the test).
 TEST(GuardarFicheroSeguro, ElFalloDiceElMotivo) {
     const fs::path carpeta = carpetaLimpia("guardar_motivo");
@@ -174,6 +175,9 @@ TEST(GuardarFicheroSeguro, ElFalloDiceElMotivo) {
         {carpeta / "fichero" / "p.CTE", "una parte de la ruta no es una carpeta"},
         {carpeta / "carpeta.CTE", "es una carpeta"},
         {carpeta / "falta" / "p.CTE", "no existe la carpeta o el fichero"},
+        // A folder that is there and takes no file: not told as missing.
+        {"/proc/p.CTE", ::geteuid() == 0 ? "la carpeta existe pero no admite ficheros nuevos"
+                                         : "sin permiso de escritura o de lectura"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.ruta.string());

@@ -312,6 +312,58 @@ TEST_F(ResultadosTest, CargasHorariasDeOtroTamanoSeRechazan) {
     EXPECT_FLOAT_EQ(e->damePico(Temperatura::variable, Estacion::calefaccion, Criterio::local).cargasPunta[0][2], -500);
 }
 
+// Window files the loader cannot read whole are told in one message, each with its path
+// and why; a day whose rows came before the fault is shown, the other is 0. A whole file
+// is not named.
+TEST_F(ResultadosTest, FicherosDeVentanaIlegiblesSeNombran) {
+    copiarARes("demanda.res", "Demanda.res");
+    Contenedor modelo("Edificio");
+    Contenedor* pb = anadir(modelo, std::make_unique<Contenedor>("PB"));
+    Contenedor* e1 = anadir(*pb, std::make_unique<EspacioModelo>("PB_E01", 20));
+    anadirVentanas(*anadir(*e1, std::make_unique<Contenedor>("Muro1")), {"V1", "V2", "V3", "V4"});
+    const int invierno = ResVentana::primeraHoraInvierno, verano = ResVentana::primeraHoraVerano;
+    std::string torcido = ficheroVentana("V3", 1);
+    const std::size_t fila50 = torcido.find("\n50 ");
+    torcido.replace(fila50, 5, "\n5x ");
+    struct Caso {
+        const char* nombre;
+        std::string texto;
+        const char* motivo;   // none: read whole
+        bool invierno, verano;
+    };
+    const Caso casos[] = {
+        {"V1", ficheroVentana("V1", 1), nullptr, true, true},
+        {"V2", ficheroVentanaPunta("V2", 1, [](int i, int c) { return i + c * 0.001; }, verano + 10),
+         ": tiene 3154 horas de las 4032 del c\xE1lculo. Su d\xED" "a de verano se muestra a cero.", true, false},
+        {"V3", torcido, ": la l\xEDnea 52 no tiene los 15 n\xFAmeros de la fila de la hora 50. Sus dos d\xED" "as se muestran a cero.",
+         false, false},
+        {"V4", "", ": est\xE1 vac\xEDo. Sus dos d\xED" "as se muestran a cero.", false, false},
+    };
+    for (int i = 0; i < 4; ++i) escribirEn("tmp/V00" + std::to_string(i + 1) + ".txt", casos[i].texto);
+    Resultados r(*directorios);
+    ASSERT_TRUE(r.cargarFicheroRes("Demanda", ""));
+    r.ponNumCasos(1);
+    ui.vaciar();
+    r.cargarResultadosHorarios(modelo);
+    ASSERT_EQ(ui.numeroMensajes(), 1u);
+    EXPECT_EQ(ui.ultimoMensaje().titulo, "Error");
+    const std::string mensaje = ui.ultimoMensaje().texto;
+    const auto& nodos = r.dameArbol().dameRaices()[0]->hijos[0]->hijos[0]->hijos;
+    ASSERT_EQ(nodos.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        const Caso& c = casos[i];
+        SCOPED_TRACE(c.nombre);
+        const std::string ruta = directorios->dameRutaTMP("V00" + std::to_string(i + 1) + ".txt");
+        const std::string linea = "No se puede leer del todo el fichero de resultados de la ventana " +
+                                  std::string(c.nombre) + " (" + ruta + ")" + (c.motivo ? c.motivo : "");
+        EXPECT_EQ(mensaje.find(linea) != std::string::npos, c.motivo != nullptr) << mensaje;
+        auto* v = dynamic_cast<ResVentana*>(r.buscarObjetoNodo(nodos[std::size_t(i)].get()));
+        ASSERT_NE(v, nullptr);
+        EXPECT_NEAR(v->dameValorSerie(8, 0), c.invierno ? 2 * invierno + 0.003 : 0, 1e-3);
+        EXPECT_NEAR(v->dameValorSerie(0, 24), c.verano ? 2 * (verano + 24) + 0.003 : 0, 1e-3);
+    }
+}
+
 TEST_F(ResultadosTest, NumeracionDeVentanasHastaMil) {
     copiarARes("demanda.res", "Demanda.res");
     Contenedor modelo("Edificio");

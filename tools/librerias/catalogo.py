@@ -103,8 +103,9 @@ MATERIALES = [
     ("Bet\xfan fieltro o l\xe1mina", "Impermeabilizantes", 0.004, 0.230, 1100, 1000, 50000, "ISO"),
     ("L\xe1mina de PVC", "Impermeabilizantes", 0.002, 0.170, 1390, 900, 50000, "ISO"),
     ("Polietileno alta densidad", "Impermeabilizantes", 0.001, 0.500, 980, 1800, 100000, "ISO"),
-    # vapour barrier film, 0.2 mm (equivalent air thickness 20 m)
-    ("Barrera de vapor de polietileno", "Impermeabilizantes", 0.0002, 0.330, 920, 2200, 100000, "ISO"),
+    # vapour barrier: a 0.2 mm film of mu 100 000 (20 m of equivalent air), laid as 1 mm of
+    # the same mu * d (see ESPESOR_MINIMO)
+    ("Barrera de vapor de polietileno", "Impermeabilizantes", 0.001, 0.330, 920, 2200, 20000, "ISO"),
     ("Caucho natural", "Pl\xe1sticos", 0.005, 0.130, 910, 1100, 10000, "ISO"),
     ("Lin\xf3leo", "Pl\xe1sticos", 0.003, 0.170, 1200, 1400, 1000, "ISO"),
     ("Moqueta", "Pl\xe1sticos", 0.005, 0.060, 200, 1300, 5, "ISO"),
@@ -183,13 +184,13 @@ CERRAMIENTOS = [
     # Lined inside with the barrier on the warm side of the wool, as such linings are built
     # where winters are cold: the brick leaf then stays below its dew point's vapour.
     ("Fachada LP con MW 8 cm BV y PYL", "Fachadas",
-     [(MORT, 0.015), (LP, 0.115), (MORT, 0.015), (MW31, 0.08), (BV, 0.0002), (PYL, 0.015)]),
+     [(MORT, 0.015), (LP, 0.115), (MORT, 0.015), (MW31, 0.08), (BV, 0.001), (PYL, 0.015)]),
     ("Fachada BH con SATE EPS 6 cm", "Fachadas",
      [("Revoco de cal d 1600", 0.01), (EPS, 0.06), ("Bloque de hormig\xf3n convencional", 0.20), (YESO, 0.015)]),
     ("Fachada bloque cer\xe1mico 24 cm", "Fachadas",
      [(MORT, 0.015), ("Bloque cer\xe1mico aligerado", 0.24), (YESO, 0.015)]),
     ("Fachada bloque cer\xe1mico MW y BV", "Fachadas",
-     [(MORT, 0.015), ("Bloque cer\xe1mico aligerado", 0.24), (MW, 0.05), (BV, 0.0002), (PYL, 0.015)]),
+     [(MORT, 0.015), ("Bloque cer\xe1mico aligerado", 0.24), (MW, 0.05), (BV, 0.001), (PYL, 0.015)]),
     ("Fachada ventilada piedra MW 6 cm", "Fachadas",
      [("Granito", 0.03), ("C\xe1mara de aire ligeramente ventilada vertical 5 cm", 0.05), (MW, 0.06),
       (LP, 0.115), (YESO, 0.015)]),
@@ -374,6 +375,26 @@ def comprobar_nombres():
         assert corto not in vistos, (
             "MATERIALES: %r y %r se exportar\xedan con el mismo nombre %r" % (vistos.get(corto), m[0], corto))
         vistos[corto] = m[0]
+
+
+# The library manager's thickness box and the export for the sibling program carry a
+# thickness with three decimals: a thinner one reads there as 0 (a layer the library writer
+# then lays 5 mm thick, a 0 mm layer in the export). A thin film is given as the thickness
+# the formats carry with the vapour diffusion factor that keeps its mu * d.
+ESPESOR_MINIMO = 0.0005
+
+
+def comprobar_espesores():
+    """Every material's own thickness and every layer's thickness shows with three
+    decimals; a new entry that breaks this stops the generator."""
+    for m in MATERIALES + MATERIALES_CHILE:
+        assert m[2] >= ESPESOR_MINIMO, (
+            "MATERIALES: %r tiene %g m, que con tres decimales es %.3f: d\xe9le el espesor de "
+            "1 mm con el mismo mu * d" % (m[0], m[2], m[2]))
+    for c in CERRAMIENTOS + CERRAMIENTOS_CHILE:
+        for material, e in c[2]:
+            assert e >= ESPESOR_MINIMO, (
+                "CERRAMIENTOS: %r pone %g m de %r, que con tres decimales es %.3f" % (c[0], e, material, e))
 
 
 def registro_material(m):
@@ -654,6 +675,7 @@ def tpuentes():
 # ---------------------------------------------------------------------------- output
 def ficheros():
     comprobar_nombres()
+    comprobar_espesores()
     return {
         "BDCATALOGO.BDC": catalogo("Cat\xe1logo de elementos constructivos (Espa\xf1a)", MATERIALES, CERRAMIENTOS),
         "Nerola.BDC": catalogo("Cat\xe1logo de elementos constructivos (Chile)", MATERIALES + MATERIALES_CHILE,

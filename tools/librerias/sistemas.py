@@ -202,6 +202,9 @@ CURVAS = [
     constante("Caldera_ren_T", "EQ_Caldera", "ren_T", "Text", RANGO_CALOR),
     constante("Caldera_ren_FCP_Tiempo", "EQ_Caldera", "ren_FCP_Tiempo", "FCP", (0.0, 1.0)),
     constante("Calefaccion_con_FCP", "EQ_CalefaccionElectrica", "con_FCP", "FCP", (0.0, 1.0)),
+    # An electric water heater is a boiler on electricity: its element gives all its power
+    # as heat at any load.
+    constante("Termo_ren_FCP", "EQ_Caldera", "ren_FCP_Potencia", "FCP", (0.0, 1.0)),
 ] + [c for c in curvas_expansion_directa("BDC", "EQ_ED_AireAire_BDC", True)
      if c.propiedad not in ("conCal_T", "capCal_T", "conRef_T")] + curvas_expansion_directa(
     "SF", "EQ_ED_AireAire_SF", False) + curvas_expansion_directa("UniE", "EQ_ED_UnidadExterior", True) + [
@@ -292,6 +295,7 @@ def propios(prefijo, clase, salvo=None):
 CALDERA = {"cap_T": "Caldera_cap_T", "ren_T": "Caldera_ren_T", "ren_FCP_Potencia": "Caldera_ren_FCP",
            "ren_FCP_Tiempo": "Caldera_ren_FCP_Tiempo"}
 CALDERA_CONDENSACION = dict(CALDERA, ren_FCP_Potencia="Caldera_condensacion_ren_FCP")
+TERMO = dict(CALDERA, ren_FCP_Potencia="Termo_ren_FCP")
 
 # Equipment: (element, name, [(child, text)]); every role names a factor of the library.
 EQUIPOS = [
@@ -312,6 +316,16 @@ EQUIPOS = [
      roles("EQ_ED_AireAire_SF", propios("SF", "EQ_ED_AireAire_SF"))),
     ("EQ_CalefaccionElectrica", "Radiador el\u00e9ctrico 2 kW",
      [("capNom", "2"), ("conNom", "2"), ("con_FCP", entre("Calefaccion_con_FCP")), ("dtTermostato", "1")]),
+    # An 80 l electric water heater of 1.5 kW, the usual element of that size; 0.95 of its
+    # electricity ends in the water (class C of the water heaters' energy label for the
+    # load profile M, 36 to 39 % of primary energy at the label's factor 2.5).
+    ("EQ_Caldera", "Termo el\u00e9ctrico 80 l 1.5 kW",
+     [("capNom", "1.5"), ("renNom", "0.95"), ("tipoEnergia", entre("Electricidad"))] + roles("EQ_Caldera", TERMO)),
+    # An air-to-water heat pump of 8 kW: the published heating capacity and power input of
+    # a split unit of that size at 7 degC outdoor and 50 degC leaving water (radiators and
+    # hot water), 8.11 kW for 2.65 kW, COP 3.06.
+    ("EQ_ED_AireAgua_BDC", "Bomba de calor aire-agua 8 kW",
+     [("capNom", "8.11"), ("conNom", "2.65")] + roles("EQ_ED_AireAgua_BDC", propios("AAgua", "EQ_ED_AireAgua_BDC"))),
     ("EQ_Acumulador_AC", "Acumulador 150 l", [("Volumen", "150")]),
     # A multi-split outdoor unit: 7.1 kW cooling, 8.0 kW heating, EER 3.2 and COP 3.6.
     ("EQ_ED_UnidadExterior", "Multi-split unidad exterior 7.1 kW",

@@ -46,12 +46,7 @@ TEST(Calificar, EjemploCalificado) {
     const std::string base = copiarArbol();
     const prueba::Salida s = calificar(base);
     ASSERT_EQ(s.codigo, 0) << s.salida << s.errores;
-    for (const char* linea : {"Calefacci\xC3\xB3n: ", "Refrigeraci\xC3\xB3n: ", "ACS: ", "Calificaci\xC3\xB3n: "}) {
-        const std::size_t p = s.salida.find(linea);
-        ASSERT_NE(p, std::string::npos) << linea << "\n" << s.salida;
-        const char letra = s.salida[p + std::string(linea).size()];
-        EXPECT_TRUE(letra >= 'A' && letra <= 'E') << linea << letra;
-    }
+    prueba::comprobarLetras(s.salida, 'E');
     for (const char* fila : {"|Consumo Energia Final Total|", "|Consumo Energia Primaria Total|", "|Emisiones de CO2 Total|",
                              "|Demanda en Calefacci\xC3\xB3n|"})
         EXPECT_NE(s.salida.find(fila), std::string::npos) << fila;
@@ -169,20 +164,20 @@ std::string lineas(const std::string& salida, const std::string& inicio) {
 TEST(Calificar, EquiposSinSentido) {
     struct Caso { const char* nombre; const char* buscado; const char* puesto; const char* mensaje; };
     const Caso casos[] = {
-        {"rendimiento 0", "<renNom>0.92</renNom>", "<renNom>0</renNom>", "El equipo 'EQ_Caldera' tiene renNom = 0"},
-        {"potencia 0", "<conCalNom>1.4</conCalNom>", "<conCalNom>0</conCalNom>", "El equipo 'EQ_Split' tiene conCalNom = 0"},
+        {"rendimiento 0", "<renNom>0.92</renNom>", "<renNom>0</renNom>", "El equipo 'Caldera' tiene rendimiento nominal = 0"},
+        {"potencia 0", "<conCalNom>1.4</conCalNom>", "<conCalNom>0</conCalNom>", "El equipo 'Split' tiene consumo de calefacci\xC3\xB3n nominal = 0"},
         {"coeficiente nan", "<coeficientes>1.14;-0.02</coeficientes>", "<coeficientes>nan;-0.02</coeficientes>",
-         "El equipo 'EQ_Split': su factor de correcci\xC3\xB3n 'Split_conCal_T' (conCal_T) vale -"},
+         "El equipo 'Split': su factor de correcci\xC3\xB3n 'Split_conCal_T' (correcci\xC3\xB3n del consumo de calefacci\xC3\xB3n por temperatura) vale -"},
         {"coeficiente infinito", "<coeficientes>1.14;-0.02</coeficientes>", "<coeficientes>inf;-0.02</coeficientes>",
-         "El equipo 'EQ_Split': su factor de correcci\xC3\xB3n 'Split_conCal_T' (conCal_T) vale -"},
+         "El equipo 'Split': su factor de correcci\xC3\xB3n 'Split_conCal_T' (correcci\xC3\xB3n del consumo de calefacci\xC3\xB3n por temperatura) vale -"},
         {"energia desconocida", "\"GasNatural\"", "\"Hidrogeno\"", "VELTA: Tipo de energ\xC3\xAD" "a desconocido: 'Hidrogeno'"},
         // Refused when the project's systems file is read, before any program runs.
         {"rendimiento negativo", "<renNom>0.92</renNom>", "<renNom>-0.92</renNom>",
-         "El equipo 'Caldera' tiene renNom = -0.92 en el fichero de sistemas"},
+         "El equipo 'Caldera' tiene rendimiento nominal = -0.92 en el fichero de sistemas"},
         {"capacidad no numerica", "<capNom>24.00</capNom>", "<capNom>abc</capNom>",
-         "El equipo 'Caldera' tiene capNom = abc en el fichero de sistemas"},
+         "El equipo 'Caldera' tiene capacidad nominal = abc en el fichero de sistemas"},
         {"potencia negativa", "<conCalNom>1.4</conCalNom>", "<conCalNom>-1.4</conCalNom>",
-         "El equipo 'Split' tiene conCalNom = -1.4 en el fichero de sistemas"},
+         "El equipo 'Split' tiene consumo de calefacci\xC3\xB3n nominal = -1.4 en el fichero de sistemas"},
     };
     const std::string base = copiarArbol();
     for (const auto& c : casos) {
@@ -258,6 +253,30 @@ TEST(Calificar, CalderaYRadiadores) {
     EXPECT_NE(s.salida.find("refrigeraci\xC3\xB3n"), std::string::npos) << s.salida;
 }
 
+// A house whose envelope fails the minimum requirements, with a gas boiler for its hot
+// water: nothing is rated, and what stopped it is printed, grouped by requirement.
+TEST(Calificar, RequisitosMinimosIncumplidos) {
+    const fs::path base = fs::path(ZENDA_TEST_TMP) / "RequisitosMinimosIncumplidos";
+    prueba::prepararArbolEjecucion(base, fs::path(ZENDA_CALIFICAR).parent_path(), {"HOLVA", "PanoxW", "VELTA", "calificar"});
+    fs::copy_file(ZENDA_CASA_BURGOS, base / "Datos/CasaBurgos.CTE");
+    guardarFicheroSeguro((base / "Datos/CasaBurgos.xml").string(), R"(<Definicion_Sistema><Edificio nombre="CasaBurgos">
+<Contenedor nombre="Equipos"><EQ_Caldera nombre="Caldera"><capNom>24</capNom><renNom>0.92</renNom>
+<tipoEnergia>"GasNatural"</tipoEnergia></EQ_Caldera></Contenedor>
+<Contenedor nombre="DemandasACS"><DemandaACS nombre="Casa"><conACSDiario>0.9</conACSDiario>
+<multiplicador>96</multiplicador><TUso>60</TUso><TRed>10.7</TRed></DemandaACS></Contenedor>
+<Contenedor nombre="Sistemas"><SIS_ACS nombre="ACS"><Equipos><Equipo>Caldera</Equipo></Equipos>
+<EquipoAcumulador>ninguno</EquipoAcumulador><DemandasACS><DemandaACS>Casa</DemandaACS></DemandasACS></SIS_ACS>
+</Contenedor></Edificio></Definicion_Sistema>
+)");
+    const prueba::Salida s = prueba::ejecutar((base / "Datos/CasaBurgos.CTE").string(), (base / "calificar").string());
+    EXPECT_EQ(s.codigo, 1) << s.salida << s.errores;
+    for (const char* linea : {"No se ha calculado la calificaci\xC3\xB3n\n", "No se cumplen los requisitos m\xC3\xADnimos:\n",
+                              "\"CONDENSACIONES INTERSTICIALES\"\n", "\"Planta_101_E01_PE001\"\n"})
+        EXPECT_NE(s.salida.find(linea), std::string::npos) << linea << "\n" << s.salida;
+    EXPECT_EQ(s.salida.find("Calificaci\xC3\xB3n: "), std::string::npos) << s.salida;
+    EXPECT_FALSE(fs::exists(base / "Resultados/CasaBurgosObj.res"));
+}
+
 namespace {
 
 // The figure after "clave = " in the USO-SISTEMA record of `sistema` for `servicio` of a
@@ -304,12 +323,7 @@ TEST(Calificar, OficinaConMultisplitDeLaBiblioteca) {
     const prueba::Salida s = prueba::ejecutar((base / "Datos/Oficina.CTE").string(), (base / "calificar").string());
     ASSERT_EQ(s.codigo, 0) << s.salida << s.errores;
     std::cout << s.salida;
-    for (const char* linea : {"Calefacci\xC3\xB3n: ", "Refrigeraci\xC3\xB3n: ", "ACS: ", "Calificaci\xC3\xB3n: "}) {
-        const std::size_t p = s.salida.find(linea);
-        ASSERT_NE(p, std::string::npos) << linea << "\n" << s.salida;
-        const char letra = s.salida[p + std::string(linea).size()];
-        EXPECT_TRUE(letra >= 'A' && letra <= 'G') << linea << letra;
-    }
+    prueba::comprobarLetras(s.salida, 'G');
     const std::string informe = leerFicheroBytes((base / "Resultados/OficinaObj.res").string());
     struct Caso { const char* servicio; double minimo, maximo; };
     // Heating: COP 3.6 × (0.52 … 1.41); cooling: EER 3.2 × (0.79 … 1.29), both divided by

@@ -11,6 +11,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,19 @@ inline Salida ejecutar(const std::string& argumento, std::string programa) {
     s.salida = leerFicheroBytes(out);
     s.errores = leerFicheroBytes(err);
     return s;
+}
+
+// The letters calificar prints after each of `lineas` ("Calefacción: C (0.63)"), each from
+// A to `ultima`.
+inline void comprobarLetras(const std::string& salida, char ultima,
+                            std::initializer_list<const char*> lineas = {"Calefacci\xC3\xB3n: ", "Refrigeraci\xC3\xB3n: ",
+                                                                         "ACS: ", "Calificaci\xC3\xB3n: "}) {
+    for (const char* linea : lineas) {
+        const std::size_t p = salida.find(linea);
+        ASSERT_NE(p, std::string::npos) << linea << "\n" << salida;
+        const char letra = salida[p + std::string(linea).size()];
+        EXPECT_TRUE(letra >= 'A' && letra <= ultima) << linea << letra;
+    }
 }
 
 }  // namespace prueba

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/qt/CajasNumero.h"
 #include "platform/qt/TextoQt.h"
 #include "usage/DescripcionCondicion.h"
 
@@ -80,6 +81,12 @@ void TforDescripcionCondicion::cbNombreChange(const QString& texto) {
 }
 
 void TforDescripcionCondicion::btnAceptarClick() {
+    // Refused before anything is stored: the setters would take an empty box or a word
+    // for their default.
+    if (!comprobarCajasNumero({{edLatente, CampoNumero("Fracci\xF3n latente", 0, 100)},
+                               {edConvectiva, CampoNumero("Fracci\xF3n convectiva", 0, 100)},
+                               {edRadiante, CampoNumero("Fracci\xF3n radiante", 0, 100)}}))
+        return;
     const std::array<std::string, 3> partes = {desdeUnicode(edLatente->text()), desdeUnicode(edConvectiva->text()),
                                                desdeUnicode(edRadiante->text())};
     if (vista_.aceptar(desdeUnicode(cbNombre->currentText()), partes)) {

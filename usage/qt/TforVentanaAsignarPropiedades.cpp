@@ -544,10 +544,10 @@ void TforVentanaAsignarPropiedades::tvGeometriaChange() {
 
 std::vector<std::pair<QLineEdit*, CampoNumero>> TforVentanaAsignarPropiedades::cajasNumero() const {
     std::vector<std::pair<QLineEdit*, CampoNumero>> cajas;
-    // An empty box (the other side of a pair just chosen) takes the default, as before.
-    const auto vacia = [](QLineEdit* caja) { return caja->text().trimmed().isEmpty(); };
+    // An empty box is refused as a word is: the setter would store its default (the other
+    // side of a pair just chosen starts empty).
     const auto anadir = [&](QLineEdit* caja, const std::string& titulo, const char* propiedad) {
-        if (!vacia(caja)) cajas.push_back({caja, campoConRango<CondicionOperacion>(titulo, propiedad)});
+        cajas.push_back({caja, campoConRango<CondicionOperacion>(titulo, propiedad)});
     };
     for (const Edicion& e : ediciones_)
         if (e.control != edPotEqu) anadir(e.control, e.propiedad, e.propiedad);
@@ -557,7 +557,7 @@ std::vector<std::pair<QLineEdit*, CampoNumero>> TforVentanaAsignarPropiedades::c
         QLineEdit* caja = primero ? par.edPrimero : par.edSegundo;
         // The range of the unit checked, as the condition takes it from this window.
         float minimo = 0, maximo = 0, defecto = 0;
-        if (vacia(caja) || !CondicionOperacion::dameRangoVentana(par.valor, primero, minimo, maximo, defecto)) continue;
+        if (!CondicionOperacion::dameRangoVentana(par.valor, primero, minimo, maximo, defecto)) continue;
         cajas.push_back({caja, CampoNumero(std::string(par.titulo) + " (" + desdeUnicode(radio->text()) + ")",
                                            minimo, maximo)});
     }

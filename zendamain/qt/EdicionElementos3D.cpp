@@ -19,6 +19,8 @@
 #include "model/Ventana.h"
 #include "platform/qt/VentanasHerramienta.h"
 
+#include <QAction>
+
 #include <algorithm>
 
 namespace {
@@ -105,9 +107,10 @@ TforVentanaCoordenadasPuntos* crearVentanaCoordenadas(TFormVisualizacion3D& edit
     return ventana;
 }
 
-void bloquearSegunAngulo(TFormVisualizacion3D& editor) {
+void bloquearSegunAngulo(TFormVisualizacion3D& editor, bool siCambia) {
     float angulo = 0;
     if (Edificio* edificio = Edificio::dameInstanciaExistente()) edificio->dameReal("Building", angulo);
+    if (siCambia && angulo == 0 && editor.dameAccion("btnCrearPlanta")->isEnabled()) return;
     if (angulo != 0) editor.deshabilitarEdicion();
     else editor.habilitarEdicion();
 }

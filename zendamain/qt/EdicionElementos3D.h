@@ -31,4 +31,6 @@ TforVentanaUnionEspacios* crearVentanaUnion(TFormVisualizacion3D& editor, QWidge
 // point picked with the mouse is echoed in it.
 TforVentanaCoordenadasPuntos* crearVentanaCoordenadas(TFormVisualizacion3D& editor, QWidget* padre);
 // The editing lock follows the building's angle: locked while it is turned, open otherwise.
-void bloquearSegunAngulo(TFormVisualizacion3D& editor);
+// With `siCambia`, an editor already open for an unturned building is left as it is, with
+// the tool in use and what it is drawing.
+void bloquearSegunAngulo(TFormVisualizacion3D& editor, bool siCambia = false);

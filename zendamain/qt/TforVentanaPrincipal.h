@@ -233,7 +233,7 @@ private:
     // The demand edition's runs ended: their results fill the demand tree.
     void alTerminarCargas(bool calculado);
     // The energy rating ended: its results window when it was rated.
-    void alTerminarCalificacion(bool calculado, bool cancelado);
+    void alTerminarCalificacion(CalculoCumplimiento::Final final, bool cancelado);
     // The energy-rating results window over the rating last loaded.
     void mostrarCalificacion();
 

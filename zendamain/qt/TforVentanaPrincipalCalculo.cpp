@@ -88,7 +88,7 @@ void TforVentanaPrincipal::alTerminarCalculo(CalculoCumplimiento::Final final, b
         return;
     }
     if (edicion() == 4) {
-        alTerminarCalificacion(calculado, cancelado);
+        alTerminarCalificacion(cancelado ? CalculoCumplimiento::Final::fallo : final, cancelado);
         return;
     }
     // A failed calculation has told its reason itself, the badly defined elements among them.
@@ -102,8 +102,11 @@ void TforVentanaPrincipal::alTerminarCalculo(CalculoCumplimiento::Final final, b
 }
 
 // The rating is loaded from the files the calculation kept, as when the project is opened.
-void TforVentanaPrincipal::alTerminarCalificacion(bool calculado, bool cancelado) {
+// A rating stopped by the minimum requirements shows them as the regulation check does;
+// any other stop, this run's reasons that the validation log holds.
+void TforVentanaPrincipal::alTerminarCalificacion(CalculoCumplimiento::Final final, bool cancelado) {
     habilitarResultados(false);
+    const bool calculado = final == CalculoCumplimiento::Final::calculado;
     if (calculado) {
         importacion_->importarResultados();
         importarCalificacion();
@@ -111,6 +114,8 @@ void TforVentanaPrincipal::alTerminarCalificacion(bool calculado, bool cancelado
             mostrarFondo();
             mostrarCalificacion();
         }
+    } else if (final == CalculoCumplimiento::Final::requisitos) {
+        mostrarRequerimientos();
     } else if (!cancelado) {
         mostrarMalDefinidos();
     }

@@ -112,7 +112,6 @@ TforVentanaOpciones& TforVentanaPrincipal::dameVentanaOpciones() {
         opciones_ = new TforVentanaOpciones(proyecto_, carpetas_);
         opciones_->ponVistaPuentes(vistaPuentes_.get());
         anadirFormulario(opciones_);
-        connect(opciones_, &TforVentanaOpciones::siguiente, this, &TforVentanaPrincipal::mostrarEditorPlano);
         connect(opciones_, &TforVentanaOpciones::aceptada, this, [this] {
             opciones_->parentWidget()->hide();
             botones_["btnOpciones"]->setChecked(false);
@@ -132,11 +131,17 @@ TforVentanaOpciones& TforVentanaPrincipal::dameVentanaOpciones() {
                     if (conica) camara->SetViewAngle(kAnguloVista);
                     visualizacion3D_->dameEscena().render();
                 });
-        // After "Aceptar" a new building angle and work plane; "Siguiente" goes on to the
-        // plan editor and leaves the 3D editor's tool in use as it is.
+        // "Aceptar" and "Siguiente" both store the options: the 3D editor follows a new
+        // building angle (its tools locked or freed) and work plane. "Siguiente" then goes on
+        // to the plan editor, and an editor left open keeps its tool in use as it is.
         connect(opciones_, &TforVentanaOpciones::aceptada, this, [this] {
             bloquearSegunAngulo(*visualizacion3D_);
             visualizacion3D_->actualizarEspacioTrabajo();
+        });
+        connect(opciones_, &TforVentanaOpciones::siguiente, this, [this] {
+            bloquearSegunAngulo(*visualizacion3D_, true);
+            visualizacion3D_->actualizarEspacioTrabajo();
+            mostrarEditorPlano();
         });
     }
     return *opciones_;

@@ -5,6 +5,7 @@
 #include "editor3d/nucleo/FlechaNormal.h"
 #include "editor3d/nucleo/GeometriaEspacioTrabajo.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -188,5 +189,41 @@ TEST(CamaraEscena, ClicOArrastre) {
     for (const auto& [d, arrastre] : casos) {
         SCOPED_TRACE(std::to_string(d.first) + "," + std::to_string(d.second));
         EXPECT_EQ(esArrastre(d.first, d.second), arrastre);
+    }
+}
+
+// Straight down within 5 degrees: the plan view, and the free view turned up to overhead;
+// an elevation, an oblique view or a view from below do not.
+TEST(CamaraEscena, MiraDesdeArriba) {
+    const auto inclinada = [](double grados) {
+        const double r = grados * M_PI / 180;
+        return std::array<double, 3>{0, std::sin(r), -std::cos(r)};
+    };
+    const double foco[3] = {5, 3, 0}, posicion[3] = {5, -17, 0}, arriba[3] = {0, 0, 1};
+    const auto libre = [&](double elevacion) {
+        const Orbita o = girarEnTorno(foco, posicion, arriba, 30, elevacion);
+        std::array<double, 3> d;
+        const double r = std::hypot(o.posicion[0] - foco[0], o.posicion[1] - foco[1], o.posicion[2] - foco[2]);
+        for (int i = 0; i < 3; ++i) d[i] = (foco[i] - o.posicion[i]) / r;
+        return d;
+    };
+    struct Caso {
+        const char* que;
+        std::array<double, 3> direccion;
+        bool desdeArriba;
+    };
+    const Caso casos[] = {
+        {"en planta", {0, 0, -1}, true},
+        {"4 grados", inclinada(4), true},
+        {"6 grados", inclinada(6), false},
+        {"alzado", {0, 1, 0}, false},
+        {"desde abajo", {0, 0, 1}, false},
+        {"libre, desde arriba", libre(200), true},
+        {"libre, a 80 grados", libre(80), false},
+        {"libre, oblicua", libre(35), false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        EXPECT_EQ(miraDesdeArriba(c.direccion.data()), c.desdeArriba);
     }
 }

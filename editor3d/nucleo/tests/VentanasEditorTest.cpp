@@ -102,48 +102,67 @@ TEST_F(VentanasEditor, LiberacionEnElPlanoDelMuro) {
     }
 }
 
-// A press picked in space finds the wall of its own storey whatever the current floor (P2,
-// 3 m up, has C over A), the current floor first on the level both share, and a roof whose
-// face holds it (B's, made exterior), 1 cm in from its outline; nothing far from all.
+// A press picked in space. Seen at an angle it finds the wall of its own storey whatever
+// the current floor (P2, 3 m up, has C over A), the current floor first on the level both
+// share, and a roof whose face holds it (B's, made exterior), 1 cm in from its outline.
+// Seen from above, where the pick lands on the top floor's roof even on a line the floors
+// below repeat, it finds the current floor's wall at the plan point, or a roof of the
+// current floor; another floor's roof is nothing. Nothing far from all.
 TEST_F(VentanasEditor, PulsacionEnElMuroDeSuAltura) {
     construir();
     if (HasFatalFailure()) return;
     Planta* p2 = nuevaPlanta("P2", {{0, 0}, {6, 0}, {6, 5}, {0, 5}}, 3, "P1");
-    nuevoEspacio(p2, "C", {{0, 0}, {6, 0}, {6, 5}, {0, 5}});
+    Espacio* c = nuevoEspacio(p2, "C", {{0, 0}, {6, 0}, {6, 5}, {0, 5}});
     std::string actual;
     crearMuros(*p2, actual);
     auto* b = dynamic_cast<Espacio*>(muro->damePadre());
-    auto* techoB = dynamic_cast<Muro*>(b->crearSuperficie("Techo", 3));
-    ASSERT_NE(techoB, nullptr);
-    techoB->calcularCoordenadas();
+    Muro* techos[2] = {};
+    for (auto [i, espacio] : {std::pair{0, b}, {1, c}}) {
+        techos[i] = dynamic_cast<Muro*>(espacio->crearSuperficie("Techo", 3));
+        ASSERT_NE(techos[i], nullptr);
+        techos[i]->calcularCoordenadas();
+    }
+    Muro* techoB = techos[0];
     struct Caso {
         const char* nombre;
+        bool desdeArriba;
         const char* actual;
         PuntoEspacial q;
-        const char* espacio;   // of the wall found; null: none
+        const char* espacio;   // of the wall or roof found; null: none
         bool cubierta;
     };
     const Caso casos[] = {
-        {"muro de arriba desde P1", "P1", {3, 0, 4.5f}, "C", false},
-        {"muro de abajo desde P2", "P2", {3, 0, 1.5f}, "A", false},
-        {"entre plantas desde P1", "P1", {3, 0, 3}, "A", false},
-        {"entre plantas desde P2", "P2", {3, 0, 3}, "C", false},
-        {"sin planta actual", "", {3, 0, 4.5f}, "C", false},
-        {"cubierta de B", "P2", {8, 2.5f, 3}, "B", true},
-        {"borde de la cubierta: el muro", "P1", {8, 0.005f, 2.99f}, "B", false},
-        {"lejos de todo", "P1", {20, 20, 1}, nullptr, false},
+        {"muro de arriba desde P1", false, "P1", {3, 0, 4.5f}, "C", false},
+        {"muro de abajo desde P2", false, "P2", {3, 0, 1.5f}, "A", false},
+        {"entre plantas desde P1", false, "P1", {3, 0, 3}, "A", false},
+        {"entre plantas desde P2", false, "P2", {3, 0, 3}, "C", false},
+        {"sin planta actual", false, "", {3, 0, 4.5f}, "C", false},
+        {"cubierta de B", false, "P2", {8, 2.5f, 3}, "B", true},
+        {"cubierta de C desde P1", false, "P1", {3, 2.5f, 6}, "C", true},
+        {"borde de la cubierta: el muro", false, "P1", {8, 0.005f, 2.99f}, "B", false},
+        {"lejos de todo", false, "P1", {20, 20, 1}, nullptr, false},
+        {"desde arriba, P1, en la l\xEDnea que C repite", true, "P1", {3, 0, 6}, "A", false},
+        {"desde arriba, P1, junto a esa l\xEDnea", true, "P1", {3, 0.05f, 6}, "A", false},
+        {"desde arriba, P2, en esa l\xEDnea", true, "P2", {3, 0, 6}, "C", false},
+        {"desde arriba, P2, en la l\xEDnea de B", true, "P2", {8, 0, 3}, nullptr, false},
+        {"desde arriba, P1, cubierta de B", true, "P1", {8, 2.5f, 3}, "B", true},
+        {"desde arriba, P1, cubierta de C", true, "P1", {3, 2.5f, 6}, nullptr, false},
+        {"desde arriba, P2, cubierta de C", true, "P2", {3, 2.5f, 6}, "C", true},
+        {"desde arriba, P2, cubierta de B", true, "P2", {8, 2.5f, 3}, nullptr, false},
+        {"desde arriba, sin planta actual", true, "", {3, 0, 6}, nullptr, false},
+        {"desde arriba, lejos de todo", true, "P1", {20, 20, 3}, nullptr, false},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        const PulsacionVentana p = muroBajoPulsacion(c.actual, c.q);
-        if (!c.espacio) {
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        const PulsacionVentana p = muroBajoPulsacion(k.actual, k.q, k.desdeArriba);
+        if (!k.espacio) {
             EXPECT_EQ(p.muro, nullptr);
             continue;
         }
         ASSERT_NE(p.muro, nullptr);
-        EXPECT_EQ(p.muro->damePadre()->dameNombre(), c.espacio);
-        EXPECT_EQ(p.cubierta, c.cubierta);
-        EXPECT_EQ(p.muro == techoB, c.cubierta);
+        EXPECT_EQ(p.muro->damePadre()->dameNombre(), k.espacio);
+        EXPECT_EQ(p.cubierta, k.cubierta);
+        EXPECT_EQ(p.muro == techos[0] || p.muro == techos[1], k.cubierta);
     }
 
     // A skylight over the drag's rectangle on B's roof, one off the roof refused by name.

@@ -434,25 +434,25 @@ TEST(SimulacionIndirecta, LocalConstanteEsLaCargaDeReferencia) {
 }
 
 // The rooms of the tests of air from another zone: P1, cold, with conditions "Fria" at
-// `referenciaFria` and its system "Diez" holding 10 C; AIREADA, which takes 100 m3/h from
-// it or none, with the conditions and system given. Each has a heavy and a light wall to
-// the outside.
+// `referenciaFria` and its system "SistemaFria" holding `consignaFria` (10 C); AIREADA, which
+// takes 100 m3/h from it or none, with the conditions and system given. Each has a heavy and
+// a light wall to the outside.
 struct SalasConAire {
     Zona& fria;
     Zona& caliente;
 };
 
-std::string textoSalasConAire(bool aire, float referenciaFria, const std::string& mas = "") {
+std::string textoSalasConAire(bool aire, float referenciaFria, const std::string& mas = "", float consignaFria = 10) {
     const std::string espacio =
         aire ? "\"AIREADA\" = SPACE\n  AIR-FLOW-RATE = ( 100 )\n  AIR-FLOW-SCH = ( \"UNO\" )\n  AIR-FLOW-FROM = ( \"P1\" )\n  ..\n"
              : "\"AIREADA\" = SPACE\n  ..\n";
     return espacio +
-           "\"D10\" = DAY-SCHEDULE-PD\n  VALUES = ( 10 )\n  ..\n"
-           "\"S10\" = WEEK-SCHEDULE-PD\n  DAY-SCHEDULES = ( \"D10\" )\n  ..\n"
-           "\"DIEZ\" = SCHEDULE-PD\n  MONTH = ( 12 )\n  DAY = ( 31 )\n  WEEK-SCHEDULES = ( \"S10\" )\n  ..\n"
+           "\"DFRIA\" = DAY-SCHEDULE-PD\n  VALUES = ( " + std::to_string(consignaFria) + " )\n  ..\n"
+           "\"SFRIA\" = WEEK-SCHEDULE-PD\n  DAY-SCHEDULES = ( \"DFRIA\" )\n  ..\n"
+           "\"CONSIGNA-FRIA\" = SCHEDULE-PD\n  MONTH = ( 12 )\n  DAY = ( 31 )\n  WEEK-SCHEDULES = ( \"SFRIA\" )\n  ..\n"
            "\"Fria\" = SPACE-CONDITIONS\n  TEMPERATURE = " + std::to_string(referenciaFria) +
            "\n  INF-METHOD = CRACK\n  INF-FLOW/AREA = 0\n  ..\n"
-           "\"Diez\" = SYSTEM-CONDITIONS\n  HEAT-TEMP-SCH = \"DIEZ\"\n  COOL-TEMP-SCH = \"VEINTICINCO\"\n"
+           "\"SistemaFria\" = SYSTEM-CONDITIONS\n  HEAT-TEMP-SCH = \"CONSIGNA-FRIA\"\n  COOL-TEMP-SCH = \"VEINTICINCO\"\n"
            "  HEATING-SCHEDULE = \"UNO\"\n  COOLING-SCHEDULE = \"UNO\"\n  FAN-SCHEDULE = \"UNO\"\n  SEASON-SCH = \"UNO\"\n"
            "  MAX-HEAT-RATE = 1000000\n  MAX-COOL-RATE = -1000000\n  ..\n" + mas;
 }
@@ -464,7 +464,7 @@ SalasConAire salasConAire(EdificioPrueba& e, float pesoSuelo, const std::string&
     b.nombre = "\"P1\"";
     b.suelos = {"\"LIGERO\""};
     b.condiciones = "\"Fria\"";
-    b.sistemas = "\"Diez\"";
+    b.sistemas = "\"SistemaFria\"";
     b.pesoSuelo = pesoSuelo;
     a.nombre = "\"AIREADA\"";
     a.suelos = {"\"LIGERO\""};
@@ -523,18 +523,18 @@ TEST(SimulacionIndirecta, CargasConstantesConElAireDeOtraZona) {
 }
 
 // A year of the two rooms, the warm one held at 20 C under conditions "Templada" with
-// reference `referenciaCaliente`, the cold one at 10 C: the warm room taking 100 m3/h from the
-// cold one (`aire`), with a partition of `areaTabique` m2 between them. The warm room's system
-// loads over the last two days; `ua` adds the partition's conductance.
+// reference `referenciaCaliente`, the cold one at `consignaFria` (10 C): the warm room taking
+// 100 m3/h from the cold one (`aire`), with a partition of `areaTabique` m2 between them. The
+// warm room's system loads over the last two days; `ua` adds the partition's conductance.
 std::vector<float> cargasSalaCaliente(bool aire, float areaTabique, float pesoSuelo, float referenciaCaliente,
-                                      float referenciaFria, float* ua = nullptr) {
+                                      float referenciaFria, float* ua = nullptr, float consignaFria = 10) {
     const std::string templada =
         "\"Templada\" = SPACE-CONDITIONS\n  TEMPERATURE = " + std::to_string(referenciaCaliente) +
         "\n  INF-METHOD = CRACK\n  INF-FLOW/AREA = 0\n  ..\n"
         "\"Veinte\" = SYSTEM-CONDITIONS\n  HEAT-TEMP-SCH = \"VEINTE\"\n  COOL-TEMP-SCH = \"VEINTE\"\n"
         "  HEATING-SCHEDULE = \"UNO\"\n  COOLING-SCHEDULE = \"UNO\"\n  FAN-SCHEDULE = \"UNO\"\n  SEASON-SCH = \"UNO\"\n"
         "  MAX-HEAT-RATE = 1000000\n  MAX-COOL-RATE = -1000000\n  ..\n";
-    EdificioPrueba e(textoSalasConAire(aire, referenciaFria, templada), "", 0.0f);
+    EdificioPrueba e(textoSalasConAire(aire, referenciaFria, templada, consignaFria), "", 0.0f);
     auto [fria, caliente] = salasConAire(e, pesoSuelo, "\"Templada\"", "\"Veinte\"", pesoSuelo, areaTabique);
     SimulacionIndirecta s = simulacion(e);
     s.simular();
@@ -543,7 +543,7 @@ std::vector<float> cargasSalaCaliente(bool aire, float areaTabique, float pesoSu
     std::vector<float> cargas;
     for (int h = e.n - 48; h < e.n; ++h) {
         EXPECT_NEAR(caliente.dameTemperatura(h), 20.0f, 1e-3f) << h;
-        EXPECT_NEAR(fria.dameTemperatura(h), 10.0f, 1e-3f) << h;
+        EXPECT_NEAR(fria.dameTemperatura(h), consignaFria, 1e-3f) << h;
         cargas.push_back(caliente.dameCargaSistema(h));
     }
     return cargas;
@@ -601,6 +601,50 @@ TEST(SimulacionIndirecta, TabiqueEntreZonasConFactoresEstandar) {
         const double esperada = ua * (10.0 - 20.0);
         for (size_t h = 0; h < cargas[0].size(); ++h)
             EXPECT_NEAR(cargas[1][h] - cargas[0][h], esperada, 0.03 * std::fabs(esperada)) << "hora " << h;
+    }
+}
+
+// The same two rooms with a partition of 12 m2 between them, the cold one held at 10 C or
+// at 20 C like the warm one, under references 20/10, 20/20 and 24/10, with the room's own
+// weighting factors and with the standard ones: the partition changes the warm room's load by
+// its UA (T_cold - 20) within 3 %, whatever the references, beside what it changes it by with
+// both rooms at 20 C and one reference (the own factors' radiant exchange of its face with
+// the cold walls; nothing with the standard ones). It missed UA (tRef_cold - tRef_warm): at
+// 20/10 it changed the load by 0 W (standard) or -11 W (own) instead of -53 W, and by a
+// phantom 53 W with both rooms at 20 C.
+TEST(SimulacionIndirecta, TabiqueEntreZonasDeReferenciasDistintas) {
+    struct Caso {
+        float pesoSuelo, referenciaCaliente, referenciaFria;
+    };
+    const Caso casos[] = {{0, 20, 10}, {0, 20, 20}, {0, 24, 10}, {300, 20, 10}, {300, 20, 20}, {300, 24, 10}};
+    constexpr float area = 12.0f;
+    // The partition's change of the warm room's load at each hour, the cold room held at `consigna`.
+    auto cambio = [&](const Caso& c, float consigna, float* ua) {
+        const std::vector<float> sin = cargasSalaCaliente(false, 0, c.pesoSuelo, c.referenciaCaliente,
+                                                          c.referenciaFria, nullptr, consigna);
+        std::vector<float> con = cargasSalaCaliente(false, area, c.pesoSuelo, c.referenciaCaliente, c.referenciaFria,
+                                                    ua, consigna);
+        for (size_t h = 0; h < con.size(); ++h) con[h] -= sin[h];
+        return con;
+    };
+    for (float peso : {0.0f, 300.0f}) {
+        const std::vector<float> sinSalto = cambio({peso, 20, 20}, 20, nullptr);
+        for (const Caso& c : casos) {
+            if (c.pesoSuelo != peso) continue;
+            SCOPED_TRACE(testing::Message() << "peso " << c.pesoSuelo << ", referencias " << c.referenciaCaliente
+                                            << " y " << c.referenciaFria);
+            float ua = 0;
+            const std::vector<float> fria = cambio(c, 10, &ua), templada = cambio(c, 20, nullptr);
+            ASSERT_GT(ua, 1.0f);
+            const double esperado = ua * (10.0 - 20.0);
+            for (size_t h = 0; h < fria.size(); ++h) {
+                EXPECT_NEAR(fria[h] - sinSalto[h], esperado, 0.03 * std::fabs(esperado)) << "hora " << h;
+                EXPECT_NEAR(templada[h] - sinSalto[h], 0.0, 0.03 * std::fabs(esperado)) << "hora " << h;
+            }
+            if (peso != 0.0f) {
+                EXPECT_NEAR(sinSalto.front(), 0.0, 0.03 * std::fabs(esperado));
+            }
+        }
     }
 }
 

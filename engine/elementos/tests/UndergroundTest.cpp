@@ -128,6 +128,49 @@ TEST(Underground, ConductanciaDeSoleraISO13370) {
     }
 }
 
+// A floor's Z-GROUND is its level: below 0 it lies that deep in the ground, and EN ISO
+// 13370's basement floor adds half the depth to d_t; at or above the ground's level it is a
+// slab on ground, as its U with films takes it (a raised floor conducted as one buried as
+// deep as it stands above the ground).
+TEST(Underground, ProfundidadDeLaSolera) {
+    Entorno p;
+    const auto& d = p.defectos;
+    struct Caso {
+        const char* zTerreno;   // null: no Z-GROUND, a zone at level 0
+        double profundidad;
+    };
+    const Caso casos[] = {{nullptr, 0.0}, {"0", 0.0}, {"-1", 1.0}, {"-2.5", 2.5}, {"0.6", 0.0}, {"3", 0.0}};
+    constexpr float area = 100.0f, perimetro = 40.0f;
+    float uaSobreElTerreno = 0.0f;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.zTerreno ? c.zTerreno : "sin Z-GROUND");
+        std::string texto = p.lector.dameTexto();
+        if (c.zTerreno) {
+            const size_t cabecera = texto.find("\"S1\" = UNDERGROUND-WALL");
+            ASSERT_NE(cabecera, std::string::npos);
+            texto.insert(texto.find('\n', cabecera) + 1, "  Z-GROUND = " + std::string(c.zTerreno) + "\n");
+        }
+        const LeerBDL lector = LeerBDL::desdeTexto(texto, false);
+        Underground s(p.entorno, lector, "S1", {area, perimetro}, {5, codigoZona(0)}, 3.0f, 0.0f, false);
+        s.anadirPerimetro(perimetro);
+        s.leerTerreno(lector);
+        const double dt = s.dameEspesorEquivalente() + c.profundidad / 2.0;
+        const double b = 2.0 * area / perimetro, lambda = d.groundK;
+        const double ug = dt >= b ? lambda / (0.457 * b + dt)
+                                  : 2.0 * lambda / (3.141592 * b + dt) * std::log(3.141592 * b / dt + 1.0);
+        const double hg = ug * area + d.groundEit * perimetro;
+        EXPECT_NEAR(s.dameConductanciaTerreno(), hg, 1e-4 * hg);
+        float ua = -1.0f;
+        s.dameUAConSuperficies(ua, 25.0f, 7.7f);
+        if (c.profundidad == 0.0) {
+            if (uaSobreElTerreno == 0.0f) uaSobreElTerreno = ua;
+            EXPECT_FLOAT_EQ(ua, uaSobreElTerreno);
+        } else {
+            EXPECT_LT(ua, uaSobreElTerreno);
+        }
+    }
+}
+
 TEST(Underground, UValueDelRegistro) {
     Entorno p;
     auto s = terreno(p, "S3");

@@ -63,7 +63,8 @@ CondicionesMensuales condiciones() {
 
 }  // namespace
 
-// Transmittance limits: equal passes, above fails with both figures in the text.
+// Transmittance limits: equal passes, above fails with both figures in the text, with the
+// decimals it takes for a value just above its limit not to read as the limit.
 TEST(RequerimientosMinimos, Transmitancias) {
     struct Caso {
         float u;
@@ -76,6 +77,8 @@ TEST(RequerimientosMinimos, Transmitancias) {
         {0.35f, 2, ""},
         {0.40f, 2, "M: U = 0.40W/m2K Ulimite = 0.35W/m2K"},
         {0.50f, 3, "M: U = 0.50W/m2K Ulimite = 0.48W/m2K"},
+        {0.5743f, 0, "M: U = 0.574W/m2K Ulimite = 0.570W/m2K"},
+        {0.5701f, 0, "M: U = 0.5701W/m2K Ulimite = 0.5700W/m2K"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.u);

@@ -137,10 +137,10 @@ TEST_F(EquiposPrueba, IdaYVueltaPorElFicheroDeSistemas) {
     DocumentoXML doc;
     pugi::xml_node raiz = contenedor(doc, "Equipos");
     bdEquipos::dameInstancia(3)->escribirXML(doc, raiz);
-    // Elements placed first come out in reverse list order, before the appended ones.
+    // Every element in list order, so that a file read back and written again keeps it.
     std::vector<std::string> orden;
     for (pugi::xml_node e : raiz.children()) orden.push_back(e.name());
-    EXPECT_EQ(orden, (std::vector<std::string>{"EQ_CalefaccionElectrica", "EQ_Caldera", "EQ_RendimientoCte",
+    EXPECT_EQ(orden, (std::vector<std::string>{"EQ_RendimientoCte", "EQ_Caldera", "EQ_CalefaccionElectrica",
                                                "EQ_Acumulador_AC", "EQ_ED_AireAgua_BDC", "EQ_ED_AireAire_BDC",
                                                "EQ_ED_AireAire_SF", "EQ_ED_UnidadExterior"}));
     DocumentoXML leido;
@@ -186,7 +186,7 @@ TEST_F(EquiposPrueba, ElementoDelMotorDeSistemas) {
               " <ren_FCP_Potencia>\"Sin Definir\"</ren_FCP_Potencia>\n <ren_FCP_Tiempo>\"Sin Definir\"</ren_FCP_Tiempo>\n"
               " <ren_T>\"Sin Definir\"</ren_T>\n <cap_T>\"Sin Definir\"</cap_T>\n <tipoEnergia>\"Electricidad\"</tipoEnergia>\n"
               "</EQ_Caldera>\n");
-    EXPECT_EQ(std::string(raiz.child("EQ_CalefaccionElectrica").child_value("dtTermostato")), "0.899999976158142");
+    EXPECT_EQ(std::string(raiz.child("EQ_CalefaccionElectrica").child_value("dtTermostato")), "0.9");
     EXPECT_EQ(std::string(raiz.child("EQ_CalefaccionElectrica").attribute("nombre").value()), "EQ_CE");
     // Only the services given write their efficiency.
     EQ_RendimientoCte rc("RC");
@@ -214,7 +214,7 @@ TEST_F(EquiposPrueba, CopiasAlProyectoConValoresCompletos) {
     struct Caso { Equipos* fuente; const char* etiqueta; const char* texto; };
     const Caso casos[] = {
         {cal, "capNom", "11.26"}, {cal, "renNom", "0.92"}, {rc, "renCal", "0.87"},
-        {rc, "demandaMinLimCal", "0"}, {ac, "UA", "1.25999999046326"}, {ac, "temperaturaEntrada", "15"},
+        {rc, "demandaMinLimCal", "0"}, {ac, "UA", "1.26"}, {ac, "temperaturaEntrada", "15"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.etiqueta);
@@ -372,10 +372,11 @@ TEST_F(EquiposPrueba, ElementosDeUnidadesNuevas) {
     EQ_ED_UnidadExterior ue("ue");
     const std::string sd = "\"Sin Definir\"";
     const Caso casos[] = {
-        {&aa, {"11", "3.92857146263123", sd, sd, sd}},
-        {&bdc, {"4", "2.59999990463257", "1.60000002384186", "4", "1.42857146263123", "1200", "1", sd, sd, sd, sd, sd, sd, sd, sd}},
-        {&sf, {"4", "2.59999990463257", "1.60000002384186", "1200", "1", sd, sd, sd, sd, sd}},
-        {&ue, {"4", "2.59999990463257", "1.60000002384186", "4", "1.42857146263123", sd, sd, sd, sd, sd, sd, sd, sd}},
+        // 11/2.8 and 4/2.8 need eight digits to read back as the float they are.
+        {&aa, {"11", "3.9285715", sd, sd, sd}},
+        {&bdc, {"4", "2.6", "1.6", "4", "1.4285715", "1200", "1", sd, sd, sd, sd, sd, sd, sd, sd}},
+        {&sf, {"4", "2.6", "1.6", "1200", "1", sd, sd, sd, sd, sd}},
+        {&ue, {"4", "2.6", "1.6", "4", "1.4285715", sd, sd, sd, sd, sd, sd, sd, sd}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.equipo->dameNombre());

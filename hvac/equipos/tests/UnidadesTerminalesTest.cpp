@@ -83,9 +83,10 @@ TEST_F(Unidades, IdaYVueltaPorElFicheroDeSistemas) {
     DocumentoXML doc;
     pugi::xml_node raiz = contenedor(doc, "UnidadesTerminales");
     bdUnidadesTerminales::dameInstancia(3)->escribirXML(doc, raiz);
-    EXPECT_EQ(std::string(raiz.first_child().name()), "UT_ED_UnidadInterior");
-    EXPECT_EQ(std::string(raiz.last_child().child_value("zona")), "\"P01_E01\"");
-    EXPECT_EQ(std::string(raiz.last_child().child_value("capNom")), "4.55999994277954");
+    // In list order, each number as it was typed.
+    EXPECT_EQ(std::string(raiz.first_child().name()), "UT_AguaCaliente");
+    EXPECT_EQ(std::string(raiz.first_child().child_value("zona")), "\"P01_E01\"");
+    EXPECT_EQ(std::string(raiz.first_child().child_value("capNom")), "4.56");
     raiz.find_child_by_attribute("nombre", "IA").child("multiplicador").text().set("0");
     DocumentoXML leido;
     guardarYAbrir(doc, leido, "unidades.xml");

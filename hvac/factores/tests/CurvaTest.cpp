@@ -139,8 +139,8 @@ TEST_F(CurvaPrueba, IdaYVueltaPorElFicheroDeSistemas) {
     DocumentoXML doc;
     pugi::xml_node raiz = contenedor(doc);
     bdTablas::dameInstancia(3)->escribirXML(doc, raiz);
-    // Factors stand in reverse order of writing.
-    EXPECT_EQ(std::string(raiz.first_child().attribute("nombre").value()), "Curva2");
+    // Factors stand in the order of their list.
+    EXPECT_EQ(std::string(raiz.first_child().attribute("nombre").value()), "Curva1");
     DocumentoXML leido;
     guardarYAbrir(doc, leido, "curvas.xml");
     bdTablas::dameInstancia(3)->liberar();

@@ -82,7 +82,7 @@ TEST_F(Tablas, PropiedadesPorNombre) {
     EXPECT_EQ(v, "-");
     t3.ponTexto("MinVarInd3", "0,1");
     t3.dameTexto("MinimoVariableIndependiente3", v);
-    EXPECT_EQ(v, "0.100000001490116");
+    EXPECT_EQ(v, "0.1");
     t3.ponTexto("MaxVarInd2", "1e7");
     t3.dameTexto("MaxVarInd2", v);
     EXPECT_EQ(v, "0");
@@ -133,7 +133,7 @@ TEST_F(Tablas, ElementoDelMotorDeSistemas) {
         " <tipoPropiedad />\n"
         " <numeroVariablesIndependientes>1</numeroVariablesIndependientes>\n"
         " <nombreVI_1>Sin definir</nombreVI_1>\n"
-        " <minVI_1>0.100000001490116</minVI_1>\n"
+        " <minVI_1>0.1</minVI_1>\n"
         " <maxVI_1>0</maxVI_1>\n"
         " <valoresVI_1>\"0.5;1\"</valoresVI_1>\n"
         " <valoresVD>\"2;3\"</valoresVD>\n"
@@ -151,8 +151,8 @@ TEST_F(Tablas, IdaYVueltaPorElFicheroDeSistemas) {
     DocumentoXML doc;
     pugi::xml_node raiz = contenedor(doc);
     bdTablas::dameInstancia(3)->escribirXML(doc, raiz);
-    EXPECT_EQ(std::string(raiz.first_child().attribute("nombre").value()), "T3_1");
-    EXPECT_EQ(std::string(raiz.first_child().child_value("minVI_1")), "0.100000001490116");
+    EXPECT_EQ(std::string(raiz.first_child().attribute("nombre").value()), "T1_1");
+    EXPECT_EQ(std::string(raiz.first_child().child_value("minVI_1")), "0.1");
     DocumentoXML leido;
     guardarYAbrir(doc, leido, "tablas.xml");
     bdTablas::dameInstancia(3)->liberar();

@@ -151,6 +151,57 @@ TEST_F(CargaSistemas, ProyectoIdaYVuelta) {
     EXPECT_EQ(prueba::leerBytes(fichero), escrito);
 }
 
+// What a user typed is what the systems file holds (0.80 is written 0.8, not
+// 0.800000011920929), and every container keeps its items in the order of its list: the
+// file saved, read back and saved again is the same text, and the lists their order.
+TEST_F(CargaSistemas, LoTecleadoYSuOrdenSeGuardanIgual) {
+    edificio();
+    struct Elemento { bdLibreria* lista; const char* nombre; int tipo; std::vector<std::pair<const char*, const char*>> valores; };
+    const std::vector<Elemento> elementos = {
+        {bdTablas::dameInstancia(3), "Curva B", Curva::codigo, {{"tipoObjeto", "EQ_Caldera"}}},
+        {bdTablas::dameInstancia(3), "Curva A", Curva::codigo, {{"tipoObjeto", "EQ_Caldera"}}},
+        {bdEquipos::dameInstancia(3), "Split", 69, {{"conCalNom", "0.80"}, {"capCalNom", "4"}}},
+        {bdEquipos::dameInstancia(3), "Caldera 2", 68, {{"capNom", "18.4"}}},
+        {bdEquipos::dameInstancia(3), "Caldera 1", 68, {}},
+        {bdEquipos::dameInstancia(3), "Electrico", 73, {{"conNom", "0.66"}}},
+        {bdUnidadesTerminales::dameInstancia(3), "Radiador 2", 84, {{"capNom", "0.8"}}},
+        {bdUnidadesTerminales::dameInstancia(3), "Radiador 1", 84, {}},
+        {bddemandaACS::dameInstancia(3), "Piso 2", 87, {{"conACSDiario", "0.66"}, {"TredLibre", "18.4"}}},
+        {bddemandaACS::dameInstancia(3), "Piso 1", 87, {{"TredLibre", "10.7"}}},
+    };
+    for (const Elemento& e : elementos) {
+        ObjetoBase* o = e.lista->buscarEntrada(e.lista->crearHijo(e.nombre, static_cast<unsigned char>(e.tipo), 0));
+        ASSERT_NE(o, nullptr) << e.nombre;
+        for (const auto& [propiedad, valor] : e.valores) o->ponTexto(propiedad, valor);
+        if (auto* curva = dynamic_cast<Curva*>(o)) {
+            curva->anadirCoeficiente("0.95");
+            curva->anadirExponente("0");
+        }
+    }
+    const std::string fichero = raiz + "Orden.xml";
+    vistaGeneral::escribirSistemasProyecto(fichero, "Orden");
+    const std::string primero = prueba::leerBytes(fichero);
+    for (const char* escrito : {"<conCalNom>0.8</conCalNom>", "<conNom>0.66</conNom>", "<conACSDiario>0.66</conACSDiario>",
+                                "<TRed>18.4</TRed>", "<TRed>10.7</TRed>", "<capNom>0.8</capNom>"})
+        EXPECT_NE(primero.find(escrito), std::string::npos) << escrito << "\n" << primero;
+    EXPECT_EQ(primero.find("0000"), std::string::npos) << primero;
+    EXPECT_EQ(primero.find("9999"), std::string::npos) << primero;
+
+    const std::vector<V> orden = {nombres(bdTablas::dameInstancia(3)), nombres(bdEquipos::dameInstancia(3)),
+                                  nombres(bdUnidadesTerminales::dameInstancia(3)), nombres(bddemandaACS::dameInstancia(3))};
+    for (int vuelta = 1; vuelta <= 2; ++vuelta) {
+        SCOPED_TRACE(vuelta);
+        vistaGeneral::liberarListasProyecto();
+        vistaGeneral::cargarSistemasProyecto(fichero);
+        EXPECT_EQ((std::vector<V>{nombres(bdTablas::dameInstancia(3)), nombres(bdEquipos::dameInstancia(3)),
+                                  nombres(bdUnidadesTerminales::dameInstancia(3)), nombres(bddemandaACS::dameInstancia(3))}),
+                  orden);
+        vistaGeneral::escribirSistemasProyecto(fichero, "Orden");
+        EXPECT_EQ(prueba::leerBytes(fichero), primero);
+    }
+    EXPECT_EQ(mensajes(), 0u);
+}
+
 // Containers in any order, "TiposEnergia" ignored, the count compared as text.
 TEST_F(CargaSistemas, ProyectoContenedoresYCuentas) {
     const std::string fichero = raiz + "Otro.xml";
@@ -191,13 +242,13 @@ TEST_F(CargaSistemas, ProyectoValoresRechazados) {
         {"valido", "<EQ_Caldera nombre=\"C\"><capNom>24</capNom><renNom>0.92</renNom></EQ_Caldera>", "", nullptr},
         {"rendimiento 0", "<EQ_Caldera nombre=\"C\"><renNom>0</renNom></EQ_Caldera>", "", nullptr},
         {"rendimiento negativo", "<EQ_Caldera nombre=\"C\"><renNom>-0.9</renNom></EQ_Caldera>", "renNom",
-         "El equipo 'C' tiene renNom = -0.9 en el fichero de sistemas: debe ser un n\xFAmero entre 0 y 1"},
+         "El equipo 'C' tiene rendimiento nominal = -0.9 en el fichero de sistemas: debe ser un n\xFAmero entre 0 y 1"},
         {"capacidad no numerica", "<EQ_Caldera nombre=\"C\"><capNom>abc</capNom></EQ_Caldera>", "capNom",
-         "El equipo 'C' tiene capNom = abc en el fichero de sistemas: debe ser un n\xFAmero entre 0 y 1e+16"},
+         "El equipo 'C' tiene capacidad nominal = abc en el fichero de sistemas: debe ser un n\xFAmero mayor o igual que 0"},
         {"rendimiento constante negativo", "<EQ_RendimientoCte nombre=\"C\"><daCal>True</daCal><renCal>-2</renCal></EQ_RendimientoCte>", "renCal",
-         "El equipo 'C' tiene renCal = -2 en el fichero de sistemas: debe ser un n\xFAmero entre 0 y 10"},
+         "El equipo 'C' tiene rendimiento de calefacci\xF3n = -2 en el fichero de sistemas: debe ser un n\xFAmero entre 0 y 10"},
         {"potencia negativa", "<EQ_CalefaccionElectrica nombre=\"C\"><conNom>-1</conNom></EQ_CalefaccionElectrica>", "conNom",
-         "El equipo 'C' tiene conNom = -1 en el fichero de sistemas: debe ser un n\xFAmero entre 0 y 1e+16"},
+         "El equipo 'C' tiene consumo nominal = -1 en el fichero de sistemas: debe ser un n\xFAmero mayor o igual que 0"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);

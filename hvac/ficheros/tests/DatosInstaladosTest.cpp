@@ -41,8 +41,18 @@ protected:
 // default are there.
 TEST_F(DatosInstalados, BibliotecaDeSistemas) {
     vistaGeneral::cargarBDTablasyEquipos(ZENDA_STAGE "/Librerias/BDTablasyEquipos.xml");
-    EXPECT_EQ(bdTablas::dameInstancia(0)->dameNumeroHijos(), 30);
-    EXPECT_EQ(bdEquipos::dameInstancia(0)->dameNumeroHijos(), 8);
+    EXPECT_EQ(bdTablas::dameInstancia(0)->dameNumeroHijos(), 31);
+    EXPECT_EQ(bdEquipos::dameInstancia(0)->dameNumeroHijos(), 10);
+    // The commonest dwelling systems need no workaround: an electric water heater (a boiler
+    // on electricity) and an air-to-water heat pump are equipment of the library.
+    std::string energia;
+    ObjetoBase* termo = bdEquipos::dameInstancia(0)->buscarEntrada("Termo el\xE9" "ctrico 80 l 1.5 kW");
+    ASSERT_NE(termo, nullptr);
+    termo->dameTexto("tipoEnergia", energia);
+    EXPECT_EQ(energia, "Electricidad");
+    ObjetoBase* bomba = bdEquipos::dameInstancia(0)->buscarEntrada("Bomba de calor aire-agua 8 kW");
+    ASSERT_NE(bomba, nullptr);
+    EXPECT_EQ(bomba->dameTipo(), 70);
     EXPECT_EQ(bdUnidadesTerminales::dameInstancia(0)->dameNumeroHijos(), 2);
     EXPECT_EQ(bddemandaACS::dameInstancia(0)->dameNumeroHijos(), 2);
     bdTipoEnergia* energias = bdTipoEnergia::dameInstancia(0);

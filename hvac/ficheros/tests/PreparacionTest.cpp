@@ -106,7 +106,7 @@ TEST_F(Preparacion, DosVecesLosMismosSistemas) {
 
 TEST_F(Preparacion, TextosDeCaudal) {
     struct Caso { float caudal; const char* defecto; const char* referencia; };
-    const Caso casos[] = {{1.5f, "1.5", "1.500"}, {0, "0", "0.000"}, {0.7f, "0.699999988079071", "0.700"},
+    const Caso casos[] = {{1.5f, "1.5", "1.500"}, {0, "0", "0.000"}, {0.7f, "0.7", "0.700"},
                           {120.25f, "120.25", "120.250"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.defecto);

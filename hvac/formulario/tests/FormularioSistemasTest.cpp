@@ -249,9 +249,40 @@ TEST_F(ReglasPrueba, RangosRechazados) {
         EXPECT_EQ(f.textos[0], c.despues);
         EXPECT_EQ(mensajes() - antes, c.correcto ? 0u : 1u);
         if (!c.correcto) {
-            EXPECT_EQ(ui.ultimoMensaje().texto, mensaje);
+            EXPECT_EQ(ui.ultimoMensaje().texto, "a: " + mensaje);   // the box has no label: its property
             EXPECT_EQ(ui.ultimoMensaje().titulo, "Error en el rango de una variable");
         }
+    }
+}
+
+// In the installed forms a refused number names its box by the label the user reads beside
+// it, so that a form of several number boxes says which one is wrong.
+TEST_F(ReglasPrueba, RangoRechazadoNombraLaCaja) {
+    struct Caso { const char* seccion; const char* propiedad; const char* texto; std::string titulo; };
+    const Caso casos[] = {
+        {"SIS_CAL_MULTIZONA_AGUA", "tImpulsion", "150", "Temperatura de impulsi\xF3n (\xBA" "C)"},
+        {"SIS_EDUnizona", "vVentilacion", "abc", "Caudal de ventilaci\xF3n (m\xB3/h)"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.seccion);
+        DescripcionFormulario instalado;
+        ASSERT_TRUE(instalado.leerFichero(ZENDA_STAGE "/Librerias/control.txt", c.seccion)) << instalado.dameError();
+        FormularioEnMemoria f(instalado.dameControles());
+        int caja = -1;
+        for (int i = 0; i < static_cast<int>(instalado.dameControles().size()); ++i) {
+            const auto& control = instalado.dameControles()[i];
+            if (control.tipo == "TEdit" && control.limites && !control.limites->esTexto())
+                f.textos[i] = control.limites->formatear(control.limites->minimo);
+            if (control.nombre == c.propiedad) caja = i;
+        }
+        ASSERT_GE(caja, 0);
+        f.textos[caja] = c.texto;
+        ReglasFormulario r(instalado.dameControles(), f);
+        ui.vaciar();
+        EXPECT_EQ(r.comprobarRangos(), 1);
+        ASSERT_EQ(mensajes(), 1u);
+        EXPECT_EQ(ui.ultimoMensaje().texto.rfind(c.titulo + ": El valor de la variable no est\xE1 comprendido", 0), 0u)
+            << ui.ultimoMensaje().texto;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "hvac/equipos/EQ_Caldera.h"
 #include "hvac/equipos/UT_ED_UnidadInterior.h"
 #include "hvac/equipos/ElementoHVAC.h"
+#include "hvac/equipos/EQ_ED_AireAgua_BDC.h"
 #include "hvac/equipos/EQ_ED_AireAire_BDC.h"
 #include "hvac/equipos/EQ_RendimientoCte.h"
 #include "hvac/formulario/PanelesElemento.h"
@@ -286,11 +287,20 @@ TEST_F(PanelesElementoPrueba, RedDeLaDemandaSinLocalidad) {
 TEST_F(PanelesElementoPrueba, NumeroFueraDeRangoRechazado) {
     struct Caso { int tipo; const char* control; const char* texto; const char* mensaje; };
     const Caso casos[] = {
-        {EQ_Caldera::codigo, "Cal_renNom", "1.5", "Rendimiento nominal: 1.5 est\xE1 fuera del intervalo de 0 a 1"},
-        {EQ_Caldera::codigo, "Cal_capNom", "-3", "Capacidad Total: -3 est\xE1 fuera del intervalo de 0 a 1e+16"},
+        {EQ_Caldera::codigo, "Cal_renNom", "1.5", "Rendimiento nominal: 1.5 est\xE1 fuera del intervalo de 0.01 a 1"},
+        {EQ_Caldera::codigo, "Cal_capNom", "-3", "Capacidad Total: -3 est\xE1 fuera del intervalo de 0.01 a 100000"},
+        // No equipment works with a capacity, power input or efficiency of 0, though the
+        // setters take it: the panel asks for more, in bounds a user reads.
+        {EQ_Caldera::codigo, "Cal_capNom", "0", "Capacidad Total: 0 est\xE1 fuera del intervalo de 0.01 a 100000"},
+        {EQ_Caldera::codigo, "Cal_renNom", "0", "Rendimiento nominal: 0 est\xE1 fuera del intervalo de 0.01 a 1"},
+        {EQ_ED_AireAgua_BDC::codigo, "BDC_capNom", "0", "Capacidad nominal: 0 est\xE1 fuera del intervalo de 0.01 a 100000"},
+        {EQ_ED_AireAgua_BDC::codigo, "BDC_conNom", "1e30", "Consumo nominal: 1e+30 est\xE1 fuera del intervalo de 0.01 a 100000"},
+        {EQ_ED_AireAire_BDC::codigo, "AA_BDC_conCalNom", "0",
+         "Consumo de calefacci\xF3n nominal: 0 est\xE1 fuera del intervalo de 0.01 a 100000"},
+        {UT_AguaCaliente::codigo, "capNom", "0", "Capacidad nominal: 0 est\xE1 fuera del intervalo de 0.01 a 100000"},
         {EQ_Acumulador_AC::codigo, "Acu_tConsignaBaja", "10",
          "Temperatura de consiga baja del deposito: 10 est\xE1 fuera del intervalo de 20 a 100"},
-        {EQ_RendimientoCte::codigo, "Ren_renCal", "11", "Rendimiento de calefacci\xF3n: 11 est\xE1 fuera del intervalo de 0 a 10"},
+        {EQ_RendimientoCte::codigo, "Ren_renCal", "11", "Rendimiento de calefacci\xF3n: 11 est\xE1 fuera del intervalo de 0.01 a 10"},
         {demandaACS::codigo, "demACS_TUso", "95", "Temperatura de utilizaci\xF3n: 95 est\xE1 fuera del intervalo de 30 a 90"},
         {demandaACS::codigo, "demACS_Tred", "35", "Temperatura del agua de red: 35 est\xE1 fuera del intervalo de 0 a 30"},
         {demandaACS::codigo, "demACS_multiplicador", "0.5",
@@ -324,8 +334,9 @@ TEST_F(PanelesElementoPrueba, NumeroFueraDeRangoRechazado) {
         }
     }
 
-    // Every shown number box with a range: one below its minimum is refused naming it, its
-    // minimum is taken without a message.
+    // Every shown number box with a range: one below its setter's minimum is refused naming
+    // it and its bounds, no wider than the setter's; the minimum the message gives is taken
+    // without a message.
     int comprobadas = 0;
     for (const auto& p : PanelesElemento::todos()) {
         const Textos bien = panelLleno(p, "N");
@@ -344,9 +355,11 @@ TEST_F(PanelesElementoPrueba, NumeroFueraDeRangoRechazado) {
             EXPECT_FALSE(PanelesElemento::aceptar(p, true, "", t));
             std::string titulo = c.titulo;
             while (titulo.back() == ' ') titulo.pop_back();
-            EXPECT_EQ(ultimo().rfind(titulo + ": " + texto + " est\xE1 fuera del intervalo de ", 0), 0u) << ultimo();
-            std::snprintf(texto, sizeof texto, "%g", static_cast<double>(rango->minimo));
-            t[c.control] = texto;
+            const std::string inicio = titulo + ": " + texto + " est\xE1 fuera del intervalo de ";
+            ASSERT_EQ(ultimo().rfind(inicio, 0), 0u) << ultimo();
+            const std::string minimo = ultimo().substr(inicio.size(), ultimo().find(" a ", inicio.size()) - inicio.size());
+            EXPECT_GE(std::stof(minimo), rango->minimo);
+            t[c.control] = minimo;
             ui.vaciar();
             EXPECT_TRUE(PanelesElemento::aceptar(p, true, "", t)) << ultimo();
             EXPECT_EQ(mensajes(), 0u) << ultimo();

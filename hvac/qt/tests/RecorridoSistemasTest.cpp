@@ -23,6 +23,7 @@
 #include <QtTest/QTest>
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <fstream>
 
@@ -37,6 +38,7 @@
 #include "hvac/factores/TablaComportamiento.h"
 #include "hvac/ficheros/bdUnidadesTerminales.h"
 #include "hvac/factores/EdicionFactores.h"
+#include "hvac/factores/RejillasFactor.h"
 #include "hvac/qt/FormularioSistemaQt.h"
 #include "hvac/qt/ImagenesArbol.h"
 #include "hvac/formulario/PanelesElemento.h"
@@ -59,6 +61,8 @@
 #include "platform/Texto1252.h"
 #include "platform/qt/TextoQt.h"
 #include "platform/qt/tests/AplicacionPruebas.h"
+#include "common/LeerBDL.h"
+#include "results/UsoSistema.h"
 #include "tools/tests/EjecucionPrueba.h"
 
 namespace {
@@ -285,6 +289,7 @@ TEST_F(RecorridoSistemas, CrearAsignarAceptarGuardarYCalificar) {
     ventana.findChild<QTabWidget*>("CompletarSistemasReferencia")->setCurrentIndex(1);
 
     // The single-zone system gives way to a multizone hot-water heating system.
+    ui.encolarRespuesta(true);   // it serves P01_E01: asked first
     EXPECT_TRUE(vistaGeneral::borrarSistema("Salon"));
     ASSERT_TRUE(ventana.nuevoSistema("SIS_CAL_MULTIZONA_AGUA"));
     qobject_cast<QLineEdit*>(control("Nombre"))->setText("Radiadores");
@@ -324,15 +329,173 @@ TEST_F(RecorridoSistemas, CrearAsignarAceptarGuardarYCalificar) {
 
     const prueba::Salida s = prueba::ejecutar((base / "Datos/Vivienda.CTE").string(), (base / "calificar").string());
     ASSERT_EQ(s.codigo, 0) << s.salida << s.errores;
-    for (const char* linea : {"Calefacci\xC3\xB3n: ", "ACS: ", "Calificaci\xC3\xB3n: "}) {
-        const std::size_t p = s.salida.find(linea);
-        ASSERT_NE(p, std::string::npos) << linea << "\n" << s.salida;
-        const char letra = s.salida[p + std::string(linea).size()];
-        EXPECT_TRUE(letra >= 'A' && letra <= 'G') << linea << letra;
-    }
+    prueba::comprobarLetras(s.salida, 'G', {"Calefacci\xC3\xB3n: ", "ACS: ", "Calificaci\xC3\xB3n: "});
     const std::string entrada = leerFicheroBytes((base / "Datos/Vivienda_DS.XML").string());
     EXPECT_NE(entrada.find("Radiadores"), std::string::npos);
     EXPECT_NE(entrada.find(utf8DesdeWin1252(kCaldera)), std::string::npos);
+}
+
+namespace {
+
+// The figures of the systems simulation's report for one system and service: what it served
+// and its final energy (kWh); none when the report has no such record.
+std::optional<UsoSistema> usoDe(const std::string& informe, const std::string& sistema, UsoSistema::Servicio servicio) {
+    LeerBDL lector(informe);
+    for (const UsoSistema& u : UsoSistema::leer(lector))
+        if (!u.defecto && u.sistema == sistema && u.servicio == servicio) return u;
+    return std::nullopt;
+}
+
+}  // namespace
+
+// Every equipment class the window can make ("Añadir Equipo"), typed in its panel with a
+// consultant's figures and the library's factors of its class, in a system of the bundled
+// dwelling made in the system's form, saved as the dwelling's systems file and rated: the
+// simulation takes every class under the names its panel wrote (no figure read as 0), the
+// system serves a load of each of its services, and the dwelling gets its letters.
+TEST_F(RecorridoSistemas, CadaEquipoDeLaVentanaSeSimulaYCalifica) {
+    using S = UsoSistema::Servicio;
+    struct Terminal { QString menu; int tipo; std::vector<std::pair<const char*, const char*>> valores; };
+    struct Caso {
+        QString menu;   // "Añadir Equipo" item
+        int tipo;
+        std::vector<std::pair<const char*, const char*>> valores;   // box, text typed
+        QString sistema;                                             // "Añadir Sistema" item
+        std::optional<Terminal> terminal;                            // on P01_E02
+        bool sinACSDelEjemplo;   // the example's hot-water system gives way (its boiler and demand are taken)
+        std::vector<S> servicios;
+    };
+    const QString aire = "Aire-aire bomba de calor";
+    const Terminal radiador{"Unidad terminal de agua caliente", 84, {{"capNom", "6"}}};
+    const Terminal interior{QStringLiteral(u"Unidad terminal de expansión directa"), 86,
+                            {{"UT_UI_capTotRefNom", "3.5"}, {"UT_UI_capSenRefNom", "2.5"}, {"UT_UI_capCalNom", "4"},
+                             {"UT_UI_vImpulsionNom", "600"}}};
+    const QString unizona = QStringLiteral(u"Sistema de climatización unizona");
+    const Caso casos[] = {
+        {aire, 69,
+         {{"AA_BDC_capTotRefNom", "3.5"}, {"AA_BDC_capSenRefNom", "2.6"}, {"AA_BDC_conRefNom", "1.17"},
+          {"AA_BDC_capCalNom", "4"}, {"AA_BDC_conCalNom", "1.1"}, {"AA_BDC_vImpulsionNom", "650"}},
+         unizona, std::nullopt, false, {S::calefaccion, S::refrigeracion}},
+        {"Aire-aire solo frio unizona", 71,
+         {{"capTotRefNom", "3.5"}, {"capSenRefNom", "2.6"}, {"conRefNom", "1.17"}, {"vImpulsionNom", "650"}},
+         unizona, std::nullopt, false, {S::refrigeracion}},
+        {"Aire-agua bomba de calor", 70, {{"BDC_capNom", "8"}, {"BDC_conNom", "2.5"}},
+         QStringLiteral(u"Sistema mixto de calefacción y agua caliente sanitaria"), radiador, true,
+         {S::calefaccion, S::acs}},
+        {QStringLiteral(u"Caldera eléctrica o combustible"), 68, {{"Cal_capNom", "24"}, {"Cal_renNom", "0.92"}},
+         QStringLiteral(u"Sistema de calefacción multizona por agua"), radiador, false, {S::calefaccion}},
+        {QStringLiteral(u"Calefacción electrica unizona"), 73, {{"Calf_capNom", "2"}, {"Calf_conNom", "2"}},
+         unizona, std::nullopt, false, {S::calefaccion}},
+        {QStringLiteral(u"De acumulación de agua caliente"), 74, {{"Acu_volumen", "150"}},
+         "Sistema de agua caliente sanitaria", std::nullopt, true, {S::acs}},
+        {"De rendimiento constante", 72,
+         {{"Ren_sumCal", "Si"}, {"Ren_sumRef", "Si"}, {"Ren_renCal", "0.92"}, {"Ren_renRef", "2.8"}},
+         unizona, std::nullopt, false, {S::calefaccion, S::refrigeracion}},
+        {QStringLiteral(u"Unidad exterior en expansión directa"), 75,
+         {{"UniE_capTotRefNom", "7.1"}, {"UniE_capSenRefNom", "5"}, {"UniE_conRefNom", "2.22"},
+          {"UniE_capCalNom", "8"}, {"UniE_conCalNom", "2.22"}},
+         QStringLiteral(u"Sistema de climatización multizona por expansión directa"), interior, false,
+         {S::calefaccion, S::refrigeracion}},
+    };
+    const fs::path base = fs::path(ZENDA_TEST_TMP) / "CadaEquipo";
+    prueba::prepararArbolEjecucion(base, ZENDA_STAGE, {"HOLVA", "PanoxW", "VELTA", "calificar"});
+    fs::copy_file(fs::path(ZENDA_EJEMPLO_CALIFICACION) / "Vivienda.CTE", base / "Datos/Vivienda.CTE");
+    auto teclear = [](QWidget* w, const char* texto) {
+        if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            elegir(combo, QString::fromUtf8(texto));
+            return;
+        }
+        auto* caja = qobject_cast<QLineEdit*>(w);
+        ASSERT_NE(caja, nullptr);
+        caja->setText(QString::fromUtf8(texto));
+    };
+    // A new element through the project tree's menu, its panel typed and its factors chosen.
+    auto nuevo = [&](int rama, const QString& submenu, const QString& item, int tipo, const char* nombre,
+                     const std::vector<std::pair<const char*, const char*>>& valores) {
+        QMenu menu;
+        QAction* accion = accionMenu(menu, rama, {submenu, item});
+        ASSERT_NE(accion, nullptr) << item.toStdString();
+        accion->trigger();
+        PanelElementoQt* panel = ventana.panelElemento(tipo);
+        ASSERT_TRUE(panel && panel->isVisibleTo(&ventana));
+        teclear(panel->dameControl(PanelesElemento::deTipo(tipo)->nombre), nombre);
+        for (const auto& [control, texto] : valores) teclear(panel->dameControl(control), texto);
+        for (const CampoPanel& campo : PanelesElemento::deTipo(tipo)->campos)
+            if (auto* lista = campo.tipo == TipoCampo::factor ? qobject_cast<QComboBox*>(panel->dameControl(campo.control)) : nullptr)
+                lista->setCurrentIndex(lista->count() > 0 ? 0 : -1);
+        ui.vaciar();
+        panel->dameBoton()->click();
+        ASSERT_TRUE(panel->isHidden()) << (ui.numeroMensajes() ? ui.ultimoMensaje().texto : "");
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.menu.toStdString());
+        vistaGeneral::liberarListasProyecto();
+        vistaGeneral::cargarSistemasProyecto(ZENDA_EJEMPLO_CALIFICACION "/Vivienda.xml");
+        ventana.actualizarArbolProyecto();
+        // The library's factors of the class, through "Importar Factor de Corrección".
+        QMenu menuFactores;
+        ventana.llenarMenuProyecto(menuFactores, ventana.dameArbolProyecto()->topLevelItem(4));
+        for (QAction* grupo : menuFactores.actions().last()->menu()->actions())
+            if (grupo->text() == aUnicode(RejillasFactor::dameTextoTipoEquipo(PanelesElemento::deTipo(c.tipo)->clase)))
+                for (QAction* a : grupo->menu()->actions()) a->trigger();
+        nuevo(2, QStringLiteral(u"Añadir Equipo"), c.menu, c.tipo, "Nuevo", c.valores);
+        ASSERT_NE(bdEquipos::dameInstancia(3)->buscarPorNombre("Nuevo"), nullptr);
+        if (c.terminal)
+            nuevo(1, QStringLiteral(u"Añadir Unidad Terminal"), c.terminal->menu, c.terminal->tipo, "Terminal",
+                  c.terminal->valores);
+        if (c.sinACSDelEjemplo) {
+            ASSERT_TRUE(vistaGeneral::borrarSistema("ACS"));
+        }
+
+        QMenu menuSistemas;
+        QAction* accion = accionMenu(menuSistemas, 3, {QStringLiteral(u"Añadir Sistema"), c.sistema});
+        ASSERT_NE(accion, nullptr);
+        accion->trigger();
+        ASSERT_NE(ventana.dameFormulario(), nullptr);
+        qobject_cast<QLineEdit*>(control("Nombre"))->setText("Sistema nuevo");
+        PanelesComposicion* listas = ventana.dameComposicion();
+        if (control("Zona")) {
+            elegir(qobject_cast<QComboBox*>(control("Zona")), "P01_E02");
+            elegir(qobject_cast<QComboBox*>(control("equipo")), "Nuevo");
+        } else {
+            // The tank goes with the example's boiler; any other equipment is the generator.
+            const char* generador = c.tipo == 74 ? "Caldera" : "Nuevo";
+            elegir(qobject_cast<QComboBox*>(control("Equipo")), generador);
+            if (c.tipo == 74) elegir(qobject_cast<QComboBox*>(control("EquipoAcumulador")), "Nuevo");
+            if (listas->damePanelCalderas()->isVisibleTo(&ventana)) {
+                elegir(listas->dameCalderas(), generador);
+                listas->agregarCaldera();
+            }
+            if (listas->damePanelDemandas()->isVisibleTo(&ventana)) {
+                elegir(listas->dameDemandas(), "Vivienda");
+                listas->agregarDemanda();
+            }
+        }
+        if (c.terminal) {
+            elegir(listas->dameTerminales(), "Terminal");
+            elegir(listas->dameZonas(), "P01_E02");
+            listas->agregarTerminal();
+        }
+        ui.vaciar();
+        ASSERT_TRUE(ventana.aceptarFormulario()) << (ui.numeroMensajes() ? ui.ultimoMensaje().texto : "");
+
+        vistaGeneral::escribirSistemasProyecto((base / "Datos/Vivienda.xml").string(), "Vivienda");
+        fs::remove(base / "Resultados/ViviendaObj.res");
+        const prueba::Salida s = prueba::ejecutar((base / "Datos/Vivienda.CTE").string(), (base / "calificar").string());
+        ASSERT_EQ(s.codigo, 0) << s.salida << s.errores;
+        EXPECT_EQ((s.salida + s.errores).find("= 0"), std::string::npos) << s.salida << s.errores;
+        prueba::comprobarLetras(s.salida, 'E');
+        const std::string entrada = leerFicheroBytes((base / "Datos/Vivienda_DS.XML").string());
+        EXPECT_NE(entrada.find("<" + std::string(PanelesElemento::deTipo(c.tipo)->clase) + " nombre=\"EQ_Nuevo\""),
+                  std::string::npos);
+        for (S servicio : c.servicios) {
+            SCOPED_TRACE(UsoSistema::nombreServicio(servicio));
+            const auto uso = usoDe((base / "Resultados/ViviendaObj.res").string(), "S_Sistema nuevo", servicio);
+            ASSERT_TRUE(uso.has_value()) << leerFicheroBytes((base / "Resultados/ViviendaObj.res").string());
+            EXPECT_GT(uso->servida, 0);
+            EXPECT_GT(uso->final, 0);
+        }
+    }
 }
 
 TEST_F(RecorridoSistemas, TablasEnSuRejilla) {
@@ -990,10 +1153,21 @@ TEST_F(RecorridoSistemas, MenusDelArbolDelProyecto) {
             ListaTextos nombres;
             i.biblioteca->listarNombresDeGrupo(grupos[g], nombres);
             QAction* grupo = importar->actions()[static_cast<int>(g)];
-            EXPECT_EQ(desdeUnicode(grupo->text()), grupos[g]);
+            // Factors by their equipment's caption, never its class name.
+            const std::string titulo = i.rama == 4 ? RejillasFactor::dameTextoTipoEquipo(grupos[g]) : grupos[g];
+            EXPECT_FALSE(titulo.empty()) << grupos[g];
+            EXPECT_EQ(desdeUnicode(grupo->text()), titulo);
+            EXPECT_FALSE(grupo->text().startsWith("EQ_"));
             EXPECT_EQ(grupo->menu()->actions().size(), static_cast<int>(nombres.size()));
         }
     }
+    // The factors' import menu as the user sees it, to look at.
+    QMenu menuFactores;
+    ventana.llenarMenuProyecto(menuFactores, proyecto->topLevelItem(4));
+    QMenu* importarFactor = menuFactores.actions().last()->menu();
+    importarFactor->popup(QPoint(0, 0));
+    EXPECT_TRUE(importarFactor->grab().save(QString(ZENDA_TEST_TMP) + "/menu_importar_factor.png"));
+    importarFactor->hide();
     QMenu menu;
     ventana.llenarMenuProyecto(menu, proyecto->topLevelItem(2));
     for (QAction* grupo : menu.actions().last()->menu()->actions())
@@ -1283,7 +1457,8 @@ TEST_F(RecorridoSistemas, CapacidadDeCalderaRechazadaNombraElCampo) {
     const Malo malos[] = {
         {"abc", "Capacidad Total: \"abc\" no es un n\xFAmero"},
         {"", "Capacidad Total: \"\" no es un n\xFAmero"},
-        {"-3", "Capacidad Total: -3 est\xE1 fuera del intervalo de 0 a 1e+16"},
+        {"-3", "Capacidad Total: -3 est\xE1 fuera del intervalo de 0.01 a 100000"},
+        {"0", "Capacidad Total: 0 est\xE1 fuera del intervalo de 0.01 a 100000"},
     };
     for (const Malo& malo : malos) {
         SCOPED_TRACE(malo.texto);

@@ -9,17 +9,20 @@
 #include <QComboBox>
 #include <QtTest/QTest>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "common/Cambios.h"
 #include "common/prueba/CarpetaPruebas.h"
 #include "hvac/equipos/EQ_Acumulador_AC.h"
 #include "hvac/equipos/EQ_Caldera.h"
 #include "hvac/ficheros/RegistroHVAC.h"
 #include "hvac/sistemas/SIS_Acs.h"
 #include "hvac/sistemas/SIS_Cal_Multizona_Agua.h"
+#include "hvac/sistemas/SIS_EDUnizona.h"
 #include "hvac/equipos/UT_AguaCaliente.h"
 #include "hvac/ficheros/bdEquipos.h"
 #include "hvac/ficheros/bdSistemaBase.h"
@@ -140,8 +143,8 @@ TEST_F(VentanaSistemas, ArbolesDeBibliotecaYProyecto) {
     EXPECT_EQ(rama(proyecto, 3), (QStringList{"Calefaccion", "ACS"}));
     EXPECT_EQ(elementos(proyecto, 1), (QStringList{"RadiadorSalon", "RadiadorDormitorio"}));
     EXPECT_EQ(rama(proyecto, 1), QStringList{"U.T. De Agua Caliente"});  // the group
-    EXPECT_EQ(elementos(ventana.dameArbolBaseDatos(), 0).size(), 30);  // the standard library's factors
-    EXPECT_EQ(elementos(ventana.dameArbolBaseDatos(), 2).size(), 8);
+    EXPECT_EQ(elementos(ventana.dameArbolBaseDatos(), 0).size(), 31);  // the standard library's factors
+    EXPECT_EQ(elementos(ventana.dameArbolBaseDatos(), 2).size(), 10);
     EXPECT_EQ(ventana.findChild<QTabWidget*>("CompletarSistemasReferencia")->currentIndex(), 1);
 }
 
@@ -193,6 +196,65 @@ TEST_F(VentanaSistemas, BorradoDesdeElArbolDelProyecto) {
     proyecto->setCurrentItem(nodo(proyecto, 2, "Caldera"));
     ventana.borrarSeleccionado();
     EXPECT_FALSE(elementos(proyecto, 2).contains("Caldera"));
+}
+
+// "Borrar Sistema" from the project tree's menu on a system that serves spaces asks first,
+// naming them; "No" keeps it. Every deletion done is a change of the project, so that
+// closing asks to save it; one refused or declined is none.
+TEST_F(VentanaSistemas, BorrarPreguntaYEsUnCambio) {
+    bdSistemaBase* sistemas = bdSistemaBase::dameInstancia(3);
+    ObjetoBase* unizona = sistemas->buscarEntrada(sistemas->crearHijo("Split salon", SIS_EDUnizona::codigo, 0));
+    unizona->ponTexto("Zona", "Salon");
+    bdUnidadesTerminales::dameInstancia(3)->buscarEntrada("RadiadorSalon")->ponTexto("Zona", "Salon");
+    bdUnidadesTerminales::dameInstancia(3)->buscarEntrada("RadiadorDormitorio")->ponTexto("Zona", "Dormitorio");
+    ventana.actualizarArbolProyecto();
+    QTreeWidget* proyecto = ventana.dameArbolProyecto();
+    auto borrar = [&](int raiz, const QString& nombre, const QString& accion) {
+        QTreeWidgetItem* item = nodo(proyecto, raiz, nombre);
+        ASSERT_NE(item, nullptr) << nombre.toStdString();
+        proyecto->setCurrentItem(item);
+        QMenu menu;
+        ventana.llenarMenuProyecto(menu, item);
+        ASSERT_EQ(menu.actions().size(), 1);
+        ASSERT_EQ(menu.actions()[0]->text(), accion);
+        menu.actions()[0]->trigger();
+    };
+    struct Caso {
+        int raiz;
+        QString nombre, accion;
+        std::vector<bool> respuestas;
+        std::string pregunta;   // empty: nothing asked
+        bool borrado;
+    };
+    const Caso casos[] = {
+        {3, "Split salon", "Borrar Sistema", {false}, "El sistema 'Split salon' da servicio al espacio Salon.\n\xBF" "Desea borrarlo?", false},
+        {3, "Calefaccion", "Borrar Sistema", {false},
+         "El sistema 'Calefaccion' da servicio a los espacios Salon y Dormitorio.\n\xBF" "Desea borrarlo?", false},
+        {2, "Caldera", "Borrar Equipo", {}, "", false},           // in use: refused
+        {3, "Split salon", "Borrar Sistema", {true}, "El sistema 'Split salon' da servicio al espacio Salon.\n\xBF" "Desea borrarlo?", true},
+        {3, "ACS", "Borrar Sistema", {}, "", true},                // serves no space: nothing asked
+        {2, "CalderaACS", "Borrar Equipo", {}, "", true},          // free once its system went
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre.toStdString() + (c.respuestas.empty() ? "" : c.respuestas[0] ? " si" : " no"));
+        dameCambios().ponBooleano("Cambios Vastron", 0);
+        ui.vaciar();
+        for (bool r : c.respuestas) ui.encolarRespuesta(r);
+        borrar(c.raiz, c.nombre, c.accion);
+        EXPECT_EQ(nodo(proyecto, c.raiz, c.nombre) == nullptr, c.borrado);
+        EXPECT_EQ(dameCambios().dameCambio("Cambios Vastron") != 0, c.borrado);
+        EXPECT_EQ(ui.preguntasSinRespuesta(), 0u);
+        EXPECT_EQ(ui.respuestasPendientes(), 0u);
+        const auto mensajes = ui.dameMensajes();
+        if (c.pregunta.empty()) {
+            for (const auto& m : mensajes) EXPECT_FALSE(m.pregunta) << m.texto;
+        } else {
+            ASSERT_EQ(mensajes.size(), 1u);
+            EXPECT_TRUE(mensajes[0].pregunta);
+            EXPECT_EQ(mensajes[0].texto, c.pregunta);
+            EXPECT_EQ(mensajes[0].titulo, "Confirmaci\xF3n");
+        }
+    }
 }
 
 TEST_F(VentanaSistemas, EntradaDesdeLaVentanaPrincipal) {

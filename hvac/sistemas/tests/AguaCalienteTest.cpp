@@ -102,7 +102,7 @@ TEST_F(AguaCaliente, PropiedadesDeLaDemanda) {
     EXPECT_EQ(mensajes(), 1u);
 }
 
-// Demands stand in reverse order of writing, numbers with a point; a typed mains
+// Demands stand in the order of their list, numbers as typed with a point; a typed mains
 // temperature survives a reload.
 TEST_F(AguaCaliente, DemandasEnElFicheroDeSistemas) {
     ConfiguracionRegional::ponSeparadorDecimal(',');
@@ -111,8 +111,8 @@ TEST_F(AguaCaliente, DemandasEnElFicheroDeSistemas) {
     DocumentoXML doc;
     pugi::xml_node raiz = contenedor(doc, "DemandasACS");
     bddemandaACS::dameInstancia(3)->escribirXML(doc, raiz);
-    EXPECT_EQ(std::string(raiz.first_child().attribute("nombre").value()), "B");
-    EXPECT_EQ(std::string(raiz.last_child().child_value("conACSDiario")), "0.899999976158142");
+    EXPECT_EQ(std::string(raiz.first_child().attribute("nombre").value()), "A");
+    EXPECT_EQ(std::string(raiz.first_child().child_value("conACSDiario")), "0.9");
     DocumentoXML leido;
     guardarYAbrir(doc, leido, "demandas.xml");
     bddemandaACS::dameInstancia(3)->liberar();
@@ -259,7 +259,7 @@ TEST_F(AguaCaliente, TiposDeEnergia) {
         DocumentoXML doc;
         pugi::xml_node raiz = contenedor(doc, "TiposEnergia");
         lista->escribirXMLDatos(doc, raiz, peninsular);
-        EXPECT_EQ(std::string(raiz.first_child().attribute("nombre").value()), "GasNatural");
+        EXPECT_EQ(std::string(raiz.first_child().attribute("nombre").value()), "Electricidad");
         pugi::xml_node e = raiz.find_child_by_attribute("nombre", "Electricidad");
         EXPECT_EQ(std::string(e.child_value("conversionEnergiaPrimaria")), peninsular ? "2.603" : "3.347");
         EXPECT_EQ(std::string(e.child_value("precioEnergia")), "1.000");

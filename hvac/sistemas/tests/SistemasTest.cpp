@@ -250,9 +250,10 @@ TEST_F(Sistemas, ElementoDelMotorDeCalefaccionPorAgua) {
     std::vector<std::string> orden;
     for (pugi::xml_node h : e.children())
         orden.push_back(std::string(h.name()) + ":" + (h.attribute("nombre") ? h.attribute("nombre").value() : h.child_value()));
-    EXPECT_EQ(orden, (std::vector<std::string>{"tImpulsion:62.5", "multiplicador:1", "UT_AguaCaliente:UT_U2",
-                                               "UT_AguaCaliente:UT_U1", "EQ_Caldera:EQ_B2", "EQ_Caldera:EQ_B1",
-                                               "EQ_Acumulador_AC:EQ_T"}));
+    // Generators, tank and units in the system's own order.
+    EXPECT_EQ(orden, (std::vector<std::string>{"tImpulsion:62.5", "multiplicador:1", "EQ_Caldera:EQ_B1",
+                                               "EQ_Caldera:EQ_B2", "EQ_Acumulador_AC:EQ_T", "UT_AguaCaliente:UT_U1",
+                                               "UT_AguaCaliente:UT_U2"}));
 }
 
 // A system naming what does not exist is reported, left out of the simulation input and
@@ -353,12 +354,12 @@ TEST_F(Sistemas, ElementosDelMotorDeSistemas) {
     EXPECT_EQ(std::string(elemento("M2").child_value("multiplicador")), "");
     EXPECT_TRUE(elemento("S_M").find_child_by_attribute("nombre", "UT_UI"));
     EXPECT_TRUE(elemento("S_M").find_child_by_attribute("nombre", "EQ_BDC"));
-    EXPECT_EQ(std::string(elemento("S_SCD1").child_value("vVentilacion")), "0.100000001490116");
+    EXPECT_EQ(std::string(elemento("S_SCD1").child_value("vVentilacion")), "0.1");
     EXPECT_EQ(std::string(elemento("S_SCD1").child_value("zonaControl")), "\"Sin Definir\"");
     EXPECT_FALSE(elemento("SCD2").child("vVentilacion"));
     EXPECT_EQ(std::string(elemento("SCD2").child_value("enfriamientoGratuito")), "\"Control por entalp\xC3\xAD" "a\"");
-    // Units insert themselves first; the values follow in their order.
-    EXPECT_EQ(std::string(elemento("SCD2").first_child().name()), "UT_ImpulsionAire");
+    // The values in their order, then the units.
+    EXPECT_EQ(std::string(elemento("SCD2").last_child().name()), "UT_ImpulsionAire");
     EXPECT_EQ(std::string(elemento("SCD2").child("vRetorno").next_sibling().name()), "enfriamientoGratuito");
     EXPECT_EQ(std::string(elemento("S_P1").child_value("zona")), "\"Z1\"");
     EXPECT_EQ(std::string(elemento("S_P1").child_value("vVentilacion")), "0.5");

@@ -6,6 +6,8 @@
 
 #include <pugixml.hpp>
 
+#include <map>
+
 namespace {
 
 using Equipo = DescripcionSistemas::Equipo;
@@ -127,6 +129,41 @@ TEST(SimulacionSistemas, BombaDeCalorConCurva) {
         EXPECT_NEAR(b.noServida, c.noServida, 1e-9);
         EXPECT_NEAR(b.primaria, c.final * 2.603 + defecto * 1.081, 1e-9);
         comprobarConservacion(b);
+    }
+}
+
+// Every heat-pump class under the names its element is written with: capacity and power
+// input of each service it gives; a service it does not give goes whole to the default
+// system. A 2 kW load on 4 kW (8 kW water) units: half load, power input × 0.5.
+TEST(SimulacionSistemas, CadaBombaDeCalorConLosNombresDeSuClase) {
+    const std::map<std::string, std::string> aireAire = {
+        {"capCalNom", "4"}, {"conCalNom", "1"}, {"capTotRefNom", "4"}, {"conRefNom", "1.6"}};
+    struct Caso {
+        Equipo equipo;
+        double finalCalor, finalFrio;   // kWh of the unit for 2 kWh; < 0: the service goes to the default system
+    };
+    const Caso casos[] = {
+        {{"EQ_ED_AireAire_BDC", "EQ_Split", aireAire}, 0.5, 0.8},
+        {{"EQ_ED_UnidadExterior", "EQ_Exterior", aireAire}, 0.5, 0.8},
+        {{"EQ_ED_AireAire_SF", "EQ_Frio", {{"capTotRefNom", "4"}, {"conRefNom", "1.6"}}}, -1, 0.8},
+        {{"EQ_ED_AireAgua_BDC", "EQ_Agua", {{"capNom", "8"}, {"conNom", "2.5"}}}, 2.5 / 4, -1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.equipo.clase);
+        for (bool calor : {true, false}) {
+            SCOPED_TRACE(calor ? "calor" : "frio");
+            const double final = calor ? c.finalCalor : c.finalFrio;
+            EXPECT_EQ(SimulacionSistemas::daServicio(c.equipo, calor), final >= 0);
+            ZonasCarga z = zonaConstante("E1", 0);
+            z.zonas[0].carga[0] = calor ? -2000 : 2000;
+            const DescripcionSistemas d = descripcion(c.equipo);
+            SimulacionSistemas s(d, std::vector<float>(horas, 7));
+            s.simular(z);
+            const auto& b = s.dameBalance(calor ? SimulacionSistemas::calefaccion : SimulacionSistemas::refrigeracion);
+            EXPECT_NEAR(b.servida, final >= 0 ? 2 : 0, 1e-9);
+            EXPECT_NEAR(b.noServida, final >= 0 ? 0 : 2, 1e-9);
+            EXPECT_NEAR(b.final, final >= 0 ? final : 2 / (calor ? 0.87 : 2.6), 1e-9);
+        }
     }
 }
 
@@ -396,14 +433,14 @@ TEST(SimulacionSistemas, EquiposSinSentido) {
     struct Caso { const char* nombre; Equipo equipo; float carga; std::string mensaje; };
     auto con = [](Equipo e, const char* clave, const char* valor) { e.datos[clave] = valor; return e; };
     const Caso casos[] = {
-        {"rendimiento 0", caldera(5, 0), -1000, "El equipo 'EQ_C' tiene renNom = 0: debe ser un n\xFAmero mayor que 0"},
-        {"rendimiento negativo", caldera(5, -0.9), -1000, "El equipo 'EQ_C' tiene renNom = -0.9: debe ser un n\xFAmero mayor que 0"},
-        {"potencia 0", con(bombaDeCalor(), "conCalNom", "0"), -1000, "El equipo 'EQ_S' tiene conCalNom = 0: debe ser un n\xFAmero mayor que 0"},
-        {"rendimiento nan", con(caldera(5, 0.9), "renNom", "nan"), -1000, "Valor no v\xE1lido en 'EQ_C': renNom = nan"},
+        {"rendimiento 0", caldera(5, 0), -1000, "El equipo 'C' tiene rendimiento nominal = 0: debe ser un n\xFAmero mayor que 0"},
+        {"rendimiento negativo", caldera(5, -0.9), -1000, "El equipo 'C' tiene rendimiento nominal = -0.9: debe ser un n\xFAmero mayor que 0"},
+        {"potencia 0", con(bombaDeCalor(), "conCalNom", "0"), -1000, "El equipo 'S' tiene consumo de calefacci\xF3n nominal = 0: debe ser un n\xFAmero mayor que 0"},
+        {"rendimiento nan", con(caldera(5, 0.9), "renNom", "nan"), -1000, "Valor no v\xE1lido en 'C': rendimiento nominal = nan"},
         {"curva negativa", con(caldera(5, 0.9), "ren_T", "negativa"), -1000,
-         "El equipo 'EQ_C': su factor de correcci\xF3n 'negativa' (ren_T) vale -0.5 a 15 \xBA" "C y fracci\xF3n de carga 0.2"},
+         "El equipo 'C': su factor de correcci\xF3n 'negativa' (correcci\xF3n del rendimiento por temperatura) vale -0.5 a 15 \xBA" "C y fracci\xF3n de carga 0.2"},
         {"rendimiento constante 0", Equipo{"EQ_RendimientoCte", "EQ_R", {{"daRef", "True"}, {"renRef", "0"}, {"tipoEnergiaRef", "Electricidad"}}},
-         1000, "El equipo 'EQ_R' tiene renRef = 0: debe ser un n\xFAmero mayor que 0"},
+         1000, "El equipo 'R' tiene rendimiento de refrigeraci\xF3n = 0: debe ser un n\xFAmero mayor que 0"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -2,6 +2,7 @@
 // made through the pages, save and reopen, a refused delete, copies through the picking
 // dialog, and pictures of the library window.
 #include "libmanager/tests/EntornoGestor.h"
+#include "libmanager/qt/tests/VentanasPrueba.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <vector>
 
 #include <sys/stat.h>
@@ -50,25 +52,6 @@
 #include "platform/qt/TextoQt.h"
 
 namespace {
-
-int argc = 1;
-char nombre[] = "VorkMainTest";
-char* argv[] = {nombre, nullptr};
-
-QApplication& aplicacion() {
-    static QApplication app(argc, argv);
-    return app;
-}
-
-const QString materiales = "Materiales y productos";
-const QString cerramientos = "Cerramientos y particiones interiores";
-
-template <class T>
-T* hijo(QWidget& w, const char* nombre) {
-    T* c = w.findChild<T*>(nombre);
-    EXPECT_NE(c, nullptr) << nombre;
-    return c;
-}
 
 void teclear(QWidget& w, const char* nombre, const QString& texto) {
     auto* e = hijo<QLineEdit>(w, nombre);
@@ -741,20 +724,22 @@ TEST_F(VorkMainTest, CajaVaciaOPalabraSeRechaza) {
         }
     }
     captura(principal, "caja_rechazada.png");
-    // A layer's thickness: a word adds and changes nothing.
+    // A layer's thickness: an empty box or a word adds and changes nothing.
     ASSERT_TRUE(v->seleccionarRuta({"Opacos", cerramientos, "Muros", "C"}));
     const int filas = v->dameRejilla()->rowCount();
     const ListaTextos espesores = v->dameControlador().dameVistaCerramiento().dameEspesores();
-    for (const char* boton : {"btnNuevoMaterial", "btnCambiarCer"}) {
-        SCOPED_TRACE(boton);
-        teclear(*v, "Edit1", "abc");
-        ui.vaciar();
-        QTest::mouseClick(hijo<QPushButton>(*v, boton), Qt::LeftButton);
-        ASSERT_EQ(ui.numeroMensajes(), 1u) << textosMensajes(ui).join("|").toStdString();
-        EXPECT_EQ(ui.ultimoMensaje().texto, "Espesor (m): \"abc\" no es un n\xFAmero");
-        EXPECT_EQ(v->dameRejilla()->rowCount(), filas);
-        EXPECT_EQ(v->dameControlador().dameVistaCerramiento().dameEspesores(), espesores);
-    }
+    for (const char* boton : {"btnNuevoMaterial", "btnCambiarCer"})
+        for (const char* texto : {"", "abc"}) {
+            SCOPED_TRACE(std::string(boton) + " \"" + texto + "\"");
+            v->dameRejilla()->setCurrentCell(0, 1);
+            teclear(*v, "Edit1", texto);
+            ui.vaciar();
+            QTest::mouseClick(hijo<QPushButton>(*v, boton), Qt::LeftButton);
+            ASSERT_EQ(ui.numeroMensajes(), 1u) << textosMensajes(ui).join("|").toStdString();
+            EXPECT_EQ(ui.ultimoMensaje().texto, "Espesor (m): \"" + std::string(texto) + "\" no es un n\xFAmero");
+            EXPECT_EQ(v->dameRejilla()->rowCount(), filas);
+            EXPECT_EQ(v->dameControlador().dameVistaCerramiento().dameEspesores(), espesores);
+        }
 }
 
 // The material page paints each number box in its property's state: a value refused by
@@ -1159,6 +1144,15 @@ protected:
         for (const auto& m : ui.dameMensajes()) t += m.texto + "\n";
         return t;
     }
+    // `probar` on each number box (by its place) of each page that is no dialog.
+    void paraCadaCaja(const std::function<void(const Pagina&, std::size_t)>& probar) {
+        for (const Pagina& p : paginas) {
+            if (p.menu) continue;
+            std::size_t numero = 0;
+            abrirPagina(p, [&](QWidget& w) { numero = cajasDe(w, true).size(); });
+            for (std::size_t i = 0; i < numero; ++i) probar(p, i);
+        }
+    }
 
     std::unique_ptr<TforPrincipal> principal;
     TforGestorBD* ventana = nullptr;
@@ -1218,36 +1212,120 @@ TEST_F(PaginasSinCambios, TecleadoYAbandonado) {
 TEST_F(PaginasSinCambios, CadaCajaAceptaLosLimitesQueImprime) {
     const std::regex maximo("([^ \n]+) > ([^ \n]+) \\(m\xE1ximo\\)"), minimo("([^ \n]+) < ([^ \n]+) \\(m\xEDnimo\\)");
     int probados = 0;
-    for (const Pagina& p : paginas) {
-        if (p.menu) continue;
-        std::size_t numero = 0;
-        abrirPagina(p, [&](QWidget& w) { numero = cajasDe(w, true).size(); });
-        for (std::size_t i = 0; i < numero; ++i) {
-            for (const auto& [valorFuera, limite] : {std::pair{"1e9", &maximo}, std::pair{"-1e9", &minimo}}) {
-                const char* fuera = valorFuera;   // a lambda may not capture a structured binding in every compiler
-                std::string caja, cota;
-                abrirPagina(p, [&](QWidget& w) {
-                    QLineEdit* e = cajasDe(w, true).at(i);
-                    caja = e->objectName().toStdString();
-                    e->selectAll();
-                    QTest::keyClicks(e, fuera);
-                    pulsarBoton(w, p.aceptar);
-                });
-                std::smatch m;
-                const std::string texto = mensajes();
-                if (!std::regex_search(texto, m, *limite)) continue;   // a box of any number
-                cota = m[2];
-                SCOPED_TRACE(nombrePagina(p) + ", " + caja + " = " + cota);
-                abrirPagina(p, [&](QWidget& w) {
-                    QLineEdit* e = cajasDe(w, true).at(i);
-                    e->selectAll();
-                    QTest::keyClicks(e, aUnicode(cota));
-                    pulsarBoton(w, p.aceptar);
-                });
-                EXPECT_EQ(mensajes(), "");
-                ++probados;
+    paraCadaCaja([&](const Pagina& p, std::size_t i) {
+        for (const auto& [valorFuera, limite] : {std::pair{"1e9", &maximo}, std::pair{"-1e9", &minimo}}) {
+            const char* fuera = valorFuera;   // a lambda may not capture a structured binding in every compiler
+            std::string caja, cota;
+            abrirPagina(p, [&](QWidget& w) {
+                QLineEdit* e = cajasDe(w, true).at(i);
+                caja = e->objectName().toStdString();
+                e->selectAll();
+                QTest::keyClicks(e, fuera);
+                pulsarBoton(w, p.aceptar);
+            });
+            std::smatch m;
+            const std::string texto = mensajes();
+            if (!std::regex_search(texto, m, *limite)) continue;   // a box of any number
+            cota = m[2];
+            SCOPED_TRACE(nombrePagina(p) + ", " + caja + " = " + cota);
+            abrirPagina(p, [&](QWidget& w) {
+                QLineEdit* e = cajasDe(w, true).at(i);
+                e->selectAll();
+                QTest::keyClicks(e, aUnicode(cota));
+                pulsarBoton(w, p.aceptar);
+            });
+            EXPECT_EQ(mensajes(), "");
+            ++probados;
+        }
+    });
+    EXPECT_GE(probados, 20);   // both bounds of the number boxes of the seven pages
+}
+
+// Each number box of the pages emptied, then the button that reads it ("Aceptar", or for a
+// layer's thickness "A\xF1adir" and "Cambiar"): refused with the message that names its
+// field (a glazing's solar factor asks for it), and the library as it was.
+TEST_F(PaginasSinCambios, CadaCajaVaciadaSeRechaza) {
+    const std::regex vacia("([^\n]+): \"\" no es un n\xFAmero\n|Introduzca el valor del factor solar\n");
+    int probadas = 0;
+    paraCadaCaja([&](const Pagina& p, std::size_t i) {
+        std::vector<const char*> puertas = {p.aceptar};
+        for (std::size_t k = 0; k < puertas.size(); ++k) {
+            std::string caja;
+            abrirPagina(p, [&](QWidget& w) {
+                QLineEdit* e = cajasDe(w, true).at(i);
+                caja = e->objectName().toStdString();
+                if (caja == "Edit1") puertas = {"btnNuevoMaterial", "btnCambiarCer"};
+                e->clear();
+                pulsarBoton(w, puertas[k]);
+            });
+            SCOPED_TRACE(nombrePagina(p) + ", " + caja + " emptied, " + puertas[k]);
+            std::smatch m;
+            const std::string texto = mensajes();
+            EXPECT_TRUE(std::regex_match(texto, m, vacia)) << texto;
+            EXPECT_EQ(prueba::diferencia(antes, guardada()), "");
+            ++probadas;
+        }
+    });
+    RecordProperty("cajas_probadas", probadas);
+    EXPECT_GE(probadas, 15);
+}
+
+namespace {
+
+// The thicknesses the library file written gives the closure `nombre`.
+std::vector<double> espesoresEscritos(const std::string& libreria, const std::string& nombre) {
+    std::vector<double> espesores;
+    const std::size_t registro = libreria.find("\"" + nombre + "\" = LAYERS");
+    const std::size_t lista = libreria.find("THICKNESS", registro);
+    if (registro == std::string::npos || lista == std::string::npos) return espesores;
+    std::istringstream texto(libreria.substr(libreria.find('(', lista) + 1,
+                                             libreria.find(')', lista) - libreria.find('(', lista) - 1));
+    for (std::string numero; std::getline(texto, numero, ',');) espesores.push_back(std::stod(numero));
+    return espesores;
+}
+
+}  // namespace
+
+// The layer list edited in place, twice in a row, then "Aceptar": each layer keeps the
+// thickness that was not typed for it; "Cambiar" on a layer with nothing typed changes
+// nothing. The closure holds A of 0.1234 m and the resistance layer R held at 0.03 m.
+TEST_F(PaginasSinCambios, DosCambiosSeguidosEnLasCapas) {
+    struct Cambio {
+        int capa;
+        const char* espesor;   // typed; none: "Cambiar" as the row shows
+    };
+    struct Caso {
+        const char* nombre;
+        std::vector<Cambio> cambios;
+        std::vector<double> espesores;
+    };
+    const Caso casos[] = {
+        {"A as shown, twice", {{1, nullptr}, {1, nullptr}}, {0.1234, 0.03}},
+        {"A typed, then R as shown", {{1, "0.2"}, {2, nullptr}}, {0.2, 0.03}},
+        {"R as shown, then A typed", {{2, nullptr}, {1, "0.2"}}, {0.2, 0.03}},
+        {"A typed, then A as shown", {{1, "0.2"}, {1, nullptr}}, {0.2, 0.03}},
+        {"A as shown, then A typed", {{1, nullptr}, {1, "0.25"}}, {0.25, 0.03}},
+    };
+    const Pagina& cerramiento = paginas[2];
+    ASSERT_EQ(cerramiento.ruta.last(), "C");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        abrirPagina(cerramiento, [&](QWidget& w) {
+            for (const Cambio& cambio : c.cambios) {
+                ventana->dameRejilla()->setCurrentCell(cambio.capa - 1, 1);
+                if (cambio.espesor) teclear(w, "Edit1", cambio.espesor);
+                pulsarBoton(w, "btnCambiarCer");
             }
+            if (&c == casos + 1) captura(*principal, "capas_dos_cambios.png");
+            pulsarBoton(w, "btnAceptarCer");
+        });
+        EXPECT_EQ(mensajes(), "");
+        const std::string guardada = this->guardada();
+        const std::vector<double> escritos = espesoresEscritos(guardada, "C");
+        ASSERT_EQ(escritos.size(), c.espesores.size()) << guardada;
+        for (std::size_t i = 0; i < escritos.size(); ++i) EXPECT_NEAR(escritos[i], c.espesores[i], 1e-6) << i;
+        if (&c == casos) {
+            EXPECT_EQ(prueba::diferencia(antes, guardada), "");
         }
     }
-    EXPECT_GE(probados, 20);   // both bounds of the number boxes of the seven pages
 }

@@ -426,6 +426,33 @@ TEST_F(CadenaTest, PlantaMultiplicadaPorCeroNoDaVeredicto) {
     EXPECT_FALSE(fs::exists(arbol + "/Datos/Cero.pdf"));
 }
 
+// calcular on the block of flats whose multiplied floor hides its ceiling to the attic and
+// part of its floor to the hall: the information is printed and the calculation goes on to
+// its verdict. The example prints no such thing.
+TEST_F(CadenaTest, PlantaMultiplicadaQueOcultaUnLimiteSeDice) {
+    struct Caso {
+        const char* nombre;
+        const char* fichero;
+        bool dicho;
+    };
+    const Caso casos[] = {{"Bloque", ZENDA_BLOQUE, true}, {"Ejemplo", ZENDA_EJEMPLO, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string proyecto = arbol + "/Datos/" + c.nombre + ".CTE";
+        guardarFicheroSeguro(proyecto, leerFicheroBytes(c.fichero));
+        const Salida s = correr(arbol + "/calcular", {proyecto}, std::string("calcular_multiplicada_") + c.nombre);
+        ASSERT_EQ(s.codigo, 0) << s.salida << s.errores;
+        EXPECT_NE(s.salida.find("Veredicto: CUMPLE"), std::string::npos) << s.salida;
+        const std::size_t aviso = s.errores.find(": La planta P03 tiene Multiplicador 2: se calcula como 2 plantas iguales");
+        EXPECT_EQ(aviso != std::string::npos, c.dicho) << s.errores;
+        if (!c.dicho) continue;
+        EXPECT_NE(s.errores.find("- el techo de P03_E01 y P03_E02 da a P04_E01, un espacio no habitable (120.00 m", aviso),
+                  std::string::npos) << s.errores;
+        EXPECT_NE(s.errores.find("baje el Multiplicador de P03 a 1 y dibuje aparte", aviso), std::string::npos)
+            << s.errores;
+    }
+}
+
 // The example with a value the calculation needs made unusable (missing, no number, not
 // finite, out of its physical range): no calculation, no verdict, no result; the message
 // names the record, the key and the value, and calcular exits 3.

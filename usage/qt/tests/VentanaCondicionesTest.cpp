@@ -346,6 +346,19 @@ TEST_F(EntornoUso, ParesDeRadiosEligenComoSeDaElValor) {
     EXPECT_FALSE(v.edAreaPersonas->isEnabled());
     v.edPersonas->setText(QStringLiteral("30"));
     pulsar(v.rbWAreaEqu);
+    // The other side of a pair starts empty: it is refused by its name until a value is typed.
+    QLineEdit* wArea = v.rbWAreaEqu->parentWidget()->findChildren<QLineEdit*>().value(1);
+    ASSERT_NE(wArea, nullptr);
+    EXPECT_TRUE(wArea->isEnabled());
+    EXPECT_TRUE(wArea->text().isEmpty());
+    ui.vaciar();
+    QTest::mouseClick(v.btnAceptar, Qt::LeftButton);
+    ASSERT_EQ(ui.numeroMensajes(), 1u);
+    EXPECT_EQ(ui.ultimoMensaje().texto, "Potencia de equipos (W/\xC1rea): \"\" no es un n\xFAmero");
+    unsigned char kwAntes = 0;
+    c->dameBooleano("KW equ", kwAntes);
+    EXPECT_EQ(kwAntes, 1);
+    wArea->setText(QStringLiteral("4.5"));
     ui.encolarRespuestaConCancelar(PuertoUI::Respuesta::si);
     QTest::mouseClick(v.btnAceptar, Qt::LeftButton);
     unsigned char persona = 0, kwEquipo = 1, kwIlu = 0;
@@ -358,6 +371,8 @@ TEST_F(EntornoUso, ParesDeRadiosEligenComoSeDaElValor) {
     float valor = 0;
     c->dameReal("Valor Ocupaci\xF3n", valor);
     EXPECT_FLOAT_EQ(valor, 30);
+    c->dameReal("Valor Equipo", valor);
+    EXPECT_FLOAT_EQ(valor, 4.5f);
 }
 
 // A number box that holds no number, or one out of the range the condition takes from the

@@ -4,6 +4,7 @@
 // program's folder (where it is told when it cannot be opened).
 #include "zendamain/qt/TforAcercaDe.h"
 #include "zendamain/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/tests/VentanaPrincipalPrueba.h"
 #include "app/tests/EntornoApp.h"
 #include "common/Idioma.h"
 #include "common/Version.h"
@@ -41,7 +42,7 @@ protected:
         EntornoApp::TearDown();
     }
 
-    std::unique_ptr<TforVentanaPrincipal> nuevaVentana(unsigned char edicion) {
+    VentanaPrueba nuevaVentana(unsigned char edicion) {
         dameVersion().ponCodigoVersion(edicion);
         auto v = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
         v->ponAbrirDocumento([](const std::string&) { return true; });

@@ -4,6 +4,7 @@
 #include "zendamain/qt/TFormularioConexion.h"
 #include "zendamain/qt/TforAcercaDe.h"
 #include "zendamain/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/tests/VentanaPrincipalPrueba.h"
 #include "app/tests/EntornoApp.h"
 #include "platform/qt/tests/AplicacionPruebas.h"
 #include "platform/tests/ServidorHttpPrueba.h"
@@ -42,7 +43,7 @@ protected:
 
     // A window that checks against `direccion` with short limits, and whose history
     // window, instead of waiting for the user, is looked at and its picture kept.
-    std::unique_ptr<TforVentanaPrincipal> nuevaVentana(const std::string& direccion) {
+    VentanaPrueba nuevaVentana(const std::string& direccion) {
         auto v = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
         LimitesDescarga limites;
         limites.conexionMs = 500;

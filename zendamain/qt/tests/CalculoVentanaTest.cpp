@@ -17,6 +17,7 @@
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"
 #include "platform/Texto1252.h"
+#include "platform/qt/PuertoUIQt.h"
 #include "platform/qt/tests/AplicacionPruebas.h"
 #include "model/Edificio.h"
 #include "results/ResEdificioZenda.h"
@@ -47,6 +48,9 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QMdiArea>
+#include <QApplication>
+#include <QTimer>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -158,7 +162,7 @@ protected:
     PuertoUIGuion guion;
     PuertoUIInstalado instalado{guion};
     std::string base;
-    std::unique_ptr<TforVentanaPrincipal> ventana;
+    VentanaPrueba ventana;
     std::vector<std::string> abiertos;
 };
 
@@ -217,6 +221,71 @@ TEST_F(CalculoVentana, ElVeredictoYLasDemandasSonLosDeLaHerramienta) {
     ventana->dameBoton("btnPDF")->trigger();
     ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes(guion);
     EXPECT_NE(guion.ultimoMensaje().texto.find(abiertos[0]), std::string::npos) << textosMensajes(guion);
+}
+
+// The heating demand of the tool's line "Demanda del edificio: calefacción 67.86 kWh/m²·año, ...".
+double calefaccionDelEdificio(const QStringList& lineas) {
+    for (const QString& l : lineas)
+        if (l.startsWith("Demanda del edificio"))
+            return QRegularExpression("([0-9.]+) kWh").match(l).captured(1).toDouble();
+    ADD_FAILURE() << lineas.join('|').toStdString();
+    return 0;
+}
+
+// The example with its floor lowered to -2.5 m stands on slabs 2.5 m deep, however its file
+// was stored: without Z-GROUND, with the 0 a slab kept whatever its level (as projects were
+// saved), or with -2.5. The tool and "Calcular" give the same figures for the three, the
+// engine input carries the depth, and a basement's floor loses less heat than the example's
+// slab on the ground.
+TEST_F(CalculoVentana, SotanoCalculadoConSuProfundidad) {
+    const prueba::Salida aRas = prueba::ejecutar(base + "/Datos/Ejemplo.CTE", base + "/calcular");
+    ASSERT_EQ(aRas.codigo, 0) << aRas.salida << aRas.errores;
+    const double calefaccionARas = calefaccionDelEdificio(lineasDelPanel(aRas.salida));
+    std::string bajado = leerFicheroBytes(base + "/Datos/Ejemplo.CTE");
+    const std::string cota = "      Z             =               0\n";
+    ASSERT_NE(bajado.find(cota), std::string::npos);
+    bajado.replace(bajado.find(cota), cota.size(), "      Z             =            -2.5\n");
+    struct Caso {
+        const char* nombre;
+        const char* zTerreno;   // null: no Z-GROUND line
+    };
+    const Caso casos[] = {{"SinZGround", nullptr}, {"ZGroundCero", "0"}, {"ZGroundPropio", "-2.5"}};
+    QStringList primeras;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::string texto = bajado;
+        const std::string cabecera = "= UNDERGROUND-WALL\n";
+        int losas = 0;
+        for (std::size_t p = texto.find(cabecera); p != std::string::npos; p = texto.find(cabecera, p + 1), ++losas)
+            if (c.zTerreno)
+                texto.insert(p + cabecera.size(), std::string("                  Z-GROUND      = ") + c.zTerreno + "\n");
+        ASSERT_EQ(losas, 2);
+        const std::string proyecto = base + "/Datos/" + c.nombre + ".CTE";
+        guardarFicheroSeguro(proyecto, texto);
+
+        const prueba::Salida herramienta = prueba::ejecutar(proyecto, base + "/calcular");
+        ASSERT_EQ(herramienta.codigo, 0) << herramienta.salida << herramienta.errores;
+        const QStringList lineas = lineasDelPanel(herramienta.salida);
+        ASSERT_EQ(lineas.size(), 4) << herramienta.salida;
+        if (primeras.isEmpty()) primeras = lineas;
+        EXPECT_EQ(lineas.join('|').toStdString(), primeras.join('|').toStdString());
+        EXPECT_LT(calefaccionDelEdificio(lineas), calefaccionARas - 0.3);
+
+        guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+        ASSERT_TRUE(ventana->abrirProyecto(proyecto)) << textosMensajes(guion);
+        guion.vaciar();
+        calcularConExito();
+        EXPECT_EQ(ventana->dameLineasResultados().join('|').toStdString(), lineas.join('|').toStdString());
+        const std::string entrada = leerFicheroBytes(base + "/Datos/NewBDL.inp");
+        const std::string profundidad = "Z-GROUND      =           -2.5\n";
+        int profundas = 0;
+        for (std::size_t p = entrada.find(profundidad); p != std::string::npos; p = entrada.find(profundidad, p + 1))
+            ++profundas;
+        EXPECT_EQ(profundas, 2) << "the engine input of \"Calcular\"";
+    }
+    ventana->resize(1280, 800);
+    QTest::qWait(50);
+    ventana->grab().save(QString(ZENDA_TEST_TMP) + "/principal_sotano.png");
 }
 
 // Options accepted after "Calcular" change the project: "PDF" refuses to print the new
@@ -351,6 +420,55 @@ TEST_F(CalculoVentana, CancelarDevuelveLosResultadosAnteriores) {
     EXPECT_TRUE(ventana->panelResultadosVisible());
     EXPECT_TRUE(ventana->dameBoton("btnResultados")->isEnabled());
     ventana->grab().save(QString(ZENDA_TEST_TMP) + "/principal_cancelado.png");
+}
+
+// The block of flats whose flats, drawn once at multiplier 2, hide their ceiling to the
+// attic and part of their floor to the hall: "Calcular" shows it in a box "Información"
+// over the window, as the user sees it, and once it is accepted calculates to its verdict.
+TEST_F(CalculoVentana, PlantaMultiplicadaSeDiceYSeCalcula) {
+    const std::string proyecto = base + "/Datos/Bloque.CTE";
+    fs::copy_file(ZENDA_BLOQUE, proyecto);
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
+    ASSERT_TRUE(ventana->abrirProyecto(proyecto)) << textosMensajes(guion);
+    guion.vaciar();
+    PuertoUIQt cajas(ventana.get());
+    PuertoUIInstalado conCajas(cajas);
+    QStringList titulos, textos;
+    QTimer reloj;
+    reloj.setInterval(10);
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caja || !caja->isVisible()) return;
+        titulos << caja->windowTitle();
+        textos << caja->text();
+        QApplication::processEvents();
+        caja->grab().save(QString(ZENDA_TEST_TMP) + "/planta_multiplicada_aviso.png");
+        caja->accept();
+    });
+    reloj.start();
+    QSignalSpy fin(ventana.get(), &TforVentanaPrincipal::calculoTerminado);
+    ASSERT_TRUE(ventana->calcular());
+    ASSERT_TRUE(fin.wait(600000)) << textos.join('\n').toStdString();
+    reloj.stop();
+    EXPECT_TRUE(fin.at(0).at(0).toBool()) << textos.join('\n').toStdString();
+    ASSERT_EQ(textos.size(), 1) << textos.join('\n').toStdString();
+    EXPECT_EQ(titulos[0], QStringLiteral(u"Información"));
+    EXPECT_TRUE(textos[0].startsWith(QStringLiteral(u"La planta P03 tiene Multiplicador 2: se calcula como 2 plantas "
+                                                    u"iguales, una sobre otra, y los forjados que la tocan se toman "
+                                                    u"como adiabáticos")))
+        << textos[0].toStdString();
+    EXPECT_TRUE(textos[0].contains(QStringLiteral(u"- el techo de P03_E01 y P03_E02 da a P04_E01, un espacio no "
+                                                  u"habitable (120.00 m²);")))
+        << textos[0].toStdString();
+    EXPECT_TRUE(textos[0].contains(QStringLiteral(u"- el suelo de P03_E02 da a P02_E03, un espacio no habitable "
+                                                  u"(40.00 m²).")))
+        << textos[0].toStdString();
+    EXPECT_TRUE(ventana->panelResultadosVisible());
+    const QStringList lineas = ventana->dameLineasResultados();
+    EXPECT_TRUE(lineas.filter("Veredicto").size() == 1) << lineas.join('\n').toStdString();
+    ventana->resize(1280, 800);
+    QTest::qWait(50);
+    ventana->grab().save(QString(ZENDA_TEST_TMP) + "/planta_multiplicada_resultados.png");
 }
 
 // A wall without construction stops the calculation before any program runs: the list of

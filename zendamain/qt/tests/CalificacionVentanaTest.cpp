@@ -6,8 +6,13 @@
 #include "common/prueba/ArbolEjecucion.h"
 #include "zendamain/qt/TforVentanaPrincipal.h"
 #include "zendamain/qt/tests/VentanaPrincipalPrueba.h"
+#include "zendamain/qt/TforVentanaOpciones.h"
 #include "zendamain/qt/VentanaProgreso.h"
 #include "hvac/ficheros/bdSistemaBase.h"
+#include "hvac/ficheros/bddemandaACS.h"
+#include "hvac/ficheros/vistaGeneral.h"
+#include "hvac/qt/PanelElementoQt.h"
+#include "hvac/qt/PanelesComposicion.h"
 #include "hvac/qt/FormularioSistemaQt.h"
 #include "hvac/qt/TFormVentanaSistemas.h"
 #include "common/Version.h"
@@ -17,13 +22,18 @@
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"
 #include "platform/Texto1252.h"
+#include "platform/qt/TextoQt.h"
 #include "platform/qt/tests/AplicacionPruebas.h"
 #include "reports/EtiquetaEnergetica.h"
 #include "results/VistaResultadosZVR.h"
+#include "results/qt/TforRequerimientos.h"
 #include "results/qt/TforResultadosZVR.h"
 #include "tools/tests/EjecucionPrueba.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +50,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <cstdio>
+#include <map>
 #include <functional>
 #include <filesystem>
 #include <sstream>
@@ -56,6 +69,8 @@ std::string copiarArbol(const std::string& nombre) {
     prueba::prepararArbolEjecucion(base, stage, {"HOLVA", "PanoxW", "VELTA", "calificar"});
     for (const char* f : {"Vivienda.CTE", "Vivienda.xml"})
         fs::copy_file(fs::path(ZENDA_EJEMPLO_CALIFICACION) / f, base / "Datos" / f);
+    // A house in Burgos (E1) whose envelope fails the minimum requirements; no systems yet.
+    fs::copy_file(fs::path(ZENDA_TEST_DATA) / "CasaBurgos.CTE", base / "Datos" / "CasaBurgos.CTE");
     return base.string();
 }
 
@@ -107,9 +122,9 @@ protected:
         dameVersion().ponCodigoVersion(0);
     }
 
-    // The window on the project as it is in the tree; the rating window, when shown, is
-    // recorded and left at once.
-    void abrir() {
+    // The window on the project as it is in the tree; the rating window and the
+    // minimum-requirements window, when shown, are recorded and left at once.
+    void abrir(const std::string& proyecto = "Vivienda.CTE") {
         ventana = crearVentanaPrincipal();
         ASSERT_TRUE(ventana) << textosMensajes(guion);
         ventana->show();
@@ -120,13 +135,26 @@ protected:
         ventana->ponVerificarMeteo([](const std::string&, const std::string&, int) { return true; });
         ventana->ponEjecutarDialogo([this](QDialog& d) {
             if (auto* f = dynamic_cast<TforResultadosZVR*>(&d)) mostrados.push_back(f);
+            if (auto* f = dynamic_cast<TforRequerimientos*>(&d)) {
+                requerimientos.push_back(f->mmCondensaciones->isVisibleTo(f) ? f->mmCondensaciones->toPlainText() : QString());
+                f->resize(598, 441);
+                f->grab().save(QString(ZENDA_TEST_TMP) + "/requerimientos_" + QString::number(requerimientos.size()) + ".png");
+            }
             return false;
         });
         QObject::connect(&ventana->dameVentanaProgreso(), &VentanaProgreso::ejecucionMostrada,
                          [this](const QString& n) {
                              if (!n.isEmpty() && (ejecuciones.isEmpty() || ejecuciones.last() != n)) ejecuciones << n;
                          });
-        ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/Vivienda.CTE")) << textosMensajes(guion);
+        ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/" + proyecto)) << textosMensajes(guion);
+    }
+
+    // The systems window, as "Sistema" opens it.
+    TFormVentanaSistemas* sistemas() {
+        ventana->dameBoton("btnSistema")->trigger();
+        for (QMdiSubWindow* sub : ventana->dameAreaMDI().subWindowList())
+            if (auto* v = qobject_cast<TFormVentanaSistemas*>(sub->widget())) return v;
+        return nullptr;
     }
 
     // "Calcular" ("C.Calif" in this edition) pressed; true when it rated the project.
@@ -161,8 +189,9 @@ protected:
     PuertoUIGuion guion;
     PuertoUIInstalado instalado{guion};
     std::string base;
-    std::unique_ptr<TforVentanaPrincipal> ventana;
+    VentanaPrueba ventana;
     std::vector<TforResultadosZVR*> mostrados;
+    QStringList requerimientos;   // the list each minimum-requirements window showed
     std::vector<std::string> abiertos;
     QStringList ejecuciones;
 };
@@ -271,8 +300,8 @@ TEST_F(CalificacionVentana, ViviendaSinSistemaACS) {
 TEST_F(CalificacionVentana, EquipoSinSentidoEnElFicheroDeSistemas) {
     struct Caso { const char* buscado; const char* puesto; const char* mensaje; };
     const Caso casos[] = {
-        {"<renNom>0.92</renNom>", "<renNom>-0.92</renNom>", "El equipo 'Caldera' tiene renNom = -0.92 en el fichero de sistemas"},
-        {"<capNom>24.00</capNom>", "<capNom>abc</capNom>", "El equipo 'Caldera' tiene capNom = abc en el fichero de sistemas"},
+        {"<renNom>0.92</renNom>", "<renNom>-0.92</renNom>", "El equipo 'Caldera' tiene rendimiento nominal = -0.92 en el fichero de sistemas"},
+        {"<capNom>24.00</capNom>", "<capNom>abc</capNom>", "El equipo 'Caldera' tiene capacidad nominal = abc en el fichero de sistemas"},
     };
     const std::string original = leerFicheroBytes(base + "/Datos/Vivienda.xml");
     for (const auto& c : casos) {
@@ -327,12 +356,6 @@ TEST_F(CalificacionVentana, SistemaApartadoNoPasaAOtroProyecto) {
     for (const char* f : {"CTE", "xml"})
         fs::copy_file(base + "/Datos/Vivienda." + f, base + "/Datos/Otra." + f);
     abrir();
-    auto sistemas = [this]() -> TFormVentanaSistemas* {
-        ventana->dameBoton("btnSistema")->trigger();
-        for (QMdiSubWindow* sub : ventana->dameAreaMDI().subWindowList())
-            if (auto* v = qobject_cast<TFormVentanaSistemas*>(sub->widget())) return v;
-        return nullptr;
-    };
     struct Caso {
         const char* nombre;
         std::function<void()> cambiar;
@@ -345,16 +368,15 @@ TEST_F(CalificacionVentana, SistemaApartadoNoPasaAOtroProyecto) {
         SCOPED_TRACE(c.nombre);
         TFormVentanaSistemas* v = sistemas();
         ASSERT_NE(v, nullptr);
-        auto* pestanas = v->findChild<QTabWidget*>("CompletarSistemasReferencia");
         ASSERT_TRUE(v->nuevoSistema("SIS_EDUnizona"));
         const auto& controles = v->dameDescripcion().dameControles();
         for (int i = 0; i < static_cast<int>(controles.size()); ++i)
             if (controles[i].nombre == "Nombre") qobject_cast<QLineEdit*>(v->dameFormulario()->dameControl(i))->setText("MEDIO_HECHO");
-        pestanas->setCurrentIndex(0);
+        v->findChild<QTabWidget*>("CompletarSistemasReferencia")->setCurrentIndex(0);
         c.cambiar();
         v = sistemas();
         ASSERT_NE(v, nullptr);
-        pestanas->setCurrentIndex(1);
+        v->findChild<QTabWidget*>("CompletarSistemasReferencia")->setCurrentIndex(1);
         EXPECT_EQ(v->dameFormulario(), nullptr);
         EXPECT_TRUE(v->findChild<QWidget*>("PanelSistemaPie")->isHidden());
         EXPECT_TRUE(v->dameArbolProyecto()->findItems("MEDIO_HECHO", Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
@@ -362,3 +384,231 @@ TEST_F(CalificacionVentana, SistemaApartadoNoPasaAOtroProyecto) {
     }
 }
 
+namespace {
+
+// The action of a project tree node's menu in the systems window.
+QAction* accionDe(TFormVentanaSistemas& v, QMenu& menu, int rama, const QString& nodo, const QString& accion) {
+    QTreeWidget* arbol = v.dameArbolProyecto();
+    for (QTreeWidgetItem* item : arbol->findItems(nodo, Qt::MatchExactly | Qt::MatchRecursive)) {
+        QTreeWidgetItem* raiz = item;
+        while (raiz->parent()) raiz = raiz->parent();
+        if (arbol->indexOfTopLevelItem(raiz) != rama) continue;
+        arbol->setCurrentItem(item);
+        v.llenarMenuProyecto(menu, item);
+        for (QAction* a : menu.actions())
+            if (a->text() == accion) return a;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// "Borrar Sistema" on a system that serves a space asks first; the deletion is a change, so
+// closing asks to save it, and "Sí" writes the systems file without the system.
+TEST_F(CalificacionVentana, BorrarSistemaYCerrarPideGuardar) {
+    abrir();
+    ventana->ponElegirFichero([this](bool) { return base + "/Datos/Vivienda.CTE"; });
+    TFormVentanaSistemas* v = sistemas();
+    ASSERT_NE(v, nullptr);
+    QMenu menu;
+    QAction* borrar = accionDe(*v, menu, 3, "Salon", "Borrar Sistema");
+    ASSERT_NE(borrar, nullptr);
+    guion.vaciar();
+    guion.encolarRespuesta(true);
+    borrar->trigger();
+    ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes(guion);
+    EXPECT_EQ(guion.ultimoMensaje().texto, "El sistema 'Salon' da servicio al espacio P01_E01.\n\xBF" "Desea borrarlo?");
+    EXPECT_EQ(guion.ultimoMensaje().titulo, "Confirmaci\xF3n");
+    EXPECT_EQ(bdSistemaBase::dameInstancia(3)->buscarPorNombre("Salon"), nullptr);
+
+    guion.vaciar();
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::si);
+    EXPECT_TRUE(ventana->close());
+    ASSERT_GE(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.dameMensajes()[0].texto, "\xBF" "Desea guardar los cambios?") << textosMensajes(guion);
+    EXPECT_EQ(guion.preguntasSinRespuesta(), 0u) << textosMensajes(guion);
+    const std::string guardado = leerFicheroBytes(base + "/Datos/Vivienda.xml");
+    EXPECT_EQ(guardado.find("nombre=\"Salon\""), std::string::npos) << guardado;
+    EXPECT_NE(guardado.find("<SIS_ACS nombre=\"ACS\">"), std::string::npos) << guardado;
+}
+
+// A rating stopped by the simulation lists why; a second one stopped before any program
+// runs (the hot-water system deleted) gives its own reason and none of the first's.
+TEST_F(CalificacionVentana, CalificacionParadaDaSusPropiosMotivos) {
+    // Two single-zone systems heat the living room: the systems simulation refuses it.
+    std::string xml = leerFicheroBytes(base + "/Datos/Vivienda.xml");
+    const std::size_t fin = xml.find("   </SIS_UNIZONA>\n");
+    ASSERT_NE(fin, std::string::npos);
+    xml.insert(fin + std::string("   </SIS_UNIZONA>\n").size(),
+               "   <SIS_UNIZONA nombre=\"Salon bis\">\n    <zona>P01_E01</zona>\n    <Equipo>Split</Equipo>\n"
+               "    <vVentilacion>0</vVentilacion>\n   </SIS_UNIZONA>\n");
+    guardarFicheroSeguro(base + "/Datos/Vivienda.xml", xml);
+    abrir();
+    const std::string dosSistemas = "recibe calefacci\xC3\xB3n de dos sistemas";   // the messages as UTF-8
+    EXPECT_FALSE(calcularYEsperar());
+    EXPECT_NE(textosMensajes(guion).find(dosSistemas), std::string::npos) << textosMensajes(guion);
+    EXPECT_TRUE(mostrados.empty());
+
+    TFormVentanaSistemas* v = sistemas();
+    ASSERT_NE(v, nullptr);
+    for (const char* sistema : {"Salon bis", "ACS"}) {
+        QMenu menu;
+        QAction* borrar = accionDe(*v, menu, 3, sistema, "Borrar Sistema");
+        ASSERT_NE(borrar, nullptr) << sistema;
+        guion.encolarRespuesta(true);
+        borrar->trigger();
+    }
+    guion.vaciar();
+    ejecuciones.clear();
+    EXPECT_FALSE(calcularYEsperar());
+    EXPECT_TRUE(ejecuciones.isEmpty()) << ejecuciones.join('|').toStdString();
+    const std::string mensajes = textosMensajes(guion);
+    EXPECT_NE(mensajes.find("El edificio debe contener al menos un sistema ACS o Mixto"), std::string::npos) << mensajes;
+    EXPECT_EQ(mensajes.find(dosSistemas), std::string::npos) << mensajes;
+    EXPECT_EQ(mensajes.find("mal definidos"), std::string::npos) << mensajes;
+    EXPECT_EQ(guion.numeroMensajes(), 1u) << mensajes;
+}
+
+namespace {
+
+// What the rating shows beside the figure by hand: delivered energy = demand / efficiency,
+// times the emission factor of its energy type (kgCO2/kWh).
+struct Comparacion {
+    std::string uso;
+    float programa;   // kgCO2/m² the rating shows
+    double mano;      // kgCO2/m² by hand
+};
+
+void imprimir(const std::string& generador, const VistaResultadosZVR& v, const std::vector<Comparacion>& filas) {
+    std::printf("Casa Burgos, %s: %s (%.2f); calefacci\xC3\xB3n %s, refrigeraci\xC3\xB3n %s, ACS %s; total %.1f kgCO2/m\xC2\xB2\n",
+                utf8DesdeWin1252(generador).c_str(), v.dameLetraTotal().c_str(), static_cast<double>(v.dameIndiceTotal()),
+                v.dameLetrasEmisiones()[0].c_str(), v.dameLetrasEmisiones()[1].c_str(), v.dameLetrasEmisiones()[2].c_str(),
+                static_cast<double>(v.dameEmisionesTotales()));
+    for (const Comparacion& f : filas)
+        std::printf("  %s: %.2f kgCO2/m\xC2\xB2 (a mano %.2f)\n", f.uso.c_str(), static_cast<double>(f.programa), f.mano);
+}
+
+}  // namespace
+
+// The house in Burgos as a consultant rates it. "C.Calif" on its envelope, which fails the
+// minimum requirements, shows them and rates nothing. "Opciones" accepted in this edition
+// goes on past them (its "Continuar cálculos" is always ticked here); the house is then rated
+// with an air-to-water heat pump for its radiators and hot water (the library's 8 kW unit),
+// then with the library's condensing gas boiler, each against the figure by hand.
+TEST_F(CalificacionVentana, CasaBurgosRequisitosYDosGeneradores) {
+    abrir("CasaBurgos.CTE");
+    TFormVentanaSistemas* v = sistemas();
+    ASSERT_NE(v, nullptr);
+    // Two radiators and the house's hot-water demand (0.90 l/m² a day over its area).
+    const std::string r1 = vistaGeneral::importarUnidadTerminalMenu("Radiador de agua 1 kW");
+    const std::string r2 = vistaGeneral::importarUnidadTerminalMenu("Radiador de agua 1 kW");
+    v->nuevoElemento(87);
+    PanelElementoQt* demanda = v->panelElemento(87);
+    ASSERT_NE(demanda, nullptr);
+    qobject_cast<QLineEdit*>(demanda->dameControl("demACS_Nombre"))->setText("ACS casa");
+    demanda->dameBoton()->click();
+    ASSERT_NE(bddemandaACS::dameInstancia(3)->buscarPorNombre("ACS casa"), nullptr) << textosMensajes(guion);
+    // A combined heating and hot-water system with that generator.
+    auto sistemaMixto = [&](const std::string& nombre, const std::string& generador) {
+        guion.encolarRespuesta(true);   // the library's factors come with it
+        vistaGeneral::importarEquipoMenu(generador);
+        v->actualizarArbolProyecto();
+        ASSERT_TRUE(v->nuevoSistema("SIS_MIXTO"));
+        const auto& controles = v->dameDescripcion().dameControles();
+        auto control = [&](const char* propiedad) -> QWidget* {
+            for (int i = 0; i < static_cast<int>(controles.size()); ++i)
+                if (controles[i].nombre == propiedad) return v->dameFormulario()->dameControl(i);
+            return nullptr;
+        };
+        auto elegir = [](QComboBox* combo, const std::string& texto) {
+            ASSERT_NE(combo, nullptr);
+            const int i = combo->findText(aUnicode(texto));
+            ASSERT_NE(i, -1) << texto;
+            combo->setCurrentIndex(i);
+        };
+        qobject_cast<QLineEdit*>(control("Nombre"))->setText(aUnicode(nombre));
+        elegir(qobject_cast<QComboBox*>(control("Equipo")), generador);
+        qobject_cast<QLineEdit*>(control("tImpulsionCal"))->setText("50");
+        PanelesComposicion* listas = v->dameComposicion();
+        elegir(listas->dameCalderas(), generador);
+        listas->agregarCaldera();
+        elegir(listas->dameDemandas(), "ACS casa");
+        listas->agregarDemanda();
+        for (const auto& [unidad, zona] : {std::pair{r1, "Planta_101_E01"}, std::pair{r2, "Planta_201_E01"}}) {
+            elegir(listas->dameTerminales(), unidad);
+            elegir(listas->dameZonas(), zona);
+            listas->agregarTerminal();
+        }
+        ASSERT_TRUE(v->aceptarFormulario()) << textosMensajes(guion);
+    };
+    sistemaMixto("Mixto BC", "Bomba de calor aire-agua 8 kW");
+    v->resize(1340, 620);
+    v->grab().save(QString(ZENDA_TEST_TMP) + "/burgos_sistemas.png");
+
+    // The envelope fails: its minimum requirements are shown, nothing is rated.
+    guion.vaciar();
+    EXPECT_FALSE(calcularYEsperar());
+    ASSERT_EQ(requerimientos.size(), 1) << textosMensajes(guion);
+    EXPECT_FALSE(requerimientos[0].trimmed().isEmpty());
+    EXPECT_TRUE(mostrados.empty());
+    EXPECT_EQ(textosMensajes(guion).find("mal definidos"), std::string::npos) << textosMensajes(guion);
+    std::printf("Requerimientos m\xC3\xADnimos de la casa de Burgos:\n%s\n", requerimientos[0].toStdString().c_str());
+
+    // "Opciones", "Aceptar": this edition goes on past the requirements.
+    ventana->dameBoton("btnOpciones")->trigger();
+    ventana->dameVentanaOpciones().findChild<QPushButton*>("btnAceptar")->click();
+
+    struct Generador {
+        std::string sistema, equipo;
+        double rendimientoCal, rendimientoACS;   // by hand: the nominal figures
+        std::string energia;
+    };
+    // 8.11 kW of heat for 2.65 kW: COP 3.06.
+    const Generador generadores[] = {
+        {"Mixto BC", "Bomba de calor aire-agua 8 kW", 8.11 / 2.65, 8.11 / 2.65, "Electricidad"},
+        {"Mixto caldera", "Caldera de condensaci\xF3n 24 kW", 0.98, 0.98, "GasNatural"},
+    };
+    const std::map<std::string, double> factores = {{"Electricidad", 0.649}, {"GasNatural", 0.204}};
+    for (const Generador& g : generadores) {
+        SCOPED_TRACE(g.equipo);
+        if (g.sistema != "Mixto BC") {
+            QMenu menu;
+            QAction* borrar = accionDe(*v, menu, 3, "Mixto BC", "Borrar Sistema");
+            ASSERT_NE(borrar, nullptr);
+            guion.encolarRespuesta(true);
+            borrar->trigger();
+            sistemaMixto(g.sistema, g.equipo);
+        }
+        mostrados.clear();
+        guion.vaciar();
+        ASSERT_TRUE(calcularYEsperar()) << textosMensajes(guion);
+        ASSERT_EQ(mostrados.size(), 1u);
+        const VistaResultadosZVR* vista = ventana->dameCalificacion();
+        ASSERT_NE(vista, nullptr);
+        const DatosCalificacion& d = vista->dameDatos();
+        // Hot water by hand: the demand's daily litres (l/m² a day times its area) heated from
+        // the mains to its use temperature, over the habitable area.
+        double acs = 0;
+        for (const SistemaACS& s : d.sistemasACS)
+            for (const auto& dem : s.demandas)
+                acs += dem.conACSDiario * dem.multiplicador * 4.182 * (dem.tUso - dem.tRed) / 3600 * 365 * s.multiplicador;
+        acs /= d.areaHabitable;
+        const double factor = factores.at(g.energia);
+        const std::vector<Comparacion> filas = {
+            {"calefacci\xC3\xB3n", vista->dameEmisiones()[VistaResultadosZVR::calObj],
+             std::abs(d.demandaCal) / g.rendimientoCal * factor},
+            {"ACS", vista->dameEmisiones()[VistaResultadosZVR::acsObj], acs / g.rendimientoACS * factor},
+        };
+        imprimir(g.equipo, *vista, filas);
+        for (const Comparacion& f : filas) {
+            SCOPED_TRACE(f.uso);
+            EXPECT_GT(f.mano, 0);
+            // The curves of temperature and part load, and load beyond the unit's capacity, move
+            // the program's figure from the nominal one; never by half or double.
+            EXPECT_GT(f.programa, 0.6 * f.mano);
+            EXPECT_LT(f.programa, 1.8 * f.mano);
+        }
+        EXPECT_FALSE(vista->dameLetraTotal().empty());
+        guardarCaptura(*mostrados[0], QString::fromStdString("burgos_" + std::string(g.sistema == "Mixto BC" ? "bomba" : "caldera") + ".png"));
+    }
+}

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "zendamain/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/tests/VentanaPrincipalPrueba.h"
 #include "app/tests/EntornoApp.h"
 #include "common/Cambios.h"
 #include "common/Version.h"
@@ -46,7 +47,7 @@ protected:
     std::string rotulo() { return desdeUnicode(ventana->dameBoton("btnCambiar")->text()); }
     static int sistemas() { return bdSistemaBase::dameInstancia(3)->dameNumeroHijos(); }
 
-    std::unique_ptr<TforVentanaPrincipal> ventana;
+    VentanaPrueba ventana;
 };
 
 TEST_F(CambioEdicion, IdaYVueltaConProyecto) {

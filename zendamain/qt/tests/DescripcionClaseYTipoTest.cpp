@@ -132,7 +132,7 @@ protected:
 
     std::string textosMensajes() const { return ::textosMensajes(guion); }
 
-    std::unique_ptr<TforVentanaPrincipal> ventana;
+    VentanaPrueba ventana;
     std::string copia;
 };
 

@@ -2,6 +2,7 @@
 // defined elements of a failed read in the information form, the export's two files with
 // their meters, and the demand edition's hand-over as a regulation-check project.
 #include "zendamain/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/tests/VentanaPrincipalPrueba.h"
 #include "app/tests/EntornoApp.h"
 #include "common/Idioma.h"
 #include "common/Version.h"
@@ -45,7 +46,7 @@ protected:
         proyecto.reset();   // the window holds the project
     }
 
-    std::unique_ptr<TforVentanaPrincipal> nuevaVentana(unsigned char edicion) {
+    VentanaPrueba nuevaVentana(unsigned char edicion) {
         dameVersion().ponCodigoVersion(edicion);
         auto v = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
         v->ponAbrirDocumento([](const std::string&) { return true; });

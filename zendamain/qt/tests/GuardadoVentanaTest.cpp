@@ -50,7 +50,7 @@ protected:
         return copia;
     }
 
-    std::unique_ptr<TforVentanaPrincipal> ventana;
+    VentanaPrueba ventana;
     std::vector<std::string> nombres, propuestos;
 };
 

@@ -2,6 +2,7 @@
 // the file chosen for it with the sections the options page's report switches ask for,
 // and the peak-load report refused while the peak loads were not calculated.
 #include "zendamain/qt/TforVentanaPrincipal.h"
+#include "zendamain/qt/tests/VentanaPrincipalPrueba.h"
 #include "app/tests/EntornoApp.h"
 #include "climate/Defectos.h"
 #include "common/Version.h"
@@ -25,7 +26,7 @@ protected:
 
     // A shown window of the demand edition over the example, its demand results loaded
     // from the results file on disk (its runs switched off).
-    std::unique_ptr<TforVentanaPrincipal> ventanaConResultados() {
+    VentanaPrueba ventanaConResultados() {
         dameVersion().ponCodigoVersion(1);
         auto v = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
         v->ponAbrirDocumento([this](const std::string& ruta) {

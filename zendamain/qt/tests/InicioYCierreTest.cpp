@@ -106,7 +106,7 @@ protected:
     }
 
     fs::path inicio;
-    std::unique_ptr<TforVentanaPrincipal> ventana;
+    VentanaPrueba ventana;
 };
 
 // The scripted port that notes, for every message, the windows kept on top of the others
@@ -536,7 +536,7 @@ TEST_F(InicioYCierre, CalificacionConFicheroInstaladoAlterado) {
             prueba::ContextoDelCaso caso(guion, [&] { ponCarpetaPruebas(arbol.string(), false); });
             dameVersion().ponCodigoVersion(4);
             guion.vaciar();
-            std::unique_ptr<TforVentanaPrincipal> v = crearVentanaPrincipal();
+            VentanaPrueba v = crearVentanaPrincipal();
             EXPECT_EQ(v != nullptr, c.arranca) << textosMensajes();
             if (c.arranca) {
                 EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();

@@ -71,7 +71,7 @@ protected:
         return s ? s->widget() : nullptr;
     }
 
-    std::unique_ptr<TforVentanaPrincipal> ventana;
+    VentanaPrueba ventana;
     struct { bool toolbar = true, formularios = true; } esperando;
     bool recargada = false;
 };

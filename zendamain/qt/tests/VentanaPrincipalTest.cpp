@@ -81,7 +81,7 @@ protected:
         proyecto.reset();   // the window holds the project
     }
 
-    std::unique_ptr<TforVentanaPrincipal> nuevaVentana() {
+    VentanaPrueba nuevaVentana() {
         auto v = std::make_unique<TforVentanaPrincipal>(*dameDirectorios());
         v->ponAbrirDocumento([](const std::string&) { return true; });
         aceptarNombrePropuesto(*v);   // "Guardar" never waits on its dialog
@@ -91,7 +91,7 @@ protected:
     // A shown window of the demand edition with `proyecto` open, whose "Calcular" runs
     // neither the demand nor the peak loads, so that it only loads the results on disk;
     // none when the project could not be opened.
-    std::unique_ptr<TforVentanaPrincipal> ventanaDemandaSinCalculos(const std::string& proyecto) {
+    VentanaPrueba ventanaDemandaSinCalculos(const std::string& proyecto) {
         dameVersion().ponCodigoVersion(1);
         auto v = nuevaVentana();
         v->resize(1200, 800);

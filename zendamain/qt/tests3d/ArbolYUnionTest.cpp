@@ -417,29 +417,35 @@ TEST_F(ArbolYUnion, ListaDePlantasYTeclaSuprimir) {
     EXPECT_EQ(guion.ultimoMensaje().texto, "No hay seleccionada una planta");
 }
 
-// The building's angle set in the options locks the editor; set back to 0 it opens it.
+// The building's angle set in the options, by "Aceptar" or by "Siguiente" (which goes on
+// to the plan editor), locks the editor; set back to 0 it opens it.
 TEST_F(ArbolYUnion, AnguloDeLasOpcionesBloqueaLaEdicion) {
-    ventana->dameBoton("btnOpciones")->trigger();
     TforVentanaOpciones& opciones = ventana->dameVentanaOpciones();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&opciones));
     struct Caso {
+        const char* boton;
         const char* angulo;
         bool habilitado;
     };
-    for (const Caso& c : {Caso{"30", false}, Caso{"0", true}}) {
-        SCOPED_TRACE(c.angulo);
+    const Caso casos[] = {{"btnAceptar", "30", false},   {"btnAceptar", "0", true},  {"btnSiguiente", "30", false},
+                          {"btnSiguiente", "0", true},   {"btnAceptar", "30", false}, {"btnSiguiente", "0", true},
+                          {"btnSiguiente", "30", false}, {"btnAceptar", "0", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.boton) + " " + c.angulo);
+        ventana->dameBoton("btnOpciones")->trigger();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&opciones));
         opciones.findChild<QLineEdit*>("edtBuildingAz")->setText(c.angulo);
-        QTest::mouseClick(opciones.findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+        QTest::mouseClick(opciones.findChild<QPushButton*>(c.boton), Qt::LeftButton);
         for (const char* n : {"btnCrearPlanta", "btnCrearEspacio", "btnUnirEspacios"})
             EXPECT_EQ(editor->dameAccion(n)->isEnabled(), c.habilitado) << n;
     }
 }
 
 // The tool windows of the 3D editor (the building tree, the vertex coordinates and the
-// join window) open beside the toolbars, hiding none of their commands.
+// join window) open beside the toolbars, hiding none of their commands, and beside each
+// other: the tree opened over "Coordenadas" took the vertices typed there.
 TEST_F(ArbolYUnion, VentanasDeHerramientasJuntoALasBarras) {
-    editor->dameAccion("btnArbol")->trigger();
     editor->dameAccion("btnCoordenadas")->trigger();
+    editor->dameAccion("btnArbol")->trigger();
     editor->dameAccion("btnUnirEspacios")->trigger();
     QWidget* arbol = &editor->dameVentanaArbol();
     QWidget* coordenadas = ventana->findChild<TforVentanaCoordenadasPuntos*>();
@@ -460,6 +466,13 @@ TEST_F(ArbolYUnion, VentanasDeHerramientasJuntoALasBarras) {
                 << w->windowTitle().toStdString() << " sobre " << barra->objectName().toStdString();
         }
     EXPECT_GE(vistas, 9);   // the main toolbar and the editor's two, for each window
+    const QWidget* abiertas[] = {coordenadas, arbol, union_};
+    for (const QWidget* a : abiertas)
+        for (const QWidget* b : abiertas)
+            if (a < b) {
+                EXPECT_FALSE(a->frameGeometry().intersects(b->frameGeometry()))
+                    << a->windowTitle().toStdString() << " sobre " << b->windowTitle().toStdString();
+            }
     // Under a window manager too: each is placed by its frame, so that the title bar the
     // manager adds stays below the toolbars as well.
     for (QWidget* w : {arbol, coordenadas, union_}) {

@@ -132,8 +132,30 @@ protected:
         editor->dameVista().dameVistaVTK()->grabFramebuffer().save(QString(ZENDA_TEST_TMP) + "/" + nombre);
     }
 
+    // A second floor P02 over the example (plantaEncima) and a default glazing, so that
+    // a window is made without a word: the south walls a drag on that side may go to.
+    struct MurosSur {
+        Muro* p02 = nullptr;
+        Muro* p01 = nullptr;    // P01_E01's, under P02's
+        Muro* p01b = nullptr;   // P01_E02's, east of it
+    };
+    MurosSur dosPlantas() {
+        tipoAnterior_ = std::exchange(Defectos::dameInstancia()->VTipo, "Ventana doble");
+        plantaEncima();
+        MurosSur m{muroDeVentana("P02", {6, 0}), muro("P01_E01_PE001"), muro("P01_E02_PE001")};
+        EXPECT_TRUE(m.p02 && m.p01 && m.p01b);
+        return m;
+    }
+    void TearDown() override {
+        if (tipoAnterior_) Defectos::dameInstancia()->VTipo = *tipoAnterior_;
+        VentanaConEditor::TearDown();
+    }
+
     QVTKOpenGLNativeWidget* vtk = nullptr;
     QPoint cielo;   // a pixel over the sky
+
+private:
+    std::optional<std::string> tipoAnterior_;
 };
 
 // Wall A (P01_E02_PE001, no window) and wall B (P01_E01_PE001, one window): a drag from A
@@ -545,14 +567,8 @@ TEST_F(ArrastresEditor3D, AbrirYNuevoEnVistaEnPlanta) {
 // the mouse goes on that wall whatever "Planta actual" says, P02's south wall with P01
 // current and P01's with P02 current, and on no other; the saved file holds it there.
 TEST_F(ArrastresEditor3D, VentanaEnElMuroPulsadoDeCualquierPlanta) {
-    const std::string tipo = std::exchange(Defectos::dameInstancia()->VTipo, "Ventana doble");
-    const std::shared_ptr<void> devolver(nullptr, [tipo](void*) { Defectos::dameInstancia()->VTipo = tipo; });
-    plantaEncima();
-    if (HasFatalFailure()) return;
-    Muro* sur2 = muroDeVentana("P02", {6, 0});
-    Muro* sur1 = muro("P01_E01_PE001");
-    Muro* sur1b = muro("P01_E02_PE001");
-    ASSERT_TRUE(sur2 && sur1 && sur1b);
+    const auto [sur2, sur1, sur1b] = dosPlantas();
+    if (HasFailure()) return;
     const std::string nombreSur2 = sur2->dameNombre();
     editor->activar();
     editor->dameEscena().vistaAlzadoMenosY();
@@ -602,6 +618,93 @@ TEST_F(ArrastresEditor3D, VentanaEnElMuroPulsadoDeCualquierPlanta) {
     }
     const std::string texto = guardado();
     EXPECT_EQ(contar(texto, "\"" + nombreSur2 + "_V"), 1);
+}
+
+// The example with a second floor P02 over it (x 3 .. 9, 3 to 6 m, its own roof) seen
+// straight down ("Vista en Planta"): P02's south wall and P01's under it draw one line, and
+// a press on it picks P02's roof. The window goes on the current floor's wall, P01's with
+// P01 current and P02's with P02 current; a press on the line P01 shows alone goes on
+// P01's wall with P01 current and on nothing with P02 current ("Imposible situar la
+// ventana."), as does a press on the other floor's roof. Seen from the side after a free
+// turn, the window goes on the wall picked, whatever the current floor.
+TEST_F(ArrastresEditor3D, VentanaDesdeArribaEnLaPlantaActual) {
+    const auto [sur2, sur1, sur1b] = dosPlantas();
+    if (HasFailure()) return;
+    auto* techo2 = dynamic_cast<Muro*>(dynamic_cast<Espacio*>(sur2->damePadre())->crearSuperficie("Techo", 3));
+    Muro* techo1 = muro("P01_E01_Techo");
+    ASSERT_TRUE(techo1 && techo2);
+    techo2->calcularCoordenadas();
+    editor->activar();
+    const auto desdeArriba = [this] {
+        double d[3];
+        editor->dameVista().dameRenderer()->GetActiveCamera()->GetDirectionOfProjection(d);
+        return miraDesdeArriba(d);
+    };
+    struct Caso {
+        const char* nombre;
+        bool enPlanta;                        // else an oblique view turned from the south-west
+        const char* actual;
+        std::array<double, 3> desde, hasta;   // the drag's ends, on what is drawn there
+        Muro* muro;                           // where the window goes; null: nowhere
+    };
+    // Pressed 3 cm inside a roof's edge: on its line, as the pointer lands within a pixel.
+    const Caso casos[] = {
+        {"en planta, P01, l\xEDnea de las dos", true, "P01", {4.2, 0.03, 6}, {5.4, 0.03, 6}, sur1},
+        {"en planta, P02, l\xEDnea de las dos", true, "P02", {4.2, 0.03, 6}, {5.4, 0.03, 6}, sur2},
+        {"en planta, P01, l\xEDnea de P01", true, "P01", {0.15, 0.03, 2.7}, {0.75, 0.03, 2.7}, sur1},
+        {"en planta, P02, l\xEDnea de P01", true, "P02", {0.15, 0.03, 2.7}, {0.75, 0.03, 2.7}, nullptr},
+        {"en planta, P01, cubierta de P02", true, "P01", {5, 2, 6}, {6, 3, 6}, nullptr},
+        {"en planta, P02, cubierta de P01", true, "P02", {1, 2, 2.7}, {2, 3, 2.7}, nullptr},
+        {"oblicua, P01, muro de P02", false, "P01", {6.5, 0, 4.5}, {7.5, 0, 4.5}, sur2},
+        {"oblicua, P02, muro de P01", false, "P02", {0.85, 0, 1.5}, {1.4, 0, 1.5}, sur1},
+    };
+    int caso = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        if (c.enPlanta) mirarEnPlanta(5, 2.5, 5);
+        else oblicua({-1, 11, -1, 6, 0, 6});
+        ASSERT_EQ(desdeArriba(), c.enPlanta);
+        editor->dameListaPlantas().setCurrentText(c.actual);
+        ASSERT_EQ(editor->dameEstado().plantaActual, c.actual);
+        if (!editor->dameEstado().modoVentana) editor->dameAccion("btnCrearVentana")->trigger();
+        ASSERT_TRUE(editor->dameEstado().modoVentana);
+        // The press picks what is drawn at its end: seen from above, the top one.
+        const QPoint desde = pixelDe(c.desde.data()), hasta = pixelDe(c.hasta.data());
+        const std::optional<PuntoEspacial> q = editor->puntoEnEscena(desde.x(), desde.y());
+        ASSERT_TRUE(q);
+        EXPECT_NEAR(q->z, c.desde[2], 0.05);
+        std::map<Muro*, int> antes;
+        for (Muro* m : {sur2, sur1, sur1b, techo1, techo2}) antes[m] = m->dameNumeroHijos();
+        guion.vaciar();
+        arrastrar(desde, hasta);
+        for (Muro* m : {sur2, sur1, sur1b, techo1, techo2})
+            EXPECT_EQ(m->dameNumeroHijos(), antes[m] + (m == c.muro)) << m->dameNombre() << "\n" << textosMensajes();
+        captura(("ventana_desde_arriba_" + std::to_string(++caso) + ".png").c_str());
+        if (!c.muro) {
+            ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes();
+            EXPECT_EQ(guion.ultimoMensaje().texto, "Imposible situar la ventana.\n");
+            continue;
+        }
+        EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+        if (c.muro->dameNumeroHijos() != antes[c.muro] + 1) continue;
+        auto* v = dynamic_cast<Ventana*>(c.muro->dameHijo(antes[c.muro]));
+        ASSERT_NE(v, nullptr);
+        // Where it stands in space: along the drag, within the storey of its wall.
+        const double base = c.muro == sur2 ? 3 : 0, alto = c.muro == sur2 ? 3 : 2.7;
+        float x0 = 1e9f, x1 = -1e9f;
+        for (const Point3& p : v->dameCoordenadas().damePuntos()) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            EXPECT_NEAR(p.y, 0, 0.01);
+            EXPECT_GE(p.z, base - 0.01);
+            EXPECT_LE(p.z, base + alto + 0.01);
+        }
+        EXPECT_NEAR(x0, c.desde[0], 0.1);
+        EXPECT_NEAR(x1, c.hasta[0], 0.1);
+    }
+    // Saved where they were made: the example's window and three more on P01's wall.
+    const std::string texto = guardado();
+    EXPECT_EQ(contar(texto, "\"" + sur2->dameNombre() + "_V"), 2);
+    EXPECT_EQ(contar(texto, "\"P01_E01_PE001_V"), 4);
 }
 
 // A skylight dragged on a roof seen from above, the example's roof read from the file

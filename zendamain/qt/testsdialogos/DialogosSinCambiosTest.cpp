@@ -13,11 +13,14 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -26,15 +29,21 @@
 
 #include "app/EspacioTrabajo.h"
 #include "climate/Defectos.h"
+#include "common/CampoNumero.h"
 #include "common/LeerBDL.h"
 #include "editor2d/DialogosElementos.h"
 #include "editor3d/DialogosPlano.h"
+#include "editor2d/nucleo/VistaPared.h"
 #include "editor2d/nucleo/VistaPuentesTermicos.h"
 #include "library/GestorBD.h"
 #include "model/BuildingShade.h"
 #include "model/DatosGenerales.h"
 #include "model/Edificio.h"
+#include "model/Planta.h"
 #include "model/ParedTrombe.h"
+#include "library/Hueco.h"
+#include "model/Muro.h"
+#include "model/Ventana.h"
 #include "model/bdBuildingShades.h"
 #include "platform/FicheroTexto.h"
 #include "platform/qt/TextoQt.h"
@@ -62,6 +71,11 @@ public:
         poner("P01", {{"Z", "1.505"}, {"AlturaEspacios", "2.555"}});
         poner("P01_E01_PE001_V", {{"X", "1.505"}, {"Retranqueo", "0.1"}, {"Anchura", "2.405"}});
         poner("P01_E01_Solera", {{"Profundidad", "1.505"}});
+        // The floor's surfaces stand at its new level and height, as every editor that sets
+        // them leaves them: what is written of a surface follows where it stands.
+        auto* p01 = dynamic_cast<Planta*>(buscarEn(Edificio::dameInstanciaExistente(), "P01"));
+        EXPECT_NE(p01, nullptr);
+        if (p01) p01->recalcularGeometria();
         Edificio::dameInstanciaExistente()->ponTexto("Building", "32.55814");
         LeerBDL todo = LeerBDL::desdeTexto(
             "\"SOMBRA_R\" = BUILDING-SHADE\n X = 1.505\n Y = 11.66667\n Z = 0.1\n HEIGHT = 3.255814\n WIDTH = 4.005\n"
@@ -173,6 +187,8 @@ struct Dialogo {
     // "Aceptar" untouched stores nothing new (a breakdown saved makes its description).
     bool aceptarSinCambios = true;
     bool pestanas = false;   // its boxes lie on tabs, all reachable
+    // Boxes whose empty text is a value: a building shade's X emptied makes it a polygon.
+    std::vector<std::string> vaciables = {};
 };
 
 // An element of the building opened as the 3D editor and the tree open it.
@@ -204,6 +220,7 @@ std::vector<Dialogo> dialogos() {
     for (const char* n : {"P01", "P01_E01", "P01_E01_PE001", "P01_E01_PE001_V", "P01_E01_Techo", "P01_E01_PE002",
                           "P01_E01_Solera", "SOMBRA_R"})
         d.push_back(elemento(n));
+    d.back().vaciables = {"edX"};
     d.push_back({"Pared trombe", [](EjemploPreciso& e, const Accion& accion) {
                      EXPECT_TRUE(enDialogoModal([&e] { editarParedTrombe(e.trombe); }, accion));
                  }});
@@ -258,6 +275,27 @@ std::vector<Dialogo> dialogos() {
                      if (mostrarOficina(v)) accion(v);
                  },
                  {Cierre::aspa}});
+    // The same with the other unit of a pair chosen, whose box then starts empty.
+    using Radio = QRadioButton* TforVentanaAsignarPropiedades::*;
+    const std::pair<const char*, std::pair<Radio, Radio>> pares[] = {
+        {"Ocupaci\xF3n", {&TforVentanaAsignarPropiedades::rbPersonas, &TforVentanaAsignarPropiedades::rbAreaPersonas}},
+        {"Iluminaci\xF3n", {&TforVentanaAsignarPropiedades::rbKWIlu, &TforVentanaAsignarPropiedades::rbWAreaIlu}},
+        {"Equipos", {&TforVentanaAsignarPropiedades::rbKWEqu, &TforVentanaAsignarPropiedades::rbWAreaEqu}},
+        {"Infiltraci\xF3n", {&TforVentanaAsignarPropiedades::rbCaudal, &TforVentanaAsignarPropiedades::rbRenovaciones}}};
+    for (const auto& [par, radios] : pares)
+        d.push_back({std::string("Condiciones, otra unidad de ") + par,
+                     [radios = radios](EjemploPreciso& e, const Accion& accion) {
+                         TforVentanaAsignarPropiedades v;
+                         if (!mostrarOficina(v)) return;
+                         QRadioButton* otra = (v.*radios.first)->isChecked() ? v.*radios.second : v.*radios.first;
+                         QTest::mouseClick(otra, Qt::LeftButton, {}, QPoint(4, otra->height() / 2));
+                         EXPECT_TRUE(otra->isChecked());
+                         accion(v);
+                     },
+                     {Cierre::aspa},
+                     "btnAceptar",
+                     "",
+                     false});
     // Its breakdowns of the occupancy and of the equipment.
     for (const char* boton : {"btnDescripcionO", "btnDescripcionE"})
         d.push_back({boton,
@@ -368,4 +406,194 @@ TEST(DialogosSinCambios, CadaCajaAceptaLosLimitesQueImprime) {
             }
         }
     }
+}
+
+// The buttons that read a box: the dialog's "Aceptar", or for the boxes of a wall's
+// opening grid "Cambiar" (on its first row) and "A\xF1adir".
+std::vector<const char*> puertasDe(QWidget& d, QLineEdit& caja, const Dialogo& dialogo) {
+    auto* rejilla = d.findChild<QTableWidget*>("sgHuecos");
+    for (const char* c : VistaPared::controlesHuecos)
+        if (rejilla && caja.objectName() == QLatin1String(c)) {
+            rejilla->setCurrentCell(0, 2);
+            return {"btnCambiar", "btnAnadir"};
+        }
+    return {dialogo.aceptar};
+}
+
+// (d) Each number box (one that opens holding a number, or empty) emptied, then the button
+// that reads it: refused with the message that names its field, as a word typed there is;
+// the dialog stays open and nothing is stored.
+TEST(DialogosSinCambios, CajaVaciadaSeRechazaNombrandola) {
+    asegurarAplicacionVTK();
+    const std::regex noNumero("([^\n]+): \"([^\"\n]*)\" no es un n\xFAmero\n");
+    int probadas = 0;
+    for (const Dialogo& dialogo : dialogos()) {
+        std::vector<bool> numeros;
+        {
+            EjemploPreciso ejemplo;
+            dialogo.abrir(ejemplo, [&](QWidget& d) {
+                double v = 0;
+                for (QLineEdit* e : cajasDe(d, dialogo.pestanas))
+                    numeros.push_back(e->text().trimmed().isEmpty() ||
+                                      CampoNumero::leerNumero(desdeUnicode(e->text()), v));
+            });
+        }
+        for (std::size_t i = 0; i < numeros.size(); ++i) {
+            if (!numeros[i]) continue;
+            for (std::size_t p = 0;; ++p) {
+                std::string caja, puerta, campo;
+                bool otraPuerta = false;
+                for (const char* texto : {"abc", ""}) {
+                    EjemploPreciso ejemplo;
+                    const std::string antes = ejemplo.escrito();
+                    std::string alAbrir, despues;
+                    bool abierto = true;
+                    dialogo.abrir(ejemplo, [&](QWidget& d) {
+                        const auto cajas = cajasDe(d, dialogo.pestanas);
+                        ASSERT_LT(i, cajas.size());
+                        // Only this box is wrong: another that opens empty gets a number.
+                        for (std::size_t k = 0; k < cajas.size(); ++k)
+                            if (k != i && numeros[k] && cajas[k]->text().trimmed().isEmpty())
+                                teclear(cajas[k], QStringLiteral("1"));
+                        alAbrir = ejemplo.escrito();
+                        caja = cajas[i]->objectName().isEmpty() ? "#" + std::to_string(i)
+                                                                : cajas[i]->objectName().toStdString();
+                        const auto puertas = puertasDe(d, *cajas[i], dialogo);
+                        puerta = puertas.at(p);
+                        otraPuerta = p + 1 < puertas.size();
+                        const bool abiertaVacia = cajas[i]->text().isEmpty();
+                        teclear(cajas[i], QString::fromLatin1(texto));
+                        pulsar(d, puerta.c_str());
+                        abierto = d.isVisible();
+                        despues = ejemplo.escrito();
+                        // The first number box, and one that opens empty (a pair's other side),
+                        // refused: as the user sees them.
+                        const bool primera = std::find(numeros.begin(), numeros.end(), true) - numeros.begin() ==
+                                             static_cast<std::ptrdiff_t>(i);
+                        if (!*texto && (abiertaVacia || primera))
+                            d.grab().save(QString(ZENDA_TEST_TMP) + "/vacia_" + aUnicode(dialogo.nombre) + "_" +
+                                          QString::number(i) + ".png");
+                    });
+                    const bool vacia = *texto == '\0';
+                    if (vacia && std::find(dialogo.vaciables.begin(), dialogo.vaciables.end(), caja) !=
+                                     dialogo.vaciables.end())
+                        break;
+                    SCOPED_TRACE(dialogo.nombre + ", " + caja + " = \"" + texto + "\", " + puerta);
+                    ++probadas;
+                    std::smatch m;
+                    const std::string mensaje = mensajes(ejemplo.guion);
+                    EXPECT_TRUE(std::regex_match(mensaje, m, noNumero)) << mensaje;
+                    if (!m.empty()) {
+                        EXPECT_EQ(m[2].str(), texto);
+                        if (vacia) {
+                            EXPECT_EQ(m[1].str(), campo);
+                        } else {
+                            campo = m[1];
+                        }
+                    }
+                    EXPECT_TRUE(abierto);
+                    EXPECT_EQ(diferencia(alAbrir, despues), "");
+                    EXPECT_EQ(diferencia(antes, ejemplo.escrito()), "");
+                }
+                if (!otraPuerta) break;
+            }
+        }
+    }
+    RecordProperty("cajas_y_textos_probados", probadas);
+    EXPECT_GE(probadas, 80);
+}
+
+// (e) An opening of the wall's grid changed twice in a row ("Cambiar", another box typed,
+// "Cambiar"), then "Aceptar": each box typed stores what was typed, every other keeps the
+// opening's value to the last digit; the row shows the values rounded.
+TEST(DialogosSinCambios, DosCambiosSeguidosGuardanLoNoTecleado) {
+    asegurarAplicacionVTK();
+    const char* const cajas[] = {"edX", "edY", "edAlto", "edAncho", "edRetran"};
+    const char* const propiedades[] = {"X", "Y", "Altura", "Anchura", "Retranqueo"};
+    const float guardados[] = {1.505f, 0.9f, 1.2f, 2.405f, 0.1f};
+    const char* const tecleados[] = {"1.40", "0.80", "1.10", "2.30", "0.05"};
+    const std::regex redondeado("-?[0-9]+\\.[0-9]{2}");
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 5; ++j) {
+            if (i == j) continue;
+            SCOPED_TRACE(std::string(cajas[i]) + ", then " + cajas[j]);
+            EjemploPreciso ejemplo;
+            Ventana* ventana = ejemplo.buscar<Ventana>("P01_E01_PE001_V");
+            ASSERT_NE(ventana, nullptr);
+            for (int k = 0; k < 5; ++k) {
+                float v = 0;
+                ventana->dameReal(propiedades[k], v);
+                ASSERT_FLOAT_EQ(v, guardados[k]) << propiedades[k];
+            }
+            elemento("P01_E01_PE001").abrir(ejemplo, [&](QWidget& d) {
+                auto* rejilla = d.findChild<QTableWidget*>("sgHuecos");
+                ASSERT_NE(rejilla, nullptr);
+                rejilla->setCurrentCell(0, 2);
+                for (int k : {i, j}) {
+                    teclear(d.findChild<QLineEdit*>(cajas[k]), QString::fromLatin1(tecleados[k]));
+                    pulsar(d, "btnCambiar");
+                }
+                for (int c = 2; c < 7; ++c) {
+                    const std::string celda = rejilla->item(0, c) ? rejilla->item(0, c)->text().toStdString() : "";
+                    EXPECT_TRUE(std::regex_match(celda, redondeado)) << c << ": " << celda;
+                }
+                if (i == 1 && j == 3) d.grab().save(QString(ZENDA_TEST_TMP) + "/hueco_dos_cambios.png");
+                pulsar(d, "btnAceptar");
+            });
+            EXPECT_EQ(mensajes(ejemplo.guion), "");
+            for (int k = 0; k < 5; ++k) {
+                float v = 0;
+                ventana->dameReal(propiedades[k], v);
+                EXPECT_FLOAT_EQ(v, k == i || k == j ? std::stof(tecleados[k]) : guardados[k]) << propiedades[k];
+            }
+        }
+}
+
+// (f) An opening added through the grid of a wall (or a roof, where it has one) starts of
+// the window type the options hold, as one drawn in the editors does.
+TEST(DialogosSinCambios, HuecoNuevoDelTipoDeLasOpciones) {
+    asegurarAplicacionVTK();
+    int rejillas = 0;
+    for (const char* nombre : {"P01_E01_PE001", "P01_E01_PE003", "P01_E02_PE002", "P01_E01_Techo"}) {
+        SCOPED_TRACE(nombre);
+        EjemploPreciso ejemplo;
+        ListaTextos tipos;
+        ASSERT_NE(dameBdHuecos(3), nullptr);
+        dameBdHuecos(3)->crearHijo("Ventana de las opciones", Hueco::codigo, 0);
+        dameBdHuecos(3)->listarNombres(tipos);
+        ASSERT_GE(tipos.size(), 2u);
+        ASSERT_EQ(tipos.back(), "Ventana de las opciones");
+        struct Restaurar {
+            std::string tipo = Defectos::dameInstancia()->VTipo;
+            ~Restaurar() { Defectos::dameInstancia()->VTipo = tipo; }
+        } restaurar;
+        Defectos::dameInstancia()->VTipo = tipos.back();
+        Muro* muro = ejemplo.buscar<Muro>(nombre);
+        ASSERT_NE(muro, nullptr);
+        const int antes = muro->dameNumeroHijos();
+        bool conRejilla = false;
+        elemento(nombre).abrir(ejemplo, [&](QWidget& d) {
+            auto* lista = d.findChild<QComboBox*>("cbHuecos");
+            if (!lista || !lista->isVisible()) return;
+            conRejilla = true;
+            EXPECT_EQ(desdeUnicode(lista->currentText()), tipos.back());
+            if (std::string(nombre) == "P01_E01_PE001") {
+                for (const auto& [caja, texto] : {std::pair{"edX", "0.20"}, {"edY", "0.90"}, {"edAlto", "1.00"},
+                                                  {"edAncho", "0.50"}, {"edRetran", "0.00"}})
+                    teclear(d.findChild<QLineEdit*>(caja), QString::fromLatin1(texto));
+                pulsar(d, "btnAnadir");
+                d.grab().save(QString(ZENDA_TEST_TMP) + "/hueco_nuevo_tipo_opciones.png");
+                pulsar(d, "btnAceptar");
+            }
+        });
+        if (!conRejilla) continue;
+        ++rejillas;
+        if (std::string(nombre) != "P01_E01_PE001") continue;
+        EXPECT_EQ(mensajes(ejemplo.guion), "");
+        ASSERT_EQ(muro->dameNumeroHijos(), antes + 1);
+        std::string tipo;
+        muro->dameHijo(antes)->dameTexto("Hueco", tipo);
+        EXPECT_EQ(tipo, tipos.back());
+    }
+    EXPECT_GE(rejillas, 3);
 }
