@@ -134,6 +134,11 @@ public:
     void generarMuros();
     void generarMurosYParticiones(bool particiones);
     void emparejarParticionesVerticales(const ListaTextos& vecinos);
+    // Before this space leaves its floor: each other space of the floor closes the edges it
+    // shared with it with an outside wall (as "Crear Muros" leaves an edge with nothing
+    // behind it), on the partitions that named it and on the edges whose partition this
+    // space held.
+    void soltarVecinos();
     void eliminarVertice(float x, float y, float tolerancia);
     void renumerarMuros(int vertice);
     // The new space, or null when the line was refused (the user was told).
@@ -173,6 +178,9 @@ private:
     // vertices or from the edge it stands on.
     void espejarPorVertices(Muro& particion, Espacio& vecino, ParedInterior& espejo, bool invertir);
     bool espejarPorArista(Muro& particion, Espacio& vecino, ParedInterior& espejo);
+
+    // Step of soltarVecinos, on each neighbour of the space leaving.
+    void cerrarLadosCon(Espacio& quitado);
 
     // Joining (EspacioUnion.cpp).
     int unirContornos(Espacio& otro, const MarcoEspacio& marco, Poligono& poligono, int eA, int fA, int sB, int lB);

@@ -166,6 +166,55 @@ void Espacio::emparejarParticionesVerticales(const ListaTextos& vecinos) {
     }
 }
 
+void Espacio::soltarVecinos() {
+    Planta* planta = U::plantaDe(*this);
+    if (!planta) return;
+    for (int i = 0; i < planta->dameNumeroHijos(); ++i) {
+        auto* vecino = dynamic_cast<Espacio*>(planta->dameHijo(i));
+        if (vecino && vecino != this && U::entero(vecino, "Multiplicado") == 0) vecino->cerrarLadosCon(*this);
+    }
+}
+
+void Espacio::cerrarLadosCon(Espacio& quitado) {
+    if (contorno_.dameNumeroPuntos() < 3) return;
+    const auto contorno = poligonoAbsoluto(contorno_);
+    // The edge of this space under the first edge of a vertical surface, -1 when none.
+    const auto ladoBajo = [&](ObjetoBase* s) {
+        Muro* w = U::comoMuro(s);
+        if (!w || w->dameNumeroVertices() < 2) return -1;
+        float x0, y0, z0, x1, y1, z1;
+        w->dameVertice(0, x0, y0, z0);
+        w->dameVertice(1, x1, y1, z1);
+        return contorno->buscarLado((x0 + x1) / 2, (y0 + y1) / 2);
+    };
+    const auto particionHacia = [](ObjetoBase* s, const std::string& vecino) {
+        return s->dameTipo() == 5 && U::esVertical(s) && U::texto(s, "Vecino") == vecino;
+    };
+    std::vector<int> lados;
+    for (const std::string& n : U::nombresHijos(this)) {
+        ObjetoBase* w = U::hijoDe(this, n);
+        if (!w || !particionHacia(w, quitado.dameNombre())) continue;
+        int lado = U::numeroLado(U::texto(w, "Origen")) - 1;
+        if (lado < 0) lado = ladoBajo(w);
+        U::quitar(*this, w);
+        if (lado >= 0) lados.push_back(lado);
+    }
+    // Its partitions towards this space stood for both sides: this space has none there.
+    for (int i = 0; i < quitado.dameNumeroHijos(); ++i)
+        if (ObjetoBase* p = quitado.dameHijo(i); particionHacia(p, nombre))
+            if (const int lado = ladoBajo(p); lado >= 0) lados.push_back(lado);
+    const int guardado = ladoActual_;
+    for (const int lado : lados) {
+        bool cerrado = false;
+        for (int i = 0; i < dameNumeroHijos(); ++i)
+            cerrado |= U::esVertical(dameHijo(i)) && U::numeroLado(U::texto(dameHijo(i), "Origen")) == lado + 1;
+        if (cerrado) continue;
+        ladoActual_ = lado;
+        U::calcular(murosDelLado(*this, claseVertical(*this)));
+    }
+    ladoActual_ = guardado;
+}
+
 void Espacio::eliminarVertice(float x, float y, float tolerancia) {
     Poligono* p = dameBdPoligonos()->buscarPoligono(nombrePoligono_);
     if (!p) return;

@@ -361,6 +361,7 @@ bool EditorPlano::eliminarEspacio() {
             "\xBF" "Est\xE1 seguro de que desea eliminar el espacio " + espacioActual + "?", "Confirmaci\xF3n"))
         return false;
     Planta& planta = *damePlanta(plantaActual);
+    espacio->soltarVecinos();
     espacio->eliminarCerramientos();
     espacio->borrarActor3D();
     if (Poligono* p = poligonoDe(*espacio)) dameBdPoligonos()->eliminarHijo(p);

@@ -3,6 +3,7 @@
 #include "common/Cambios.h"
 #include "model/DerivacionForjados.h"
 #include "model/Edificio.h"
+#include "model/Espacio.h"
 #include "model/Planta.h"
 #include "model/Linea.h"
 #include "model/PoliLinea.h"
@@ -57,6 +58,15 @@ void quitarLineasDePlanta(const std::string& planta) {
         if (auto* p = dynamic_cast<PoliLinea*>(o); p && p->plantaPropietaria == planta) quitar(*p);
 }
 
+// The space, its surfaces and their windows out of the model; its neighbours untouched.
+void quitarEspacio(ObjetoBase& espacio) {
+    for (ObjetoBase* muro : hijos(espacio)) {
+        for (ObjetoBase* v : hijos(*muro)) quitar(*v);
+        quitar(*muro);
+    }
+    quitarConPoligono(espacio);
+}
+
 }  // namespace
 
 void eliminarVentana(ObjetoBase& ventana) { quitar(ventana); }
@@ -67,11 +77,8 @@ void eliminarMuro(ObjetoBase& muro) {
 }
 
 void eliminarEspacio(ObjetoBase& espacio) {
-    for (ObjetoBase* muro : hijos(espacio)) {
-        for (ObjetoBase* v : hijos(*muro)) quitar(*v);
-        quitar(*muro);
-    }
-    quitarConPoligono(espacio);
+    if (auto* e = dynamic_cast<Espacio*>(&espacio)) e->soltarVecinos();
+    quitarEspacio(espacio);
 }
 
 bool eliminarPlanta(ObjetoBase& planta) {
@@ -85,7 +92,8 @@ bool eliminarPlanta(ObjetoBase& planta) {
                                    "Error", PuertoUI::Icono::error);
             return false;
         }
-    for (ObjetoBase* espacio : hijos(planta)) eliminarEspacio(*espacio);
+    // The whole floor goes: no neighbour is left to close its edges.
+    for (ObjetoBase* espacio : hijos(planta)) quitarEspacio(*espacio);
     quitarConPoligono(planta);
     quitarLineasDePlanta(nombre);
     return true;

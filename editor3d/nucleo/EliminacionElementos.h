@@ -13,6 +13,7 @@ bool eliminarElemento(int tipo, ObjetoBase& elemento);
 // The steps, each removing the scene nodes of what it frees.
 void eliminarVentana(ObjetoBase& ventana);
 void eliminarMuro(ObjetoBase& muro);
+// The other spaces of its floor close the edges they shared with it (Espacio::soltarVecinos).
 void eliminarEspacio(ObjetoBase& espacio);
 // Refused, with its message, while another floor names it as the floor below.
 bool eliminarPlanta(ObjetoBase& planta);

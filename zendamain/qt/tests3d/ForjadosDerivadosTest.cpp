@@ -24,6 +24,7 @@
 #include "model/Espacio.h"
 #include "model/Muro.h"
 #include "model/Planta.h"
+#include "model/UtilSuperficies.h"
 #include "model/tests/AreaEnPlanta.h"
 #include "platform/qt/TextoQt.h"
 #include "tools/tests/EjecucionPrueba.h"
@@ -378,6 +379,56 @@ TEST_F(ForjadosDerivados, MultiplicadorIdaYVueltaConservaElTipo) {
     EXPECT_EQ(textoDe(buscar<ObjetoBase>(suelo2), "TipoParamento"), "MEDIANERA");
     const auto sinCodigo = [](std::string t) { return t.substr(0, t.rfind("$CODE")); };
     EXPECT_EQ(sinCodigo(leer(guardarComo("TiposDespues.CTE"))), sinCodigo(antes));
+}
+
+// A room of the example deleted from the building tree or with the plan editor's "Eliminar
+// Espacio": the other room of the floor closes the edge they shared with an outside wall,
+// whichever of the two held the partition between them (P01_E01 holds it, naming P01_E02),
+// nothing names the room gone, and the building calculates.
+TEST_F(ForjadosDerivados, EspacioBorradoCierraElLadoDeSuVecino) {
+    struct Caso {
+        const char* nombre;
+        const char* borrado;
+        const char* queda;
+        bool plano;
+    };
+    const Caso casos[] = {
+        {"arbol, el vecino nombrado", "P01_E02", "P01_E01", false},
+        {"arbol, el que tenia la particion", "P01_E01", "P01_E02", false},
+        {"plano, el vecino nombrado", "P01_E02", "P01_E01", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        reabrir();
+        if (c.plano) {
+            TforVentanaPoligono* plano = abrirPlano();
+            ASSERT_NE(plano, nullptr);
+            EditorPlano& e = plano->dameEditor();
+            e.cambiarPlanta("P01");
+            e.cambiarEspacio(c.borrado);
+            ASSERT_NE(e.dameEspacioActual(), nullptr);
+            guion.encolarRespuesta(true);
+            plano->accion("btnEliminarEspacio2")->trigger();
+        } else {
+            eliminarDesdeElArbol(c.borrado);
+        }
+        ASSERT_EQ(espacio(c.borrado), nullptr) << textosMensajes();
+        Espacio* queda = espacio(c.queda);
+        ASSERT_NE(queda, nullptr);
+        double perimetro = 0, muros = 0;
+        const Coordenadas& contorno = queda->dameContorno();
+        for (int i = 0, n = contorno.dameNumeroPuntos(); i < n; ++i)
+            perimetro += std::hypot(contorno.dameX((i + 1) % n) - contorno.dameX(i),
+                                    contorno.dameY((i + 1) % n) - contorno.dameY(i));
+        for (int i = 0; i < queda->dameNumeroHijos(); ++i) {
+            ObjetoBase* s = queda->dameHijo(i);
+            EXPECT_NE(textoDe(s, "Vecino"), c.borrado) << s->dameNombre();
+            if (UtilSuperficies::esVertical(s)) muros += UtilSuperficies::longitudPlanta(s);
+        }
+        EXPECT_NEAR(muros, perimetro, 1e-2);
+        const Calculo calculo = calcular(std::string("Sin_") + c.borrado + (c.plano ? "_plano" : "") + ".CTE");
+        EXPECT_TRUE(calculo.calculado()) << calculo.salida;
+    }
 }
 
 // The plan editor's "Muros" on a floor laid over a room whose ceiling is an interior slab
