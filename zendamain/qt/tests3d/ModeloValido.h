@@ -21,6 +21,7 @@
 #include "model/Muro.h"
 #include "model/Planta.h"
 #include "model/Poligono.h"
+#include "model/UtilSuperficies.h"
 #include "model/Ventana.h"
 #include "model/bdBuildingShades.h"
 #include "model/bdPoligonos.h"
@@ -240,6 +241,26 @@ inline bool espaciosSeSolapan(Espacio& a, Espacio& b) {
     if (!pa || !pb) return false;
     const auto comun = AreaBooleana::operar(*pa, *pb, AreaBooleana::Operacion::intersectar);
     return comun && comun->dameArea() > 1e-3;
+}
+
+// Every partition that names a space the building does not hold ("Calcular" stops on it).
+inline std::vector<std::string> faltasDeVecinos() {
+    std::vector<std::string> faltas;
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    for (int i = 0; edificio && i < edificio->dameNumeroHijos(); ++i) {
+        ObjetoBase* planta = edificio->dameHijo(i);
+        for (int j = 0; j < planta->dameNumeroHijos(); ++j) {
+            auto* espacio = dynamic_cast<Espacio*>(planta->dameHijo(j));
+            for (int k = 0; espacio && k < espacio->dameNumeroHijos(); ++k) {
+                ObjetoBase* s = espacio->dameHijo(k);
+                const std::string vecino = textoDe(s, "Vecino");
+                if (s->dameTipo() == 5 && !vecino.empty() && vecino != "Ninguno" &&
+                    !UtilSuperficies::buscarEspacio(edificio, vecino))
+                    faltas.push_back(s->dameNombre() + ": nombra el espacio " + vecino + ", que no existe");
+            }
+        }
+    }
+    return faltas;
 }
 
 // Every side of a space not held exactly once (faltasForjados), but what the editors let

@@ -4,10 +4,10 @@
 // (whose "Editar" is cancelled), "Fin", "Nuevo Elemento", the floor list, saving and
 // reopening, from the example with a floor over it, the house in Burgos, a podium with two
 // towers and a shop under a smaller flat. After every step the model is checked
-// (ModeloValido.h: every side of every space that holds a surface held once among it), the
-// tree's nodes must find live elements, the project saved, read back and saved again keeps
-// its records, and its slabs are those the derivation makes afresh from the geometry read
-// back. Deleting a floor or a ceiling by hand is left out: the hole it opens is the user's.
+// (ModeloValido.h: every side of every space that holds a surface held once among it, no
+// partition naming a space that is gone), the tree's nodes must find live elements, the
+// project saved, read back and saved again keeps its records, and its slabs are those the
+// derivation makes afresh from the geometry read back. Deleting a floor or a ceiling by hand is left out: the hole it opens is the user's.
 //
 // ZENDA_SECUENCIA_SEMILLAS ("7" or "1-10") and ZENDA_SECUENCIA_PASOS choose the run; a
 // failure names its seed and step, and the run of that seed alone repeats it.
@@ -430,6 +430,7 @@ protected:
         std::string faltas;
         for (const std::string& f : faltasDelModelo(*editor)) faltas += f + "\n";
         for (const std::string& f : faltasDeForjados()) faltas += f + "\n";
+        for (const std::string& f : faltasDeVecinos()) faltas += f + "\n";
         if (arbol().isVisible())
             for (const std::string& f : faltasDelArbol(arbol())) faltas += f + "\n";
         for (const auto& m : guion.dameMensajes())

@@ -9,7 +9,7 @@
 // tool is drawing with fewer than three vertices; the file read back and written again
 // keeps its floor, space and polygon records; every side of every space that holds a
 // surface is held once; and the slabs are those the derivation makes afresh from the
-// geometry read back.
+// geometry read back; no partition names a space that is gone.
 //
 // ZENDA_SECUENCIA_SEMILLAS ("7" or "1-10") and ZENDA_SECUENCIA_PASOS choose the run; a
 // failure names its seed and step, and the run of that seed alone repeats it.
@@ -377,6 +377,7 @@ protected:
             for (const char* mal : {"corrupto", "No se encuentra el poligono"})
                 if (m.texto.find(mal) != std::string::npos) faltas += "mensaje: " + m.texto + "\n";
         for (const std::string& f : faltasDeForjados()) faltas += f + "\n";
+        for (const std::string& f : faltasDeVecinos()) faltas += f + "\n";
         const std::map<std::string, Elemento> antes = elementosDelModelo();
         const std::string primero = base + "/Temporal/ida.CTE", segundo = base + "/Temporal/vuelta.CTE";
         marcarComprobacionRequisitos(Edificio::dameInstanciaExistente());
