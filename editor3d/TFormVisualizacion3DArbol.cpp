@@ -136,10 +136,7 @@ bool TFormVisualizacion3D::ejecutarComandoArbol(arbol::Comando comando, poligono
 bool TFormVisualizacion3D::EliminarMuros(poligono& elemento) {
     auto* planta = dynamic_cast<Planta*>(elemento.propietario);
     if (!planta) return false;
-    for (int e = 0; e < planta->dameNumeroHijos(); ++e) {
-        ObjetoBase* espacio = planta->dameHijo(e);
-        while (espacio->dameNumeroHijos() > 0) eliminarMuro(*espacio->dameHijo(espacio->dameNumeroHijos() - 1));
-    }
+    eliminarCerramientosDePlanta(*planta);
     dameCambios().ponBooleano("Cambios", 1);
     dameEscena().render();
     return true;

@@ -331,6 +331,22 @@ void Derivacion::deseadas(std::vector<Cara>& caras, std::vector<std::unique_ptr<
             if (c.espacio == e && c.techo == techo) return &c;
         return nullptr;
     };
+    // The slab pieces of side `c` over `region`, each taking the construction of the old
+    // piece it stands for, and its kind and neighbour from `clase`.
+    const auto losas = [&](const Cara& c, const Area& region, Papel papel, bool cruzar, const auto& clase) {
+        Deseada p;
+        p.papel = papel;
+        p.tipo = 5;
+        p.sufijo = "_FI";
+        std::vector<Deseada> trozos;
+        trocear(c, region, p, trozos);
+        for (Deseada& t : trozos) {
+            Vieja* v = mejor(viejas, *c.espacio, c.techo, 5, *t.planta, cruzar);
+            tomar(t, v, papel);
+            clase(t, v);
+            d.push_back(std::move(t));
+        }
+    };
     // A floor with none below lies on the ground by its level when its space is being built;
     // otherwise as the piece it stands for did, and by its level when there was none.
     const auto suelo = [this](Vieja* tierra, Vieja* aire, Espacio& e) {
@@ -385,21 +401,12 @@ void Derivacion::deseadas(std::vector<Cara>& caras, std::vector<std::unique_ptr<
                 continue;
             }
             if (z.papel == Papel::sustituto) {
-                Deseada p;
-                p.papel = Papel::sustituto;
-                p.tipo = 5;
-                p.sufijo = "_FI";
-                std::vector<Deseada> trozos;
-                trocear(c, *z.region, p, trozos);
-                for (Deseada& t : trozos) {
-                    Vieja* v = mejor(viejas, *c.espacio, c.techo, 5, *t.planta, true);
-                    tomar(t, v, Papel::sustituto);
+                losas(c, *z.region, Papel::sustituto, true, [&](Deseada& t, Vieja* v) {
                     const Clase heredada = claseHeredada(v);
                     // A kind the user chose stays; otherwise the piece names its own space.
                     t.clase = heredada == Clase::estandar ? Clase::forzado : heredada;
                     t.vecino = t.clase == Clase::forzado ? c.espacio->dameNombre() : "";
-                    d.push_back(std::move(t));
-                }
+                });
                 continue;
             }
             // A slab between two spaces: one piece over the part both sides leave free,
@@ -420,35 +427,14 @@ void Derivacion::deseadas(std::vector<Cara>& caras, std::vector<std::unique_ptr<
             if (!compartida) continue;
             Vieja* v = mejor(viejas, *duenno, techoDuenno, 5, *compartida, true);
             const bool pareja = claseHeredada(v) == Clase::medianera;
-            if (c.espacio == duenno && !pareja && apreciable(compartida.get()) > kAreaTolerada) {
-                Deseada p;
-                p.papel = Papel::interior;
-                p.tipo = 5;
-                p.sufijo = "_FI";
-                std::vector<Deseada> trozos;
-                trocear(c, *compartida, p, trozos);
-                for (Deseada& t : trozos) {
-                    Vieja* w = mejor(viejas, *c.espacio, c.techo, 5, *t.planta, true);
-                    tomar(t, w, Papel::interior);
+            if (c.espacio == duenno && !pareja && apreciable(compartida.get()) > kAreaTolerada)
+                losas(c, *compartida, Papel::interior, true, [&](Deseada& t, Vieja* w) {
                     t.clase = claseHeredada(w) == Clase::adiabatico ? Clase::adiabatico : Clase::estandar;
                     t.vecino = z.otro->dameNombre();
-                    d.push_back(std::move(t));
-                }
-            }
+                });
             std::unique_ptr<Area> sola = pareja ? copia(*z.region) : Area::operar(*z.region, *compartida, Op::restar);
             if (!sola || apreciable(sola.get()) <= kAreaTolerada) continue;
-            Deseada p;
-            p.papel = Papel::interior;
-            p.tipo = 5;
-            p.sufijo = "_FI";
-            std::vector<Deseada> trozos;
-            trocear(c, *sola, p, trozos);
-            for (Deseada& t : trozos) {
-                Vieja* w = mejor(viejas, *c.espacio, c.techo, 5, *t.planta, false);
-                tomar(t, w, Papel::interior);
-                t.clase = claseHeredada(w);
-                d.push_back(std::move(t));
-            }
+            losas(c, *sola, Papel::interior, false, [&](Deseada& t, Vieja* w) { t.clase = claseHeredada(w); });
         }
     }
 }
@@ -536,22 +522,25 @@ void Derivacion::aplicar(std::vector<std::unique_ptr<Vieja>>& viejas, std::vecto
                 p.hacer = Hacer::nada;
                 break;
             }
+    // The old piece of the new one's space and side, of a kind `admitida` lets, it overlaps
+    // most (more than `minimo`); null when none.
+    const auto masSolapada = [&](const Deseada& p, double minimo, const auto& admitida) {
+        Vieja* elegida = nullptr;
+        for (auto& v : viejas) {
+            if (v->reclamada || v->duenno != p.duenno || v->techo != p.techo || !v->planta || !admitida(*v)) continue;
+            const double a = apreciable(Area::operar(*v->planta, *p.planta, Op::intersectar).get());
+            if (a > minimo) {
+                minimo = a;
+                elegida = v.get();
+            }
+        }
+        return elegida;
+    };
     // The others are made over the old piece of their space and side they overlap most,
     // which keeps its name and its place among the space's surfaces.
     for (Deseada& p : d) {
         if (p.hacer == Hacer::nada) continue;
-        Vieja* elegida = nullptr;
-        double comun = -1;
-        for (auto& v : viejas) {
-            if (v->reclamada || v->duenno != p.duenno || v->techo != p.techo || !mismaClase(v->tipo, p.tipo, p.entera) ||
-                !v->planta)
-                continue;
-            const double a = apreciable(Area::operar(*v->planta, *p.planta, Op::intersectar).get());
-            if (a > comun) {
-                comun = a;
-                elegida = v.get();
-            }
-        }
+        Vieja* elegida = masSolapada(p, -1, [&](const Vieja& v) { return mismaClase(v.tipo, p.tipo, p.entera); });
         if (!elegida) continue;
         elegida->reclamada = true;
         p.hacer = Hacer::encima;
@@ -563,18 +552,9 @@ void Derivacion::aplicar(std::vector<std::unique_ptr<Vieja>>& viejas, std::vecto
     std::set<const Vieja*> nombresTomados;
     for (Deseada& p : d) {
         if (p.hacer != Hacer::nueva || !p.planta) continue;
-        Vieja* elegida = nullptr;
-        double comun = kAreaTolerada;
-        for (auto& v : viejas) {
-            if (v->reclamada || nombresTomados.count(v.get()) || v->duenno != p.duenno || v->techo != p.techo ||
-                familia(v->tipo) != familia(p.tipo) || !v->planta)
-                continue;
-            const double a = apreciable(Area::operar(*v->planta, *p.planta, Op::intersectar).get());
-            if (a > comun) {
-                comun = a;
-                elegida = v.get();
-            }
-        }
+        Vieja* elegida = masSolapada(p, kAreaTolerada, [&](const Vieja& v) {
+            return !nombresTomados.count(&v) && familia(v.tipo) == familia(p.tipo);
+        });
         if (!elegida) continue;
         nombresTomados.insert(elegida);
         p.nombre = elegida->nombre;

@@ -48,6 +48,15 @@ std::string proyectoConForjados(int espacios) {
     return hechos[espacios] = fichero;
 }
 
+// A new model with the project `fichero` read into it; the run is marked failed when it
+// cannot be read.
+std::unique_ptr<bench::Iteracion> abierto(const std::string& fichero, benchmark::State& estado) {
+    auto iteracion = std::make_unique<bench::Iteracion>();
+    LectorProyecto lector(*iteracion->proyecto, *dameDirectorios());
+    if (fichero.empty() || !lector.leerProyecto(fichero)) estado.SkipWithError("el proyecto no se ha le\xED" "do");
+    return iteracion;
+}
+
 // Writing the project opened beforehand, as every save does; the ill-defined elements found
 // are counted (none in a project whose slabs were laid).
 void BM_EscribirProyectoConForjados(benchmark::State& estado) {
@@ -55,9 +64,7 @@ void BM_EscribirProyectoConForjados(benchmark::State& estado) {
     const std::string salida = (bench::carpetaBench() / "Datos" / "Escrito.CTE").string();
     for (auto _ : estado) {
         estado.PauseTiming();
-        auto iteracion = std::make_unique<bench::Iteracion>();
-        LectorProyecto lector(*iteracion->proyecto, *dameDirectorios());
-        if (fichero.empty() || !lector.leerProyecto(fichero)) estado.SkipWithError("el proyecto no se ha le\xED" "do");
+        auto iteracion = abierto(fichero, estado);
         estado.ResumeTiming();
         EscritorProyecto escritor(*iteracion->proyecto, *dameDirectorios());
         benchmark::DoNotOptimize(escritor.escribirProyecto(salida, 0));
@@ -72,9 +79,7 @@ void BM_EscribirProyectoConForjados(benchmark::State& estado) {
 // The check alone over the whole building.
 void BM_ComprobarForjados(benchmark::State& estado) {
     const std::string fichero = proyectoConForjados(static_cast<int>(estado.range(0)));
-    auto iteracion = std::make_unique<bench::Iteracion>();
-    LectorProyecto lector(*iteracion->proyecto, *dameDirectorios());
-    if (fichero.empty() || !lector.leerProyecto(fichero)) estado.SkipWithError("el proyecto no se ha le\xED" "do");
+    auto iteracion = abierto(fichero, estado);
     for (auto _ : estado) benchmark::DoNotOptimize(faltasForjados(*Edificio::dameInstancia("Edificio")));
 }
 
@@ -83,9 +88,7 @@ void BM_DerivarForjados(benchmark::State& estado) {
     const std::string fichero = bench::escribirProyectoGenerado(static_cast<int>(estado.range(0)));
     for (auto _ : estado) {
         estado.PauseTiming();
-        auto iteracion = std::make_unique<bench::Iteracion>();
-        LectorProyecto lector(*iteracion->proyecto, *dameDirectorios());
-        if (!lector.leerProyecto(fichero)) estado.SkipWithError("el proyecto no se ha le\xED" "do");
+        auto iteracion = abierto(fichero, estado);
         const std::vector<Planta*> todas = plantas();
         estado.ResumeTiming();
         benchmark::DoNotOptimize(derivarForjados(*Edificio::dameInstancia("Edificio"), todas));

@@ -99,6 +99,12 @@ bool eliminarPlanta(ObjetoBase& planta) {
     return true;
 }
 
+void eliminarCerramientosDePlanta(Planta& planta) {
+    for (ObjetoBase* espacio : hijos(planta))
+        for (ObjetoBase* muro : hijos(*espacio)) eliminarMuro(*muro);
+    if (Edificio* edificio = Edificio::dameInstanciaExistente()) derivarForjados(*edificio, {&planta});
+}
+
 // Every deletion marks the project changed (the model is no longer what was saved). A floor
 // or a space gone, the slabs of the floor it stood on (or of its own floor) are made again:
 // the roofs it covered come back.

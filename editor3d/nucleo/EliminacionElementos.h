@@ -1,6 +1,7 @@
 #pragma once
 
 class ObjetoBase;
+class Planta;
 
 // Deleting an element picked in the 3D view, after the user confirmed it: the element and
 // everything that belongs to it leave the model and the scene together. `tipo` is the
@@ -17,3 +18,8 @@ void eliminarMuro(ObjetoBase& muro);
 void eliminarEspacio(ObjetoBase& espacio);
 // Refused, with its message, while another floor names it as the floor below.
 bool eliminarPlanta(ObjetoBase& planta);
+
+// "Eliminar Cerramientos" of a floor: every surface of its spaces goes, windows with them.
+// Its spaces then hold nothing and take no part in the slabs, which are made again around
+// them (derivarForjados): the floor above them stands over nothing.
+void eliminarCerramientosDePlanta(Planta& planta);

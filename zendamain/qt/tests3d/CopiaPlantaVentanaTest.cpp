@@ -68,25 +68,11 @@ protected:
 
     // "Crear Planta" through the real floor dialog: over P01, equal to P01, with its spaces.
     Planta* plantaIgualAP01() {
-        bool dialogoVisto = false;
-        QTimer::singleShot(200, [&] {
-            auto* d = qobject_cast<TforVentanaPlanta*>(QApplication::activeModalWidget());
-            if (!d) return;
-            dialogoVisto = true;
-            for (const char* lista : {"cbPlantaAnterior", "cbPlanta"}) {
-                auto* c = d->findChild<QComboBox*>(lista);
-                c->setCurrentIndex(c->findText("P01"));
-            }
-            EXPECT_EQ(d->findChild<QLineEdit*>("edtCota")->text(), "2.70");
-            QTest::mouseClick(d->findChild<QCheckBox*>("cbEspacio"), Qt::LeftButton);
-            EXPECT_FALSE(d->findChild<QCheckBox*>("cbEspIgualPlanta")->isChecked());
-            d->grab().save(QString(ZENDA_TEST_TMP) + "/dialogo_planta.png");
-            QTest::mouseClick(d->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+        return plantaIgualA("P01", "P02", [](TforVentanaPlanta& d) {
+            EXPECT_EQ(d.findChild<QLineEdit*>("edtCota")->text(), "2.70");
+            EXPECT_FALSE(d.findChild<QCheckBox*>("cbEspIgualPlanta")->isChecked());
+            d.grab().save(QString(ZENDA_TEST_TMP) + "/dialogo_planta.png");
         });
-        editor->dameAccion("btnCrearPlanta")->trigger();
-        EXPECT_TRUE(dialogoVisto);
-        Edificio* edificio = Edificio::dameInstanciaExistente();
-        return dynamic_cast<Planta*>(edificio->buscarPorNombre("P02"));
     }
     // The project saved under `nombre` and calculated by `calcular`: its output.
     std::string calcularComo(const std::string& nombre) {

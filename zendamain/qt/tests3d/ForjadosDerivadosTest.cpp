@@ -135,25 +135,6 @@ protected:
         return c;
     }
 
-    // "Crear Planta" through the real floor dialog: over `anterior`, equal to it, with its
-    // spaces ("Aceptar Espacios Anteriores").
-    Planta* plantaIgualA(const std::string& anterior, const std::string& nueva) {
-        bool dialogoVisto = false;
-        QTimer::singleShot(200, [&] {
-            auto* d = qobject_cast<TforVentanaPlanta*>(QApplication::activeModalWidget());
-            if (!d) return;
-            dialogoVisto = true;
-            for (const char* lista : {"cbPlantaAnterior", "cbPlanta"}) {
-                auto* c = d->findChild<QComboBox*>(lista);
-                c->setCurrentIndex(c->findText(aUnicode(anterior)));
-            }
-            QTest::mouseClick(d->findChild<QCheckBox*>("cbEspacio"), Qt::LeftButton);
-            QTest::mouseClick(d->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
-        });
-        editor->dameAccion("btnCrearPlanta")->trigger();
-        EXPECT_TRUE(dialogoVisto);
-        return buscar<Planta>(nueva);
-    }
     // An element of the building deleted with "Eliminar" of its node's menu in the building
     // tree, confirmed.
     void eliminarDesdeElArbol(const std::string& nombre) {
@@ -233,7 +214,7 @@ TEST_F(ForjadosDerivados, PlantaCopiadaYBorradaDevuelveLasCubiertas) {
 // A multiplier set in the floor's dialog after the slabs were laid, on the example with P02
 // copied over P01, the house in Burgos and the block in Valencia (2 -> 1 -> 2): each
 // multiplied state calculates, with the figures of the same building laid at that
-// multiplier from the start ("Crear Forjados AutomÃ¡ticos" on a floor that stood for as
+// multiplier from the start ("Crear Forjados Automáticos" on a floor that stood for as
 // many already).
 TEST_F(ForjadosDerivados, MultiplicadorTrasLosForjados) {
     struct Caso {

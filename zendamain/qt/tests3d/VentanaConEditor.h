@@ -7,6 +7,7 @@
 #include "zendamain/qt/TforVentanaPrincipal.h"
 #include "app/tests/EntornoApp.h"
 #include "editor2d/TforVentanaEditarPlanta.h"
+#include "editor2d/TforVentanaPlanta.h"
 #include "editor2d/TforVentanaPoligono.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/nucleo/CreacionElementos.h"
@@ -17,6 +18,7 @@
 #include "platform/qt/TextoQt.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QApplication>
 #include <QLineEdit>
@@ -26,6 +28,7 @@
 #include <QPoint>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <vtkCamera.h>
@@ -35,6 +38,7 @@
 #include <array>
 #include <initializer_list>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -165,6 +169,28 @@ protected:
     }
     // A second floor "P02" over the example at 3 m, 6 x 5 m over P01_E01 shifted 3 m east,
     // one space with its walls.
+    // "Crear Planta" through the real floor dialog: over `anterior`, equal to it, with its
+    // spaces ("Aceptar Espacios Anteriores"); `mirar` sees the dialog before "Aceptar". The
+    // floor `nueva`, null when it was not made.
+    Planta* plantaIgualA(const std::string& anterior, const std::string& nueva,
+                         const std::function<void(TforVentanaPlanta&)>& mirar = {}) {
+        bool dialogoVisto = false;
+        QTimer::singleShot(200, [&] {
+            auto* d = qobject_cast<TforVentanaPlanta*>(QApplication::activeModalWidget());
+            if (!d) return;
+            dialogoVisto = true;
+            for (const char* lista : {"cbPlantaAnterior", "cbPlanta"}) {
+                auto* c = d->findChild<QComboBox*>(lista);
+                c->setCurrentIndex(c->findText(aUnicode(anterior)));
+            }
+            QTest::mouseClick(d->findChild<QCheckBox*>("cbEspacio"), Qt::LeftButton);
+            if (mirar) mirar(*d);
+            QTest::mouseClick(d->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+        });
+        editor->dameAccion("btnCrearPlanta")->trigger();
+        EXPECT_TRUE(dialogoVisto);
+        return dynamic_cast<Planta*>(Edificio::dameInstanciaExistente()->buscarPorNombre(nueva));
+    }
     void plantaEncima() { ASSERT_NE(plantaSobre("P01", 3, 3, 9, "3"), nullptr); }
     // A floor laid on `anterior` at level z, of the rectangle x0..x1, 0..5 m, with one space
     // equal to it and its walls ("Crear Muros"); null when the floor could not be made.
