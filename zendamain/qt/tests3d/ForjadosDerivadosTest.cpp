@@ -407,6 +407,10 @@ TEST_F(ForjadosDerivados, EspacioBorradoCierraElLadoDeSuVecino) {
             if (UtilSuperficies::esVertical(s)) muros += UtilSuperficies::longitudPlanta(s);
         }
         EXPECT_NEAR(muros, perimetro, 1e-2);
+        if (!c.plano) {
+            oblicua();
+            editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/sin_" + c.borrado + ".png");
+        }
         const Calculo calculo = calcular(std::string("Sin_") + c.borrado + (c.plano ? "_plano" : "") + ".CTE");
         EXPECT_TRUE(calculo.calculado()) << calculo.salida;
     }
