@@ -11,10 +11,13 @@
 #include "model/RegistroModelo.h"
 #include "platform/ContextoProceso.h"
 #include "platform/FicheroTexto.h"
+#include "platform/PaginasGrandes.h"
 #include "platform/PuertoUIGuion.h"
 #include "platform/PuertoUIInstalado.h"
 #include "results/Resultados.h"
 #include "usage/RegistroClasesUso.h"
+
+#include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -134,6 +137,17 @@ inline std::string escribirProyectoGenerado(int espacios) {
         (carpetaBench() / "Datos" / ("Bench" + std::to_string(espacios) + ".CTE")).string();
     std::ofstream(fichero, std::ios::binary) << generarProyecto(espacios);
     return fichero;
+}
+
+// The main of a project benchmark: the heap marked for huge pages first, as the programs
+// that open projects do, then the benchmarks the command line chose.
+inline int ejecutar(int argc, char** argv) {
+    reservarMontonConPaginasGrandes(kReservaMontonProyecto);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 }  // namespace bench

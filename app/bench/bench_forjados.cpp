@@ -14,7 +14,6 @@
 #include "model/Edificio.h"
 #include "model/FaltasForjados.h"
 #include "model/Planta.h"
-#include "platform/PaginasGrandes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -104,12 +103,4 @@ BENCHMARK(BM_EscribirProyectoConForjados)->Arg(1'000)->Arg(4'000)->Unit(benchmar
 BENCHMARK(BM_ComprobarForjados)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_DerivarForjados)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The heap marked for huge pages first, as the programs that open projects do.
-int main(int argc, char** argv) {
-    reservarMontonConPaginasGrandes(kReservaMontonProyecto);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::ejecutar(argc, argv); }

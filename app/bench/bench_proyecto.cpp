@@ -11,7 +11,6 @@
 #include "app/EscritorProyecto.h"
 #include "app/LectorProyecto.h"
 #include "model/Edificio.h"
-#include "platform/PaginasGrandes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -91,12 +90,4 @@ BENCHMARK(BM_CerrarProyecto)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMilliseco
 BENCHMARK(BM_AbrirYEscribirProyecto)->Arg(300)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_AbrirProyecto)->Arg(300)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The heap marked for huge pages first, as the programs that open projects do.
-int main(int argc, char** argv) {
-    reservarMontonConPaginasGrandes(kReservaMontonProyecto);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::ejecutar(argc, argv); }
