@@ -55,8 +55,11 @@ bool esMultiplicada(Planta& p) { return U::entero(&p, "Multiplicador", 1) > 1; }
 bool multiplicado(Espacio& e) { return U::entero(&e, "Multiplicado") != 0; }
 bool noHabitable(Espacio& e) { return U::texto(&e, "TipoEspacio") == "No habitable"; }
 
-// A floor or space a file holds: none a tool is drawing.
-bool presente(ObjetoBase& o) { return !enCurso(o) && !sinTerminar(o); }
+// A space a file holds: none a tool is drawing.
+bool presente(Espacio& e) { return !enCurso(e) && !sinTerminar(e); }
+// A floor a file holds: the one a 3D tool is still picking is held (and its spaces get their
+// slabs) once a space is drawn on it.
+bool presente(Planta& p) { return !sinTerminar(p); }
 
 std::vector<Espacio*> espaciosDe(Planta& p) {
     std::vector<Espacio*> v;
