@@ -80,23 +80,62 @@ AreaBooleana::Contorno desdeClipper(const Path& p) {
     return c;
 }
 
+// Whether hole `h` lies in outer contour `e`: its first vertex off e's outline is inside.
+bool dentroDe(const AreaBooleana::Contorno& h, const AreaBooleana::Contorno& e) {
+    const Path camino = aClipper(e);
+    for (const auto& q : h) {
+        const int r = ClipperLib::PointInPolygon(IntPoint(cInt(q.x), cInt(q.y)), camino);
+        if (r != -1) return r == 1;
+    }
+    return true;
+}
+
 // Outer contours of the tree with their holes; islands inside holes are regions of their own.
-void recogerRegiones(const PolyNode& nodo, std::vector<AreaBooleana::Region>& regiones) {
+// A contour the tree gives as an outer one but that turns clockwise is a hole: with strictly
+// simple output the kit can leave a hole that touches its outer contour at a vertex out of
+// the tree (it would count as area); it is put in `sueltos`.
+void recogerRegiones(const PolyNode& nodo, std::vector<AreaBooleana::Region>& regiones,
+                     std::vector<AreaBooleana::Contorno>& sueltos) {
     for (const PolyNode* exterior : nodo.Childs) {
         AreaBooleana::Region r;
         r.exterior = limpiar(desdeClipper(exterior->Contour));
-        if (dobleArea(r.exterior) < 0) std::reverse(r.exterior.begin(), r.exterior.end());
+        if (!r.exterior.empty() && dobleArea(r.exterior) < 0) {
+            sueltos.push_back(std::move(r.exterior));
+            recogerRegiones(*exterior, regiones, sueltos);
+            continue;
+        }
         for (const PolyNode* hueco : exterior->Childs) {
             AreaBooleana::Contorno h = limpiar(desdeClipper(hueco->Contour));
             if (h.empty()) continue;
             if (dobleArea(h) > 0) std::reverse(h.begin(), h.end());
             normalizarInicio(h);
             r.huecos.push_back(std::move(h));
-            recogerRegiones(*hueco, regiones);
+            recogerRegiones(*hueco, regiones, sueltos);
         }
         if (r.exterior.empty()) continue;
         normalizarInicio(r.exterior);
         regiones.push_back(std::move(r));
+    }
+}
+
+void recogerRegiones(const PolyNode& arbol, std::vector<AreaBooleana::Region>& regiones) {
+    std::vector<AreaBooleana::Contorno> sueltos;
+    recogerRegiones(arbol, regiones, sueltos);
+    // Each hole left out goes to the smallest outer contour around it.
+    for (AreaBooleana::Contorno& h : sueltos) {
+        const __int128 area = -dobleArea(h);
+        AreaBooleana::Region* elegida = nullptr;
+        __int128 menor = 0;
+        for (AreaBooleana::Region& r : regiones) {
+            const __int128 a = dobleArea(r.exterior);
+            if (a > area && (!elegida || a < menor) && dentroDe(h, r.exterior)) {
+                elegida = &r;
+                menor = a;
+            }
+        }
+        if (!elegida) continue;
+        normalizarInicio(h);
+        elegida->huecos.push_back(std::move(h));
     }
 }
 

@@ -136,6 +136,35 @@ TEST(AreaBooleana, OperacionesConHuecos) {
     comprobarOperaciones(casos);
 }
 
+// A difference whose hole touches the outer contour at a vertex (a room's ceiling less the
+// slab pieces its neighbours hold): the hole is taken away, not added as a region of its own.
+TEST(AreaBooleana, HuecoQueTocaElContornoEnUnVertice) {
+    auto techo = area({{500, 0}, {6000, 0}, {6000, 35}, {3100, 7200}, {5000, 1500}, {0, 5833}, {0, 100}});
+    auto tomada = area({{500, 0}, {4800, 0}, {4800, 400}, {5852, 400}, {5651, 897}, {5453, 1000}, {5000, 1000},
+                        {5185, 1139}, {3359, 2087}, {2000, 1000}, {3180, 2180}, {2069, 2757}, {900, 2400},
+                        {1584, 3010}, {0, 3832}, {0, 100}});
+    for (const Area::Contorno& c : {Area::Contorno{{5465, 1349}, {5467, 1351}, {5124, 2200}, {4900, 2200}, {4900, 2753},
+                                                   {4727, 3181}, {4500, 3000}, {4700, 2400}, {4903, 1790}},
+                                    Area::Contorno{{4375, 3375}, {4492, 3492}, {4486, 3496}, {4349, 3454}},
+                                    Area::Contorno{{2349, 3797}, {0, 5833}, {0, 5643}},
+                                    Area::Contorno{{3371, 6531}, {3100, 7200}, {3321, 6536}}}) {
+        tomada = Area::operar(*tomada, *area(c), Op::unir);
+        ASSERT_NE(tomada, nullptr);
+    }
+    auto resto = Area::operar(*techo, *tomada, Op::restar);
+    ASSERT_NE(resto, nullptr);
+    // What is left and what was taken add up to the ceiling (but for the rounding of the
+    // crossings to the grid), and share nothing.
+    EXPECT_NEAR(resto->dameArea() + tomada->dameArea(), techo->dameArea(), 1e-3);
+    auto comun = Area::operar(*resto, *tomada, Op::intersectar);
+    ASSERT_NE(comun, nullptr);
+    EXPECT_EQ(comun->dameArea(), 0.0);
+    // The small piece is a hole of the piece around it.
+    EXPECT_EQ(texto(*resto).find("[(4375,3375)"), std::string::npos) << texto(*resto);
+    EXPECT_NE(texto(*resto).find("(4500,3000) (4727,3181) (3371,6531) (3321,6536) (4349,3454)|"), std::string::npos)
+        << texto(*resto);
+}
+
 TEST(AreaBooleana, ContornosDegenerados) {
     const int32_t M = INT32_MAX, m = INT32_MIN;
     struct Caso { const char* nombre; Area::Contorno c; double area; std::string vertices; };
