@@ -4,7 +4,8 @@
 // tree, a multiplier raised after the slabs were laid (and set 2 -> 1 -> 2) in the floor's
 // dialog, a room split under the second of two floors laid on its floor or under a
 // multiplied floor, a slab the user made adiabatic or a party wall through a multiplier set
-// and set back, "Muros" laid over a ceiling that named nobody. Each building is calculated
+// and set back, "Muros" laid over a ceiling that named nobody, "Muros" on a room drawn on a
+// floor the 3D editor is still picking. Each building is calculated
 // by `calcular` as "Calcular" does, and the figures compared with those of the same
 // building laid so from the start; what cannot be calculated is named in the ill-defined
 // list.
@@ -18,10 +19,13 @@
 #include "editor2d/nucleo/EditorPlano.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/TforVentanaArbol.h"
+#include "editor3d/nucleo/EstadoEditor.h"
 #include "editor3d/nucleo/CreacionElementos.h"
 #include "editor3d/nucleo/DivisionEspacios.h"
 #include "model/Edificio.h"
+#include "model/ElementosSinTerminar.h"
 #include "model/Espacio.h"
+#include "model/FaltasForjados.h"
 #include "model/Muro.h"
 #include "model/Planta.h"
 #include "model/UtilSuperficies.h"
@@ -32,6 +36,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -445,6 +450,53 @@ TEST_F(ForjadosDerivados, MurosSobreUnTechoSinVecinoLoDice) {
     EXPECT_TRUE(dicho) << textosMensajes();
     EXPECT_EQ(espacio("P01_E01")->buscarPorNombre("P01_E01_Techo"), nullptr);
     sostenidoUnaVez(*espacio("P01_E01"));
+}
+
+// A floor the 3D editor's "Crear Planta" is still picking (two points so far) on which the plan
+// editor draws a room and makes its walls ("Muros"): the room holds a place in the file from
+// then on, and gets its roof and its floor as any other.
+TEST_F(ForjadosDerivados, MurosEnUnaPlantaQueEl3DSigueDibujando) {
+    // The new floor's dialog is accepted as it comes.
+    QTimer cerrador;
+    cerrador.setInterval(0);
+    QObject::connect(&cerrador, &QTimer::timeout, [] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+            if (b->isVisible() && b->text().remove('&') == "Aceptar") return b->click();
+        d->accept();
+    });
+    cerrador.start();
+    editor->dameAccion("btnCrearPlanta")->trigger();
+    cerrador.stop();
+    const EstadoEditor& estado = editor->dameEstado();
+    ASSERT_TRUE(estado.modoCrearPlanta);
+    const std::string nueva = estado.plantaActual;
+    for (const auto& [x, y] : {std::pair{20000, 0}, std::pair{26000, 0}})
+        editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, x, y, false);
+    Planta* planta = buscar<Planta>(nueva);
+    ASSERT_NE(planta, nullptr);
+    ASSERT_TRUE(enCurso(*planta));
+
+    TforVentanaPoligono* plano = abrirPlano();
+    ASSERT_NE(plano, nullptr);
+    EditorPlano& e = plano->dameEditor();
+    e.cambiarPlanta(nueva);
+    const std::string sala = e.crearEspacio("");
+    ASSERT_FALSE(sala.empty());
+    const PlanoPantalla& pantalla = e.pantalla;
+    e.rectangulo(pantalla.pasarAPantalla("X", 20.0), pantalla.pasarAPantalla("Y", 0.0),
+                 pantalla.pasarAPantalla("X", 24.0), pantalla.pasarAPantalla("Y", 4.0));
+    guion.vaciar();
+    QTest::mouseClick(qobject_cast<QToolButton*>(plano->control("btnCrearMuros")), Qt::LeftButton);
+
+    Espacio* creado = espacio(sala);
+    ASSERT_NE(creado, nullptr);
+    EXPECT_TRUE(enCurso(*planta));
+    EXPECT_FALSE(sinTerminar(*planta));
+    EXPECT_NEAR(creado->dameArea(), 16.0, 0.1);
+    sostenidoUnaVez(*creado);
+    for (const FaltaForjado& f : faltasForjados(edificio())) ADD_FAILURE() << lineaFalta(f);
 }
 
 }  // namespace
