@@ -196,6 +196,35 @@ std::unique_ptr<AreaBooleana> AreaBooleana::operar(const AreaBooleana& a, const 
     }
 }
 
+std::unique_ptr<AreaBooleana> AreaBooleana::sinFranjas(const AreaBooleana& a, int32_t ancho) {
+    if (a.estaVacia() || ancho <= 0) return std::make_unique<AreaBooleana>(a);
+    try {
+        const double radio = ancho / 2.0;
+        ClipperLib::ClipperOffset encoger;
+        encoger.AddPaths(aClipper(a), ClipperLib::jtSquare, ClipperLib::etClosedPolygon);
+        Paths dentro;
+        encoger.Execute(dentro, -radio);
+        if (dentro.empty()) return std::make_unique<AreaBooleana>();
+        // Grown back with sharp corners, and cut to the area: what grows beyond it is not its.
+        ClipperLib::ClipperOffset crecer(1000.0);
+        crecer.AddPaths(dentro, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+        Paths fuera;
+        crecer.Execute(fuera, radio + 1);
+        ClipperLib::Clipper kit;
+        kit.StrictlySimple(true);
+        kit.AddPaths(fuera, ClipperLib::ptSubject, true);
+        kit.AddPaths(aClipper(a), ClipperLib::ptClip, true);
+        ClipperLib::PolyTree arbol;
+        if (!kit.Execute(ClipperLib::ctIntersection, arbol, ClipperLib::pftNonZero, ClipperLib::pftEvenOdd))
+            return nullptr;
+        auto resultado = std::make_unique<AreaBooleana>();
+        recogerRegiones(arbol, resultado->regiones_);
+        return resultado;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 const AreaBooleana::Region& AreaBooleana::dameRegion(int i) const {
     if (i < 0 || i >= dameNumeroRegiones()) throw std::out_of_range("AreaBooleana::dameRegion");
     return regiones_[size_t(i)];

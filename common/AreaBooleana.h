@@ -35,6 +35,10 @@ public:
     static std::unique_ptr<AreaBooleana> operar(const AreaBooleana& a, const AreaBooleana& b,
                                                 Operacion op);
 
+    // The area less every part narrower than `ancho` mm: shrunk by half of it and grown back.
+    // A wide part joined to a thin strip stays; null when it fails.
+    static std::unique_ptr<AreaBooleana> sinFranjas(const AreaBooleana& a, int32_t ancho);
+
     // Metres to millimetres truncated toward zero; false when not finite or beyond 32 bits.
     static bool aRejilla(double metros, int32_t& milimetros);
 

@@ -27,22 +27,11 @@ std::vector<Espacio*> espaciosDe(ObjetoBase& edificio) {
 }
 
 double areaApreciable(const AreaBooleana& area) {
-    double total = 0;
-    for (const AreaBooleana::Region& r : area.dameRegiones()) {
-        auto sola = AreaBooleana::desdeContorno(r.exterior);
-        double a = sola ? sola->dameArea() : 0, perimetro = 0;
-        for (const AreaBooleana::Contorno& hueco : r.huecos) {
-            auto h = AreaBooleana::desdeContorno(hueco);
-            a -= h ? h->dameArea() : 0;
-        }
-        for (std::size_t i = 0; i < r.exterior.size(); ++i) {
-            const auto& p = r.exterior[i];
-            const auto& q = r.exterior[(i + 1) % r.exterior.size()];
-            perimetro += std::hypot(double(q.x - p.x), double(q.y - p.y)) / 1000.0;
-        }
-        if (perimetro > 0 && 2 * a / perimetro >= kAnchoTolerado) total += a;
-    }
-    return total;
+    if (area.estaVacia()) return 0;
+    // Measured part by part, not region by region: a wide part joined to a long thin strip
+    // counts, as it does when the strip is cut off by another piece.
+    const auto ancha = AreaBooleana::sinFranjas(area, static_cast<int32_t>(std::lround(kAnchoTolerado * 1000.0)));
+    return ancha ? ancha->dameArea() : area.dameArea();
 }
 
 namespace {

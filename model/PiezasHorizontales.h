@@ -51,8 +51,8 @@ constexpr double kAnchoTolerado = 0.005;  // m: a strip this narrow is where two
 // Every space of the building, floor by floor in order.
 std::vector<Espacio*> espaciosDe(ObjetoBase& edificio);
 
-// The area of the regions of `area` wider than a rounded edge (twice the area over the
-// outline's length); thinner strips are where two outlines meet.
+// The area of the parts of `area` wider than a rounded edge; thinner strips are where two
+// outlines meet.
 double areaApreciable(const AreaBooleana& area);
 
 // The plan of a space's outline as placed, on the grid; null without a plan (fewer than

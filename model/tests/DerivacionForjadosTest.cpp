@@ -86,6 +86,34 @@ const DerivacionForjadosTest::Puntos kRect10x6 = {{0, 0}, {10, 0}, {10, 6}, {0, 
 
 // Two rooms on the ground floor, a room over the first one: each slab, roof and ground floor
 // where the geometry puts it, every side held once; a second run changes no surface.
+// The measure of what two pieces share, or a side lacks, that the derivation and the check
+// both use: a rounded edge (a strip under 5 mm wide) counts nothing, and a part wider than
+// that counts whole even when a rounded edge runs on from it (a roof's old corner beside the
+// new cut of the piece that took it, with the cut's end 1 mm off the old edge).
+TEST(AreaApreciable, PartesAnchasYFranjas) {
+    using A = AreaBooleana;
+    auto viejo = A::desdeContorno({{4396, 5156}, {7000, 7700}, {5000, 7400}});
+    auto nuevo = A::desdeContorno({{4535, 5292}, {7000, 7700}, {5000, 7400}, {4436, 5305}});
+    auto esquina = A::desdeContorno({{4396, 5156}, {4535, 5292}, {4436, 5305}});
+    auto cambio = A::operar(*viejo, *nuevo, A::Operacion::oExclusivo);
+    auto franja = A::desdeContorno({{550, 275}, {1155, 577}, {4277, 2138}, {5198, 2599}});
+    auto sala = A::desdeContorno({{100, 3700}, {3500, 3700}, {3500, 4500}, {100, 4500}});
+    struct Caso {
+        const char* nombre;
+        const A* area;
+        double apreciable;
+    };
+    for (const Caso& c : {Caso{"esquina con su franja", cambio.get(), esquina->dameArea()},
+                          Caso{"franja sola", franja.get(), 0.0}, Caso{"sala", sala.get(), 2.72},
+                          Caso{"triangulo agudo", viejo.get(), viejo->dameArea()}}) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_NE(c.area, nullptr);
+        EXPECT_NEAR(piezas::areaApreciable(*c.area), c.apreciable, 2e-4);
+    }
+    // The change of the piece is more than a rounded edge: the old piece is not kept for the new.
+    EXPECT_GT(piezas::areaApreciable(*cambio), piezas::kAreaTolerada);
+}
+
 TEST_F(DerivacionForjadosTest, UnaVezYOtraNoCambiaNada) {
     Planta* p0 = nuevaPlanta("P0", kRect10x6);
     Espacio* a = sala(p0, "A", {{0, 0}, {6, 0}, {6, 6}, {0, 6}});
