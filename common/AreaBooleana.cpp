@@ -139,6 +139,26 @@ void recogerRegiones(const PolyNode& arbol, std::vector<AreaBooleana::Region>& r
     }
 }
 
+// The kit run on `sujeto` (filled by `relleno`) and `corte` (even-odd), strictly simple; the
+// regions in the order of their first points, so equal inputs give equal lists. False when
+// the kit fails.
+bool recortar(const Paths& sujeto, ClipperLib::PolyFillType relleno, const Paths& corte, ClipperLib::ClipType tipo,
+              std::vector<AreaBooleana::Region>& regiones) {
+    ClipperLib::Clipper kit;
+    kit.StrictlySimple(true);
+    if (!sujeto.empty()) kit.AddPaths(sujeto, ClipperLib::ptSubject, true);
+    if (!corte.empty()) kit.AddPaths(corte, ClipperLib::ptClip, true);
+    ClipperLib::PolyTree arbol;
+    if (!kit.Execute(tipo, arbol, relleno, ClipperLib::pftEvenOdd)) return false;
+    recogerRegiones(arbol, regiones);
+    std::sort(regiones.begin(), regiones.end(), [](const AreaBooleana::Region& a, const AreaBooleana::Region& b) {
+        const auto& p = a.exterior.front();
+        const auto& q = b.exterior.front();
+        return p.y != q.y ? p.y < q.y : p.x < q.x;
+    });
+    return true;
+}
+
 }  // namespace
 
 bool AreaBooleana::aRejilla(double metros, int32_t& milimetros) {
@@ -173,23 +193,8 @@ std::unique_ptr<AreaBooleana> AreaBooleana::operar(const AreaBooleana& a, const 
     }
     if (a.estaVacia() && b.estaVacia()) return std::make_unique<AreaBooleana>();
     try {
-        ClipperLib::Clipper kit;
-        kit.StrictlySimple(true);
-        const Paths sa = aClipper(a), sb = aClipper(b);
-        if (!sa.empty()) kit.AddPaths(sa, ClipperLib::ptSubject, true);
-        if (!sb.empty()) kit.AddPaths(sb, ClipperLib::ptClip, true);
-        ClipperLib::PolyTree arbol;
-        if (!kit.Execute(tipo, arbol, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd))
-            return nullptr;
         auto resultado = std::make_unique<AreaBooleana>();
-        recogerRegiones(arbol, resultado->regiones_);
-        // Regions in the order of their first points, so equal inputs give equal lists.
-        std::sort(resultado->regiones_.begin(), resultado->regiones_.end(),
-                  [](const Region& a, const Region& b) {
-                      const auto& p = a.exterior.front();
-                      const auto& q = b.exterior.front();
-                      return p.y != q.y ? p.y < q.y : p.x < q.x;
-                  });
+        if (!recortar(aClipper(a), ClipperLib::pftEvenOdd, aClipper(b), tipo, resultado->regiones_)) return nullptr;
         return resultado;
     } catch (const std::exception&) {
         return nullptr;
@@ -210,15 +215,10 @@ std::unique_ptr<AreaBooleana> AreaBooleana::sinFranjas(const AreaBooleana& a, in
         crecer.AddPaths(dentro, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
         Paths fuera;
         crecer.Execute(fuera, radio + 1);
-        ClipperLib::Clipper kit;
-        kit.StrictlySimple(true);
-        kit.AddPaths(fuera, ClipperLib::ptSubject, true);
-        kit.AddPaths(aClipper(a), ClipperLib::ptClip, true);
-        ClipperLib::PolyTree arbol;
-        if (!kit.Execute(ClipperLib::ctIntersection, arbol, ClipperLib::pftNonZero, ClipperLib::pftEvenOdd))
-            return nullptr;
+        // The grown outlines may overlap one another: filled non-zero.
         auto resultado = std::make_unique<AreaBooleana>();
-        recogerRegiones(arbol, resultado->regiones_);
+        if (!recortar(fuera, ClipperLib::pftNonZero, aClipper(a), ClipperLib::ctIntersection, resultado->regiones_))
+            return nullptr;
         return resultado;
     } catch (const std::exception&) {
         return nullptr;
