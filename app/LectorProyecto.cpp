@@ -5,6 +5,7 @@
 #include "Proyecto.h"
 #include "SolerasEdificio.h"
 
+#include "climate/Ciudad.h"
 #include "climate/Defectos.h"
 #include "climate/Descripcion.h"
 #include "common/Cambios.h"
@@ -275,9 +276,12 @@ Edificio* LectorProyecto::leerEdificio(LeerBDL& l, bool demanda) {
         edificio->dameTexto("SpaceCondition", condicion);
         bdCondicionOperacion::dameInstancia(3)->leerCondicionProyecto(&l, condicion);
     }
+    // The building's locality is the one the description chose; with none chosen, the
+    // description keeps its own spelling of none ("" or "Ninguna").
     std::string localidad;
     edificio->dameTexto("Localidad", localidad);
-    proyecto_.dameDescripcion().ponTexto("Localidad", localidad);
+    Descripcion& descripcion = proyecto_.dameDescripcion();
+    if (!Ciudad::esNingunaLocalidad(localidad) || descripcion.tieneLocalidad()) descripcion.ponTexto("Localidad", localidad);
     return edificio;
 }
 

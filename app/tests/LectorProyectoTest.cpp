@@ -4,6 +4,7 @@
 #include "app/AperturaProyecto.h"
 #include "app/EscritorProyecto.h"
 #include "app/LectorProyecto.h"
+#include "climate/Descripcion.h"
 #include "library/GestorBD.h"
 #include "library/Hueco.h"
 #include "library/Layers.h"
@@ -199,6 +200,20 @@ TEST_F(LectorProyectoTest, NuevoProyecto) {
     EXPECT_EQ(dameBdPoligonos()->dameNumeroHijos(), 0);
     EXPECT_EQ(proyecto->dameFichero(), "Defecto");
     EXPECT_EQ(guion.numeroMensajes(), 0u);
+}
+
+// A new project saved, read back and saved again gives the same file: with no locality
+// chosen, the description keeps its own spelling of none.
+TEST_F(LectorProyectoTest, NuevoProyectoGuardadoLeidoYGuardado) {
+    LectorProyecto lector(*proyecto, *carpetas);
+    ASSERT_TRUE(lector.nuevoProyecto()) << textosMensajes();
+    const std::string primero = ruta("Datos", "Nuevo1.CTE"), segundo = ruta("Datos", "Nuevo2.CTE");
+    ASSERT_TRUE(EscritorProyecto(*proyecto, *carpetas).guardarProyecto(primero)) << textosMensajes();
+    ASSERT_TRUE(lector.leerProyecto(primero)) << textosMensajes();
+    EXPECT_FALSE(proyecto->dameDescripcion().tieneLocalidad());
+    ASSERT_TRUE(EscritorProyecto(*proyecto, *carpetas).guardarProyecto(segundo)) << textosMensajes();
+    EXPECT_NE(leer(segundo).find("COMON-LOCALITY = \"\"\n"), std::string::npos);
+    EXPECT_TRUE(leer(primero) == leer(segundo));
 }
 
 // A new project can be calculated as an opened one: the catalogue's closures and opening
