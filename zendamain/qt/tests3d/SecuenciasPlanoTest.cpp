@@ -326,6 +326,8 @@ protected:
             const int fila = 1 + dado(p->dameNumeroVertices()), columna = 1 + dado(2);
             char texto[32];
             std::snprintf(texto, sizeof texto, "%.2f", real(-2, columna == 1 ? 12 : 8));
+            // A cell the grid does not show cannot be typed into (and would not take an item).
+            if (fila >= rejilla->rowCount() || columna >= rejilla->columnCount()) return "Rejilla sin esa fila";
             ejecutar([&] {
                 QTableWidgetItem* celda = rejilla->item(fila, columna);
                 if (!celda) rejilla->setItem(fila, columna, celda = new QTableWidgetItem);
