@@ -68,6 +68,18 @@ std::vector<Espacio*> espaciosDe(Planta& p) {
     return v;
 }
 
+// The floors laid on `abajo`, and the floor `p` is laid on (null: none, or the ground).
+std::vector<Planta*> plantasEncima(ObjetoBase& edificio, Planta& abajo) {
+    std::vector<Planta*> r;
+    for (Planta* p : U::plantasSobre(&edificio, abajo.dameNombre()))
+        if (presente(*p)) r.push_back(p);
+    return r;
+}
+Planta* plantaDebajo(ObjetoBase& edificio, Planta& p) {
+    Planta* abajo = U::buscarPlanta(&edificio, U::texto(&p, "PlantaAnterior"));
+    return abajo && abajo != &p && presente(*abajo) ? abajo : nullptr;
+}
+
 std::string listaPlantas(const std::vector<Planta*>& plantas) {
     std::string t;
     for (std::size_t i = 0; i < plantas.size(); ++i)
@@ -767,8 +779,7 @@ ResultadoDerivacion derivarForjados(ObjetoBase& edificio, const std::vector<Plan
         Interfaz i;
         i.abajo = abajo;
         if (abajo) {
-            for (Planta* p : U::plantasSobre(&edificio, abajo->dameNombre()))
-                if (p != abajo && presente(*p)) i.arriba.push_back(p);
+            i.arriba = plantasEncima(edificio, *abajo);
         } else {
             i.arriba.push_back(suelo);
         }
@@ -776,8 +787,7 @@ ResultadoDerivacion derivarForjados(ObjetoBase& edificio, const std::vector<Plan
     };
     for (Planta* p : plantas) {
         anadirInterfaz(p, nullptr);
-        Planta* abajo = U::buscarPlanta(&edificio, U::texto(p, "PlantaAnterior"));
-        if (abajo && abajo != p && presente(*abajo)) anadirInterfaz(abajo, nullptr);
+        if (Planta* abajo = plantaDebajo(edificio, *p)) anadirInterfaz(abajo, nullptr);
         else anadirInterfaz(nullptr, p);
     }
     for (Interfaz& i : interfaces) derivacion.derivar(i);
@@ -793,5 +803,23 @@ ResultadoDerivacion derivarForjados(ObjetoBase& edificio, const std::vector<Plan
         for (const std::string& l : r.perdido) texto += "\n" + l;
         damePuertoUI().mostrar(texto, "Informaci\xF3n", PuertoUI::Icono::informacion);
     }
+    return r;
+}
+
+std::vector<Espacio*> espaciosEnfrente(ObjetoBase& edificio, Espacio& espacio, Muro& muro) {
+    std::vector<Espacio*> r;
+    Planta* planta = U::plantaDe(espacio);
+    const std::unique_ptr<Area> pieza = piezas::proyeccionHorizontal(muro);
+    if (!planta || !pieza) return r;
+    std::vector<Planta*> enfrente;
+    if (piezas::estaArriba(espacio, muro)) enfrente = plantasEncima(edificio, *planta);
+    else if (Planta* abajo = plantaDebajo(edificio, *planta)) enfrente.push_back(abajo);
+    for (Planta* p : enfrente)
+        for (Espacio* e : espaciosDe(*p)) {
+            // As the derivation takes them: built (holding a surface) or standing for others.
+            if (e == &espacio || (e->dameNumeroHijos() == 0 && !multiplicado(*e))) continue;
+            const std::unique_ptr<Area> plan = piezas::plantaDe(*e);
+            if (plan && apreciable(Area::operar(*pieza, *plan, Op::intersectar).get()) > kAreaTolerada) r.push_back(e);
+        }
     return r;
 }

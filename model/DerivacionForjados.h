@@ -4,6 +4,7 @@
 #include <vector>
 
 class Espacio;
+class Muro;
 class ObjetoBase;
 class Planta;
 
@@ -51,3 +52,8 @@ struct ResultadoDerivacion {
 // be kept is told through the UI port ("Información").
 ResultadoDerivacion derivarForjados(ObjetoBase& edificio, const std::vector<Planta*>& tocadas,
                                     const OpcionesDerivacion& opciones = {});
+
+// The spaces a derivation sets across a horizontal surface of `espacio`: over a piece of its
+// ceiling, those of the floors laid on its floor; under a piece of its floor, those of its
+// floor below; each standing over a part of the surface's plan. None for an upright surface.
+std::vector<Espacio*> espaciosEnfrente(ObjetoBase& edificio, Espacio& espacio, Muro& muro);

@@ -23,15 +23,21 @@ std::vector<ObjetoBase*> enCursoAhora() {
     return d.consulta ? d.consulta() : std::vector<ObjetoBase*>();
 }
 
-// The vertices the element has so far: picked points of a surface, or its outline's.
+// The vertices of the element's outline so far.
 int verticesDe(ObjetoBase& elemento) {
-    if (auto* muro = dynamic_cast<Muro*>(&elemento)) return static_cast<int>(muro->dameVertices3D().size());
     bdPoligonos* poligonos = dameBdPoligonos();
     Poligono* contorno = poligonos ? poligonos->buscarPoligono(elemento.damePoligono()) : nullptr;
     return contorno ? contorno->dameNumeroVertices() : 0;
 }
 
-bool incompleto(ObjetoBase& elemento) { return elemento.dameNumeroHijos() == 0 && verticesDe(elemento) < 3; }
+// A surface is finished by its tool alone, which checks it then (its area, a part of a
+// ceiling or floor it would hold twice) and lays the slabs around it: written before, with
+// three points picked, it was read back and calculated as a finished piece over a slab
+// that still held the same part.
+bool incompleto(ObjetoBase& elemento) {
+    if (dynamic_cast<Muro*>(&elemento)) return true;
+    return elemento.dameNumeroHijos() == 0 && verticesDe(elemento) < 3;
+}
 
 }  // namespace
 
@@ -55,7 +61,11 @@ bool sinTerminar(ObjetoBase& elemento) {
 }
 
 bool poligonoSinTerminar(const std::string& nombre) {
-    for (ObjetoBase* e : enCursoAhora())
-        if (e && e->damePoligono() == nombre && incompleto(*e)) return true;
+    for (ObjetoBase* e : enCursoAhora()) {
+        if (!e || !incompleto(*e)) continue;
+        // A surface's outline of its own, a floor's or a space's.
+        auto* muro = dynamic_cast<Muro*>(e);
+        if (!nombre.empty() && (muro ? muro->damePoligonoPropio() : e->damePoligono()) == nombre) return true;
+    }
     return false;
 }

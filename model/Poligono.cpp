@@ -286,9 +286,9 @@ void Poligono::leer(LeerBDL* lector) {
 
 void Poligono::escribir(FILE* f) {
     // Also under three vertices: the floor or space naming it is written as the user left
-    // it; only the outline of what a 3D tool is drawing is not.
+    // it; only the outline of what a 3D tool is drawing and no file holds yet is not.
     const int n = dameNumeroVertices();
-    if (n < 3 && poligonoSinTerminar(nombre)) return;
+    if (poligonoSinTerminar(nombre)) return;
     escribirLinea(f, {"\"", nombre.c_str(), "\" = POLYGON"});
     for (int i = 0; i < n; ++i) {
         // The vertex number left-aligned in two columns ("%-2d").

@@ -3,9 +3,12 @@
 #include "EliminacionElementos.h"
 #include "climate/Defectos.h"
 #include "common/Version.h"
+#include "model/DerivacionForjados.h"
+#include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/Muro.h"
 #include "model/ParedInterior.h"
+#include "model/PiezasHorizontales.h"
 #include "model/Planta.h"
 #include "model/Poligono.h"
 #include "model/Ventana.h"
@@ -13,6 +16,8 @@
 #include "platform/PuertoUI.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -116,36 +121,82 @@ void completar(TipoCambio tipo, Muro& viejo, Muro& nuevo, Espacio& espacio) {
     }
 }
 
+std::string listaEspacios(const std::vector<Espacio*>& espacios) {
+    std::string t;
+    for (std::size_t i = 0; i < espacios.size(); ++i)
+        t += (i == 0 ? "" : i + 1 == espacios.size() ? " y " : ", ") + espacios[i]->dameNombre();
+    return t;
+}
+
+// A roof, a floor on the ground or an exterior floor where a space stands across the slab
+// would leave that space's ceiling or floor open: refused, naming the space, before anything
+// changes.
+bool separaEspacios(Muro& muro, TipoCambio tipo, Espacio& espacio) {
+    const char* clase = tipo == TipoCambio::cubierta  ? "una cubierta"
+                        : tipo == TipoCambio::terreno ? "un cerramiento en contacto con el terreno"
+                        : tipo == TipoCambio::exterior ? "un cerramiento exterior"
+                                                       : nullptr;
+    ObjetoBase* edificio = Edificio::dameInstanciaExistente();
+    if (!clase || !edificio) return false;
+    const std::vector<Espacio*> enfrente = espaciosEnfrente(*edificio, espacio, muro);
+    if (enfrente.empty()) return false;
+    const bool arriba = piezas::estaArriba(espacio, muro);
+    const std::string otros = listaEspacios(enfrente);
+    const bool varios = enfrente.size() > 1;
+    damePuertoUI().mostrar("El forjado " + muro.dameNombre() + " separa " + espacio.dameNombre() + " de " + otros +
+                               (varios ? ", que est\xE1n " : ", que est\xE1 ") + (arriba ? "encima" : "debajo") +
+                               ": no puede ser " + clase + ". Elimine antes " + (varios ? "los espacios " : "el espacio ") +
+                               otros + " o cambie su contorno.",
+                           "Informaci\xF3n", PuertoUI::Icono::informacion);
+    return true;
+}
+
+// The change itself; the surface's floor and those around it are then derived again when
+// it lay flat (a roof, a slab, a floor).
+Muro* cambiar(Muro& muro, TipoCambio tipo, Espacio& espacio, const std::function<void(Muro&)>& ajustar) {
+    const bool horizontalAntes = piezas::proyeccionHorizontal(muro) != nullptr;
+    const Destino destino = destinoDe(tipo);
+    const std::string nombre = espacio.crearHijoNombreUnico(espacio.dameNombre() + destino.sufijo, destino.codigo);
+    auto* nuevo = dynamic_cast<Muro*>(espacio.buscarPorNombre(nombre));
+    if (!nuevo) return nullptr;
+    nuevo->copiar(&muro);
+    completar(tipo, muro, *nuevo, espacio);
+    eliminarMuro(muro);
+    if (ajustar) ajustar(*nuevo);
+    ObjetoBase* edificio = Edificio::dameInstanciaExistente();
+    Planta* planta = dynamic_cast<Planta*>(espacio.damePadre());
+    if (edificio && planta && (horizontalAntes || piezas::proyeccionHorizontal(*nuevo)))
+        derivarForjados(*edificio, {planta});
+    return nuevo;
+}
+
+// A surface with windows is not turned against the ground.
+bool conVentanas(Muro& muro, TipoCambio tipo) {
+    if (tipo != TipoCambio::terreno || muro.dameNumeroHijos() == 0) return false;
+    damePuertoUI().mostrar("Elimine las ventanas que pertenecen al cerramiento antes de cambiar el tipo",
+                           "Informaci\xF3n", PuertoUI::Icono::informacion);
+    return true;
+}
+
 }  // namespace
 
 Muro* cambiarTipoMuro(Muro& muro, TipoCambio tipo) {
     auto* espacio = dynamic_cast<Espacio*>(muro.damePadre());
-    if (!espacio) return nullptr;
-    if (tipo == TipoCambio::terreno && muro.dameNumeroHijos() > 0) {
-        damePuertoUI().mostrar("Elimine las ventanas que pertenecen al cerramiento antes de cambiar el tipo",
-                               "Informaci\xF3n", PuertoUI::Icono::informacion);
-        return nullptr;
-    }
-    const Destino destino = destinoDe(tipo);
-    const std::string nombre = espacio->crearHijoNombreUnico(espacio->dameNombre() + destino.sufijo, destino.codigo);
-    auto* nuevo = dynamic_cast<Muro*>(espacio->buscarPorNombre(nombre));
-    if (!nuevo) return nullptr;
-    nuevo->copiar(&muro);
-    completar(tipo, muro, *nuevo, *espacio);
-    eliminarMuro(muro);
-    return nuevo;
+    if (!espacio || conVentanas(muro, tipo) || separaEspacios(muro, tipo, *espacio)) return nullptr;
+    return cambiar(muro, tipo, *espacio, {});
 }
 
 Muro* convertirElementoSingular(Muro& muro, TipoCambio tipo) {
-    Muro* nuevo = cambiarTipoMuro(muro, tipo);
-    if (!nuevo) return nullptr;
-    const Defectos& d = *Defectos::dameInstancia();
-    if (tipo == TipoCambio::exterior) {
-        nuevo->ponTexto("Construcci\xF3n", horizontal(*nuevo) ? d.PEConstruccionH : d.PEConstruccionV);
-        nuevo->calcularCoordenadas();
-    } else if (tipo == TipoCambio::trombe) {
-        nuevo->ponTexto("Construcci\xF3n", d.PEConstruccionV);
-        nuevo->calcularCoordenadas();
-    }
-    return nuevo;
+    auto* espacio = dynamic_cast<Espacio*>(muro.damePadre());
+    if (!espacio || conVentanas(muro, tipo)) return nullptr;
+    return cambiar(muro, tipo, *espacio, [tipo](Muro& nuevo) {
+        const Defectos& d = *Defectos::dameInstancia();
+        if (tipo == TipoCambio::exterior) {
+            nuevo.ponTexto("Construcci\xF3n", horizontal(nuevo) ? d.PEConstruccionH : d.PEConstruccionV);
+            nuevo.calcularCoordenadas();
+        } else if (tipo == TipoCambio::trombe) {
+            nuevo.ponTexto("Construcci\xF3n", d.PEConstruccionV);
+            nuevo.calcularCoordenadas();
+        }
+    });
 }

@@ -1,6 +1,7 @@
-// Which elements no file can hold yet: only the one a tool of the 3D editor is drawing,
-// while it has fewer than three vertices and holds nothing. Anything else is kept
-// whatever its outline, and what cannot be calculated is named in the validation log.
+// Which elements no file can hold yet: only the one a tool of the 3D editor is drawing, a
+// surface until its tool finishes it, a floor or a space while it has fewer than three
+// vertices and holds nothing. Anything else is kept whatever its outline, and what cannot
+// be calculated is named in the validation log.
 #include "model/ElementosSinTerminar.h"
 
 #include "common/FicheroLog.h"
@@ -75,8 +76,9 @@ TEST_F(ElementosSinTerminar, SuperficiesDePuntosPicados) {
             m->ponVertices3D(c);
             dibujando(nullptr);
             EXPECT_FALSE(sinTerminar(*m)) << m->dameNombre();
+            // Being drawn, however many points it has: its tool finishes it.
             dibujando(m);
-            EXPECT_EQ(sinTerminar(*m), n < 3) << m->dameNombre();
+            EXPECT_TRUE(sinTerminar(*m)) << m->dameNombre();
         }
     }
 }

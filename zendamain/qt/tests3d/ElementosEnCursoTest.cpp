@@ -8,6 +8,7 @@
 #include "zendamain/qt/tests3d/VentanaConEditor.h"
 
 #include "app/EscritorProyecto.h"
+#include "app/LectorProyecto.h"
 #include "climate/Defectos.h"
 #include "common/prueba/ArbolEjecucion.h"
 #include "editor3d/TFormVisualizacion3D.h"
@@ -450,6 +451,35 @@ TEST_F(ElementosEnCurso, GuardarMientrasSeDibuja) {
         EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
         ventana->ponElegirFichero([&](bool guardar) { return guardar ? guardado : copia; });
     }
+}
+
+// A roof being picked over P01_E01 (three of its top vertices, its flat roof kept) when the
+// project is written as "Calcular" writes it, with no "Guardar" to finish it first: the
+// roof is no piece yet (its tool checks it and lays the slabs around it at "Fin"), so the
+// file leaves it out, and the building read back holds each side of its rooms once. The
+// tool goes on with it.
+TEST_F(ElementosEnCurso, UnaCubiertaSinTerminarNoSeEscribe) {
+    oblicua();
+    editor->dameAccion("btnCrearCubiertas")->trigger();
+    for (int i : {0, 1, 2}) clicArriba("P01_E01", i);
+    const Muro* enCurso = editor->dameElementos().dameElementoEnCurso().elemento();
+    ASSERT_NE(enCurso, nullptr) << textosMensajes();
+    ASSERT_EQ(enCurso->dameVertices3D().size(), 3u);
+    const std::string nombre = enCurso->dameNombre();
+    const std::string fichero = base + "/Temporal/EnCurso.CTE";
+    ASSERT_TRUE(EscritorProyecto(ventana->dameProyecto(), *carpetas).escribirProyecto(fichero, 0));
+    const std::string texto = leer(fichero);
+    EXPECT_EQ(texto.find("\"" + nombre + "\" = "), std::string::npos);
+    EXPECT_EQ(texto.find("\"" + nombre + "_Poligono"), std::string::npos);
+    {
+        auto caso = nuevoCaso();
+        guion.vaciar();
+        LectorProyecto lector(*proyecto, *carpetas);
+        ASSERT_TRUE(lector.leerProyecto(fichero)) << textosMensajes();
+        for (const FaltaForjado& f : faltasForjados(*Edificio::dameInstanciaExistente())) ADD_FAILURE() << lineaFalta(f);
+    }
+    EXPECT_EQ(editor->dameElementos().dameElementoEnCurso().elemento(), enCurso);
+    EXPECT_TRUE(editor->dameEstado().modoCerramientoSingular);
 }
 
 class ElementosEnCursoConArbol : public ElementosEnCurso {

@@ -22,6 +22,7 @@
 #include "editor3d/nucleo/EstadoEditor.h"
 #include "editor3d/nucleo/CreacionElementos.h"
 #include "editor3d/nucleo/DivisionEspacios.h"
+#include "model/DerivacionForjados.h"
 #include "model/Edificio.h"
 #include "model/ElementosSinTerminar.h"
 #include "model/Espacio.h"
@@ -500,3 +501,115 @@ TEST_F(ForjadosDerivados, MurosEnUnaPlantaQueEl3DSigueDibujando) {
 }
 
 }  // namespace
+
+// "Cambiar a..." on a horizontal piece of the example with P02 copied over P01, from the
+// menu of the 3D view (a right click on the plan view) and from the building tree's. A roof,
+// a floor on the ground or an exterior floor on the slab between the floors would leave the
+// room across with no ceiling: refused, naming the slab and that room, the project as it was.
+// The kinds the geometry allows (a party wall on the slab, P02's roof exterior, P01's floor
+// on the ground an exposed one) are made, and the slabs are then derived around them: every
+// side held once, and a derivation afresh changes nothing.
+class CambiarAEnForjados : public ForjadosDerivados {
+protected:
+    // The piece of `duenno` on its ceiling side (techo) or floor side.
+    Muro* pieza(const std::string& duenno, bool techo) {
+        Espacio* e = espacio(duenno);
+        for (int i = 0; e && i < e->dameNumeroHijos(); ++i)
+            if (auto* m = dynamic_cast<Muro*>(e->dameHijo(i)); m && (techo ? m->estaEnTecho() : m->estaEnSuelo()))
+                return m;
+        return nullptr;
+    }
+    // "Cambiar a..." > `destino` in the element menu of `nombre` among the elements under a
+    // right click at (x, y, z) on the plan view.
+    bool desdeLaVista(const std::string& nombre, const char* destino, double x, double y, double z) {
+        mirarEnPlanta(5, 2.5, 1.5);
+        QTest::mouseClick(editor->dameVista().dameVistaVTK(), Qt::RightButton, Qt::NoModifier, pixelDe(x, y, z));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return false;
+        QAction* accion = nullptr;
+        for (QAction* elemento : menu->actions())
+            if (elemento->menu() && desdeUnicode(elemento->menu()->title()) == nombre)
+                accion = accionCambiarA(elemento->menu(), destino);
+        menu->close();
+        if (!accion) return false;
+        accion->trigger();
+        return true;
+    }
+    // The same in the building tree's menu of the piece's node.
+    bool desdeElArbol(const std::string& nombre, const char* destino) {
+        if (!editor->dameVentanaArbol().isVisible()) editor->dameAccion("btnArbol")->trigger();
+        TforVentanaArbol& arbol = editor->dameVentanaArbol();
+        QTreeWidgetItem* nodo = VentanaConEditor::buscar(arbol.dameArbol(), nombre);
+        QMenu* menu = nodo ? arbol.PopupMenu2Popup(nodo) : nullptr;
+        if (!menu || menu->actions().isEmpty()) return false;
+        QAction* accion = accionCambiarA(menu->actions().front()->menu(), destino);
+        if (!accion) return false;
+        accion->trigger();
+        return true;
+    }
+    static QAction* accionCambiarA(QMenu* menu, const char* destino) {
+        for (QAction* a : menu ? menu->actions() : QList<QAction*>())
+            if (a->menu() && a->text() == "Cambiar a...")
+                for (QAction* b : a->menu()->actions())
+                    if (b->text() == destino && b->isEnabled()) return b;
+        return nullptr;
+    }
+};
+
+TEST_F(CambiarAEnForjados, LoQueLaGeometriaAdmite) {
+    struct Caso {
+        const char* nombre;
+        const char* duenno;
+        bool techo;
+        const char* destino;
+        bool arbol;
+        const char* enfrente;   // the room named by the refusal; null: the change is made
+        int tipo;               // of the piece made
+    };
+    const Caso casos[] = {
+        {"cubierta en el forjado, menu de la vista", "P02_E01", false, "Cubierta", false, "P01_E01", 0},
+        {"terreno en el forjado, arbol", "P02_E02", false, "Cerramiento en Contacto con el Terreno", true, "P01_E02", 0},
+        {"exterior en el forjado, arbol", "P02_E01", false, "Cerramiento Exterior", true, "P01_E01", 0},
+        {"medianera en el forjado, menu de la vista", "P02_E01", false, "Medianera", false, nullptr, 5},
+        {"cubierta en la cubierta de P02, arbol", "P02_E02", true, "Cubierta", true, nullptr, 8},
+        {"exterior en la solera de P01, menu de la vista", "P01_E01", false, "Cerramiento Exterior", false, nullptr, 3},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        reabrir();
+        ASSERT_NE(plantaIgualA("P01", "P02"), nullptr) << textosMensajes();
+        Muro* m = pieza(c.duenno, c.techo);
+        ASSERT_NE(m, nullptr);
+        const std::string nombre = m->dameNombre();
+        const std::string antes = leer(guardarComo("AntesDeCambiar.CTE"));
+        guion.vaciar();
+        // P01_E01 lies over x 0-6, P01_E02 over 6-10, both 0-5; P02 copies them at 2.7 m.
+        const double x = std::string(c.duenno).back() == '1' ? 3 : 8;
+        const double z = std::string(c.duenno).rfind("P02", 0) == 0 ? (c.techo ? 5.4 : 2.7) : 0;
+        ASSERT_TRUE(c.arbol ? desdeElArbol(nombre, c.destino) : desdeLaVista(nombre, c.destino, x, 2.5, z))
+            << nombre << " " << c.destino;
+        if (c.enfrente) {
+            const std::string otro = c.enfrente;
+            bool dicho = false;
+            for (const auto& msg : guion.dameMensajes())
+                dicho |= msg.titulo == "Informaci\xF3n" && msg.texto.find("El forjado " + nombre + " separa " + c.duenno +
+                                                                          " de " + otro) != std::string::npos &&
+                         msg.texto.find("Elimine antes el espacio " + otro) != std::string::npos;
+            EXPECT_TRUE(dicho) << textosMensajes();
+            EXPECT_NE(buscar<Muro>(nombre), nullptr);
+            const auto sinCodigo = [](std::string t) { return t.substr(0, t.rfind("$CODE")); };
+            EXPECT_TRUE(sinCodigo(leer(guardarComo("TrasRechazo.CTE"))) == sinCodigo(antes)) << "el proyecto cambia";
+        } else {
+            EXPECT_EQ(buscar<Muro>(nombre), nullptr) << textosMensajes();
+            Muro* nuevo = pieza(c.duenno, c.techo);
+            ASSERT_NE(nuevo, nullptr);
+            EXPECT_EQ(nuevo->dameTipo(), c.tipo) << nuevo->dameNombre();
+        }
+        for (const FaltaForjado& f : faltasForjados(edificio())) ADD_FAILURE() << lineaFalta(f);
+        for (const char* n : {"P01_E01", "P01_E02", "P02_E01", "P02_E02"}) sostenidoUnaVez(*espacio(n));
+        std::vector<Planta*> plantas{buscar<Planta>("P01"), buscar<Planta>("P02")};
+        EXPECT_EQ(derivarForjados(edificio(), plantas).cambios, 0);
+    }
+    oblicua({-1, 11, -1, 6, 0, 6});
+    editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/cambiar_a_forjado.png");
+}

@@ -136,11 +136,12 @@ TEST_F(ForjadosEditor3D, MultiplicadorIdaYVueltaNoDejaForjadosDobles) {
 }
 
 // P02 over the example, P01 multiplied by 2: the floor pieces of P02_E01 that stand for the
-// multiplied floor turned into ground-contact floors from the tree's menu ("Cambiar a..."),
-// then P01 back to 1. The kind the user chose stays, and the slab between the floors is
-// held once: the ceilings of the rooms below, which those floors do not name, by pieces
-// of their own.
-TEST_F(ForjadosEditor3D, SueloEnContactoConElTerrenoArribaAlVolverElMultiplicador) {
+// multiplied floor, from the tree's menu ("Cambiar a..."). A ground-contact floor there, with
+// P01's rooms below, is refused naming them, nothing changed; a party wall is made, and
+// with P01 back to 1 the kind the user chose stays, and the slab between the floors is held
+// once: the ceilings of the rooms below, which those floors do not name, by pieces of their
+// own.
+TEST_F(ForjadosEditor3D, MedianeraArribaAlVolverElMultiplicador) {
     plantaEncima();
     if (HasFatalFailure()) return;
     cambiarMultiplicador(*planta("P01"), "2");
@@ -159,17 +160,25 @@ TEST_F(ForjadosEditor3D, SueloEnContactoConElTerrenoArribaAlVolverElMultiplicado
             if (a->text() == aUnicode(caption)) return a;
         return nullptr;
     };
-    for (const std::string& suelo : suelos) {
-        SCOPED_TRACE(suelo);
+    const auto cambiarA = [&](const std::string& suelo, const char* destino) {
         QTreeWidgetItem* nodo = buscar(arbol.dameArbol(), suelo);
         ASSERT_NE(nodo, nullptr);
         QMenu* menu = arbol.PopupMenu2Popup(nodo);
         ASSERT_TRUE(menu && !menu->actions().isEmpty());
         QAction* cambiar = item(menu->actions().front()->menu(), "Cambiar a...");
         ASSERT_NE(cambiar, nullptr);
-        QAction* terreno = item(cambiar->menu(), "Cerramiento en Contacto con el Terreno");
-        ASSERT_NE(terreno, nullptr);
-        terreno->trigger();
+        QAction* accion = item(cambiar->menu(), destino);
+        ASSERT_NE(accion, nullptr);
+        accion->trigger();
+    };
+    for (const std::string& suelo : suelos) {
+        SCOPED_TRACE(suelo);
+        guion.vaciar();
+        cambiarA(suelo, "Cerramiento en Contacto con el Terreno");
+        ASSERT_NE(arriba->buscarPorNombre(suelo), nullptr);
+        EXPECT_NE(textosMensajes().find("El forjado " + suelo + " separa P02_E01 de P01_E0"), std::string::npos)
+            << textosMensajes();
+        cambiarA(suelo, "Medianera");
         ASSERT_EQ(arriba->buscarPorNombre(suelo), nullptr) << textosMensajes();
     }
     ASSERT_EQ(lineas(faltasDeForjados()), "");
@@ -177,15 +186,16 @@ TEST_F(ForjadosEditor3D, SueloEnContactoConElTerrenoArribaAlVolverElMultiplicado
     cambiarMultiplicador(*planta("P01"), "1");
     EXPECT_EQ(lineas(faltasDeForjados()), "");
     EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
-    double terreno = 0;
+    double medianera = 0;
     for (int i = 0; i < arriba->dameNumeroHijos(); ++i) {
         auto* m = dynamic_cast<Muro*>(arriba->dameHijo(i));
-        if (m && m->dameTipo() == 6) terreno += m->dameCoordenadas().calcularArea();
-        if (m && m->dameTipo() == 5) {
-            EXPECT_EQ(textoDe(m, "Vecino"), "") << m->dameNombre();
-        }
+        if (!m || !m->estaEnSuelo()) continue;
+        EXPECT_EQ(m->dameTipo(), 5) << m->dameNombre();
+        EXPECT_EQ(textoDe(m, "TipoParamento"), "ADIABATICO") << m->dameNombre();
+        EXPECT_EQ(textoDe(m, "Vecino").rfind("P01", 0), std::string::npos) << m->dameNombre();
+        medianera += m->dameCoordenadas().calcularArea();
     }
-    EXPECT_NEAR(terreno, 30, 1e-3);
+    EXPECT_NEAR(medianera, 30, 1e-3);
 }
 
 // P02 over both spaces of the example. A roof given to P01_E01, whose ceiling the floor of
