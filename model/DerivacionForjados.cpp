@@ -36,6 +36,12 @@ double apreciable(const Area* a) { return a ? piezas::areaApreciable(*a) : 0.0; 
 
 std::unique_ptr<Area> copia(const Area& a) { return std::make_unique<Area>(a); }
 
+// Whether a leftover of a side is made into pieces: any part, on a side that keeps every one;
+// else a part wider than a rounded edge (the others are let go).
+bool seHace(const Area* a, bool conservar) {
+    return a && !a->estaVacia() && (conservar || apreciable(a) > kAreaTolerada);
+}
+
 // a (op) b; null when the operation failed (and stays null from then on).
 std::unique_ptr<Area> operar(const std::unique_ptr<Area>& a, const Area& b, Op op) {
     return a ? Area::operar(*a, b, op) : nullptr;
@@ -164,6 +170,8 @@ struct Cara {
     std::vector<Zona> zonas;
     float z = 0;                        // level of the side
     bool terreno = false;               // a floor with no floor below
+    // Keeps every leftover, however small: those let go added up to a hole the check counts.
+    bool conservar = false;
 };
 
 // A piece to be made.
@@ -182,6 +190,8 @@ struct Deseada {
     std::shared_ptr<const Area> planta;
     Vieja* antigua = nullptr;           // the old piece it takes its construction and kind from
     Vieja* muroAntiguo = nullptr;       // the old piece it is made over
+    bool conservar = false;             // of a side that keeps every leftover: an old piece
+                                        // stands for it only when it is the same exactly
     std::string sufijo;                 // of the name of a new one
     std::string nombre;                 // of a new one that takes an old one's name
     enum class Hacer { nueva, encima, nada } hacer = Hacer::nueva;   // a new object, over the old one, nothing
@@ -232,7 +242,7 @@ private:
                   std::vector<Deseada>& d, bool terreno);
     Vieja* mejor(std::vector<std::unique_ptr<Vieja>>& viejas, Espacio& duenno, bool techo, int tipo, const Area& region,
                  bool cruzar) const;
-    void trocear(const Cara& c, const Area& region, Deseada base, std::vector<Deseada>& d,
+    void trocear(const Cara& c, const Area& region, Deseada base, std::vector<Deseada>& d, bool conservar,
                  const std::vector<TrozosRegion::Franja>& evitar = {});
     void aplicar(std::vector<std::unique_ptr<Vieja>>& viejas, std::vector<Deseada>& d);
 };
@@ -267,7 +277,7 @@ void Derivacion::zonasDe(Cara& c, const std::vector<std::pair<Espacio*, Planta*>
             const bool sustituto = esMultiplicada(propia) || esMultiplicada(*plantaOtro) || multiplicado(*otro);
             c.zonas.push_back({sustituto ? Papel::sustituto : Papel::interior, otro, std::move(comun)});
         }
-    if (apreciable(resto.get()) > kAreaTolerada) c.zonas.push_back({Papel::fuera, nullptr, std::move(resto)});
+    if (seHace(resto.get(), c.conservar)) c.zonas.push_back({Papel::fuera, nullptr, std::move(resto)});
 }
 
 // The old piece whose place a new one of kind `tipo` over `region` takes: the one it
@@ -298,12 +308,14 @@ Vieja* Derivacion::mejor(std::vector<std::unique_ptr<Vieja>>& viejas, Espacio& d
 }
 
 // The pieces of one kind over `region` of a side: one piece placed by the space's outline
-// when it is the whole side, else the region cut in pieces of at most 100 vertices.
-void Derivacion::trocear(const Cara& c, const Area& region, Deseada base, std::vector<Deseada>& d,
+// when it is the whole side, else the region cut in pieces of at most 100 vertices
+// (`conservar`: every piece kept, however small).
+void Derivacion::trocear(const Cara& c, const Area& region, Deseada base, std::vector<Deseada>& d, bool conservar,
                          const std::vector<TrozosRegion::Franja>& evitar) {
     base.duenno = c.espacio;
     base.techo = c.techo;
     base.z = c.z;
+    base.conservar = conservar;
     // Whole only where nothing else holds any of the side: no other zone, no hand-drawn
     // piece; what it leaves out is at most a rounded edge.
     auto resto = Area::operar(*c.plan, region, Op::restar);
@@ -323,7 +335,7 @@ void Derivacion::trocear(const Cara& c, const Area& region, Deseada base, std::v
     for (Area::Contorno& t : trozos) {
         Deseada p = base;
         p.planta = Area::desdeContorno(t);
-        if (!p.planta || apreciable(p.planta.get()) <= kAreaTolerada) continue;
+        if (!seHace(p.planta.get(), conservar)) continue;
         p.contorno = std::move(t);
         d.push_back(std::move(p));
     }
@@ -348,13 +360,14 @@ void Derivacion::deseadas(std::vector<Cara>& caras, std::vector<std::unique_ptr<
     };
     // The slab pieces of side `c` over `region`, each taking the construction of the old
     // piece it stands for, and its kind and neighbour from `clase`.
-    const auto losas = [&](const Cara& c, const Area& region, Papel papel, bool cruzar, const auto& clase) {
+    const auto losas = [&](const Cara& c, const Area& region, Papel papel, bool cruzar, bool conservar,
+                           const auto& clase) {
         Deseada p;
         p.papel = papel;
         p.tipo = 5;
         p.sufijo = "_FI";
         std::vector<Deseada> trozos;
-        trocear(c, region, p, trozos);
+        trocear(c, region, p, trozos, conservar);
         for (Deseada& t : trozos) {
             Vieja* v = mejor(viejas, *c.espacio, c.techo, 5, *t.planta, cruzar);
             tomar(t, v, papel);
@@ -408,7 +421,7 @@ void Derivacion::deseadas(std::vector<Cara>& caras, std::vector<std::unique_ptr<
                                                     static_cast<int32_t>(std::ceil(b->x * 1000.0)));
                             }
                 std::vector<Deseada> trozos;
-                trocear(c, *z.region, p, trozos, evitar);
+                trocear(c, *z.region, p, trozos, c.conservar, evitar);
                 for (Deseada& t : trozos) {
                     tomar(t, mejor(viejas, *c.espacio, c.techo, t.tipo, *t.planta, false), Papel::fuera);
                     d.push_back(std::move(t));
@@ -416,7 +429,7 @@ void Derivacion::deseadas(std::vector<Cara>& caras, std::vector<std::unique_ptr<
                 continue;
             }
             if (z.papel == Papel::sustituto) {
-                losas(c, *z.region, Papel::sustituto, true, [&](Deseada& t, Vieja* v) {
+                losas(c, *z.region, Papel::sustituto, true, c.conservar, [&](Deseada& t, Vieja* v) {
                     const Clase heredada = claseHeredada(v);
                     // A kind the user chose stays; otherwise the piece names its own space.
                     t.clase = heredada == Clase::estandar ? Clase::forzado : heredada;
@@ -434,22 +447,26 @@ void Derivacion::deseadas(std::vector<Cara>& caras, std::vector<std::unique_ptr<
             Espacio* duenno = arribaLaTiene ? b : a;
             const bool techoDuenno = !arribaLaTiene;
             const Zona* otraZona = nullptr;
-            if (const Cara* enfrente = buscarCara(z.otro, !c.techo))
+            const Cara* enfrente = buscarCara(z.otro, !c.techo);
+            if (enfrente)
                 for (const Zona& oz : enfrente->zonas)
                     if (oz.papel == Papel::interior && oz.otro == c.espacio) otraZona = &oz;
+            // What both sides share is let go only where neither keeps every leftover.
+            const bool conservarAmbas = c.conservar || (enfrente && enfrente->conservar);
             std::unique_ptr<Area> compartida =
                 otraZona ? Area::operar(*z.region, *otraZona->region, Op::intersectar) : std::make_unique<Area>();
             if (!compartida) continue;
             Vieja* v = mejor(viejas, *duenno, techoDuenno, 5, *compartida, true);
             const bool pareja = claseHeredada(v) == Clase::medianera;
-            if (c.espacio == duenno && !pareja && apreciable(compartida.get()) > kAreaTolerada)
-                losas(c, *compartida, Papel::interior, true, [&](Deseada& t, Vieja* w) {
+            if (c.espacio == duenno && !pareja && seHace(compartida.get(), conservarAmbas))
+                losas(c, *compartida, Papel::interior, true, conservarAmbas, [&](Deseada& t, Vieja* w) {
                     t.clase = claseHeredada(w) == Clase::adiabatico ? Clase::adiabatico : Clase::estandar;
                     t.vecino = z.otro->dameNombre();
                 });
             std::unique_ptr<Area> sola = pareja ? copia(*z.region) : Area::operar(*z.region, *compartida, Op::restar);
-            if (!sola || apreciable(sola.get()) <= kAreaTolerada) continue;
-            losas(c, *sola, Papel::interior, false, [&](Deseada& t, Vieja* w) { t.clase = claseHeredada(w); });
+            if (!seHace(sola.get(), c.conservar)) continue;
+            losas(c, *sola, Papel::interior, false, c.conservar,
+                  [&](Deseada& t, Vieja* w) { t.clase = claseHeredada(w); });
         }
     }
 }
@@ -522,21 +539,40 @@ bool identica(const Vieja& v, const Deseada& d) {
     }
     if (d.entera) return true;
     if (!v.planta || !d.planta) return false;
-    return apreciable(Area::operar(*v.planta, *d.planta, Op::oExclusivo).get()) <= kAreaTolerada;
+    const auto cambio = Area::operar(*v.planta, *d.planta, Op::oExclusivo);
+    return d.conservar ? cambio && cambio->estaVacia() : cambio && apreciable(cambio.get()) <= kAreaTolerada;
 }
 
-void Derivacion::aplicar(std::vector<std::unique_ptr<Vieja>>& viejas, std::vector<Deseada>& d) {
-    using Hacer = Deseada::Hacer;
-    // The pieces that are already what is to be made stay untouched.
+// The pieces that are already what is to be made stay untouched.
+void emparejar(std::vector<std::unique_ptr<Vieja>>& viejas, std::vector<Deseada>& d) {
     for (Deseada& p : d)
         for (auto& v : viejas)
             if (!v->reclamada && identica(*v, p)) {
                 v->reclamada = true;
                 p.antigua = v.get();
                 p.construccion = v->construccion;
-                p.hacer = Hacer::nada;
+                p.hacer = Deseada::Hacer::nada;
                 break;
             }
+}
+
+// The appreciable part of side `c` that the pieces to be made (or kept as they are) leave
+// unheld, measured as the check measures it: its own pieces and those across that name it.
+double sinCubrir(const Cara& c, const std::vector<Deseada>& d) {
+    if (!c.libre) return 0;
+    std::vector<const Area*> plantas;
+    for (const Deseada& p : d) {
+        const bool propia = p.duenno == c.espacio && p.techo == c.techo;
+        const bool deEnfrente = p.tipo == 5 && p.duenno != c.espacio && p.techo != c.techo &&
+                                p.clase != Clase::medianera && p.vecino == c.espacio->dameNombre();
+        if (!propia && !deEnfrente) continue;
+        plantas.push_back(p.hacer == Deseada::Hacer::nada && p.antigua ? p.antigua->planta.get() : p.planta.get());
+    }
+    return piezas::sinCubrir(*c.libre, plantas);
+}
+
+void Derivacion::aplicar(std::vector<std::unique_ptr<Vieja>>& viejas, std::vector<Deseada>& d) {
+    using Hacer = Deseada::Hacer;
     // The old piece of the new one's space and side, of a kind `admitida` lets, it overlaps
     // most (more than `minimo`); null when none.
     const auto masSolapada = [&](const Deseada& p, double minimo, const auto& admitida) {
@@ -702,8 +738,10 @@ void Derivacion::derivar(Interfaz& i) {
         for (const auto& [e, p] : v) todos.push_back(e);
     const CarasForjados caras(todos);
 
-    // The sides made here: the ceilings below, the floors above.
+    // The sides made here: the ceilings below, the floors above; those of `conservar` keep
+    // every leftover.
     std::vector<Cara> lados;
+    std::set<std::pair<Espacio*, bool>> conservar;
     const auto anadir = [&](Espacio* e, Planta* p, bool techo, const std::vector<std::pair<Espacio*, Planta*>>& enfrente) {
         if (!construido(*e)) return;
         Cara c;
@@ -711,6 +749,7 @@ void Derivacion::derivar(Interfaz& i) {
         c.techo = techo;
         c.planta = p;
         c.terreno = i.terreno();
+        c.conservar = conservar.count({e, techo}) > 0;
         c.plan = planDe(*e);
         const float base = e->dameContorno().dameNumeroPuntos() > 0 ? e->dameContorno().dameZ(0) : 0.0f;
         c.z = base + (techo ? U::real(e, "Altura") : 0.0f);
@@ -722,15 +761,19 @@ void Derivacion::derivar(Interfaz& i) {
         }
         lados.push_back(std::move(c));
     };
-    for (const auto& [e, p] : abajo) anadir(e, p, true, vArriba);
-    for (const auto& [e, p] : arriba) anadir(e, p, false, vAbajo);
-
-    for (const Cara& c : lados)
-        if (c.plan && !c.libre) {
-            // A plan that could not be worked out: nothing is made again, the user is told.
-            U::avisarFalloBooleano(c.espacio->dameNombre());
-            return;
-        }
+    const auto anadirLados = [&] {
+        lados.clear();
+        for (const auto& [e, p] : abajo) anadir(e, p, true, vArriba);
+        for (const auto& [e, p] : arriba) anadir(e, p, false, vAbajo);
+        for (const Cara& c : lados)
+            if (c.plan && !c.libre) {
+                // A plan that could not be worked out: nothing is made again, the user is told.
+                U::avisarFalloBooleano(c.espacio->dameNombre());
+                return false;
+            }
+        return true;
+    };
+    if (!anadirLados()) return;
 
     std::vector<std::unique_ptr<Vieja>> viejas;
     for (const Cara& c : lados)
@@ -750,10 +793,25 @@ void Derivacion::derivar(Interfaz& i) {
             viejas.push_back(std::move(v));
         }
     std::vector<Deseada> d;
-    fallo_ = false;
-    deseadas(lados, viejas, d, i.terreno());
-    // A plan that could not be cut leaves the old pieces, and what they carry, as they were.
-    if (fallo_) return;
+    for (;;) {
+        fallo_ = false;
+        deseadas(lados, viejas, d, i.terreno());
+        // A plan that could not be cut leaves the old pieces, and what they carry, as they were.
+        if (fallo_) return;
+        emparejar(viejas, d);
+        // The leftovers let go on a side, each a rounded edge or less, may add up to a hole
+        // the check counts: that side is made again keeping every one.
+        bool otraVez = false;
+        for (const Cara& c : lados)
+            if (!c.conservar && sinCubrir(c, d) > kAreaTolerada) {
+                conservar.insert({c.espacio, c.techo});
+                otraVez = true;
+            }
+        if (!otraVez) break;
+        d.clear();
+        for (auto& v : viejas) v->reclamada = false;
+        if (!anadirLados()) return;
+    }
     aplicar(viejas, d);
 }
 

@@ -24,6 +24,11 @@ class Planta;
 // Spaces a tool is drawing, and spaces that hold no surface yet (nothing was built for them),
 // take no part: no piece is made for them, nor over or under them.
 //
+// A leftover of a side of piezas::kAreaTolerada or less (piezas::areaApreciable) gets no
+// piece, unless what the side lets go adds up, measured as the check measures a hole
+// (piezas::sinCubrir), to more than that: then the side keeps every leftover, however small,
+// and so is held once by construction.
+//
 // What the user chose is carried over by position: each piece made takes the construction,
 // the kind of partition (adiabatic, party wall) and the name of the old piece of the same
 // kind it overlaps most, on the same side first, and the skylights that lie on it. Pieces

@@ -36,12 +36,9 @@ void faltasDeCara(const CarasForjados& caras, Espacio& espacio, const AreaBoolea
                 faltas.push_back({espacio.dameNombre(), techo, false, cara[i]->muro->dameNombre(),
                                   cara[j]->muro->dameNombre(), area});
         }
-    std::unique_ptr<AreaBooleana> libre = std::make_unique<AreaBooleana>(plan);
-    for (const PiezaHorizontal* p : cara) {
-        if (!libre) break;
-        libre = AreaBooleana::operar(*libre, *p->planta, AreaBooleana::Operacion::restar);
-    }
-    const double hueco = libre ? piezas::areaApreciable(*libre) : 0;
+    std::vector<const AreaBooleana*> plantas;
+    for (const PiezaHorizontal* p : cara) plantas.push_back(p->planta.get());
+    const double hueco = piezas::sinCubrir(plan, plantas);
     if (hueco > kAreaTolerada) faltas.push_back({espacio.dameNombre(), techo, true, {}, {}, hueco});
 }
 

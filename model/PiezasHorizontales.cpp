@@ -34,11 +34,21 @@ double areaApreciable(const AreaBooleana& area) {
     return ancha ? ancha->dameArea() : area.dameArea();
 }
 
+double sinCubrir(const AreaBooleana& plan, const std::vector<const AreaBooleana*>& piezas) {
+    std::unique_ptr<AreaBooleana> libre = std::make_unique<AreaBooleana>(plan);
+    for (const AreaBooleana* p : piezas) {
+        if (!libre) return 0;
+        if (p) libre = AreaBooleana::operar(*libre, *p, AreaBooleana::Operacion::restar);
+    }
+    return libre ? areaApreciable(*libre) : 0;
+}
+
 namespace {
 
 // To the nearest millimetre: pieces cut on the grid and stored in metres come back to their
 // own grid points, so that neighbours meet without a sliver between them.
-std::unique_ptr<AreaBooleana> plantaRedondeada(const std::vector<Point3>& puntos) {
+// Null when it encloses no more than `minimo` m².
+std::unique_ptr<AreaBooleana> plantaRedondeada(const std::vector<Point3>& puntos, double minimo) {
     AreaBooleana::Contorno contorno;
     for (const Point3& p : puntos) {
         const double x = std::round(p.x * 1000.0), y = std::round(p.y * 1000.0);
@@ -46,7 +56,7 @@ std::unique_ptr<AreaBooleana> plantaRedondeada(const std::vector<Point3>& puntos
         contorno.push_back({static_cast<int32_t>(x), static_cast<int32_t>(y)});
     }
     auto area = AreaBooleana::desdeContorno(contorno);
-    return area && area->dameArea() > kAreaTolerada ? std::move(area) : nullptr;
+    return area && area->dameArea() > minimo ? std::move(area) : nullptr;
 }
 
 }  // namespace
@@ -56,7 +66,7 @@ std::unique_ptr<AreaBooleana> plantaDe(Espacio& e) {
     if (!p || p->dameNumeroVertices() < 3) return nullptr;
     if (e.dameContorno().dameNumeroPuntos() != p->dameNumeroVertices()) e.calcularPosicion();
     if (e.dameContorno().dameNumeroPuntos() < 3) return nullptr;
-    return plantaRedondeada(e.dameContorno().damePuntos());
+    return plantaRedondeada(e.dameContorno().damePuntos(), kAreaTolerada);
 }
 
 std::unique_ptr<AreaBooleana> proyeccionHorizontal(Muro& m) {
@@ -74,7 +84,9 @@ std::unique_ptr<AreaBooleana> proyeccionHorizontal(Muro& m) {
     // A singular element is a roof by its plan however steep; an upright one is a gable.
     const double minimo = m.dameTipo() == MuroCubierta::codigo ? 0.02 : 0.5;
     if (!(n > 0) || std::fabs(nz) < minimo * n) return nullptr;
-    return plantaRedondeada(puntos);
+    // A piece of a few square centimetres holds them: the derivation makes one where the
+    // leftovers of a side add up to more than a rounded edge.
+    return plantaRedondeada(puntos, 0);
 }
 
 bool estaArriba(Espacio& espacio, Muro& m) {

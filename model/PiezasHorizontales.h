@@ -55,12 +55,17 @@ std::vector<Espacio*> espaciosDe(ObjetoBase& edificio);
 // outlines meet.
 double areaApreciable(const AreaBooleana& area);
 
+// The appreciable area (areaApreciable) of the part of `plan` that none of `piezas` holds, as
+// one: leftovers each a rounded edge or less may add up to a hole. 0 when it cannot be worked
+// out. The check of a side and the derivation that makes its pieces both measure a hole so.
+double sinCubrir(const AreaBooleana& plan, const std::vector<const AreaBooleana*>& piezas);
+
 // The plan of a space's outline as placed, on the grid; null without a plan (fewer than
-// three vertices, an outline enclosing nothing, a point off the grid).
+// three vertices, an outline enclosing no more than kAreaTolerada, a point off the grid).
 std::unique_ptr<AreaBooleana> plantaDe(Espacio& espacio);
 
-// The plan projection of a surface that faces up or down; null for a wall, or an outline
-// not yet placed. Roofs and slabs count while tilted less than 60° from the horizontal, as
+// The plan projection of a surface that faces up or down, however small; null for a wall, an
+// outline not yet placed or one that encloses nothing. Roofs and slabs count while tilted less than 60° from the horizontal, as
 // the calculation takes them; a singular element at any tilt short of upright.
 std::unique_ptr<AreaBooleana> proyeccionHorizontal(Muro& muro);
 

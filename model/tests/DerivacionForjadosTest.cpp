@@ -15,7 +15,6 @@
 #include "common/FicheroLog.h"
 
 #include <functional>
-#include <tuple>
 
 #include <cmath>
 #include <map>
@@ -67,6 +66,15 @@ protected:
         }
         for (auto& [k, a] : r) a = std::round(a * 100) / 100;
         return r;
+    }
+
+    // A piece standing on its own outline, at level z.
+    static void colocar(Muro* m, const Puntos& v, float z) {
+        Coordenadas puntos;
+        puntos.reservar(static_cast<int>(v.size()));
+        for (std::size_t i = 0; i < v.size(); ++i) puntos.ponPunto(static_cast<int>(i), v[i].first, v[i].second, z);
+        m->ponVertices3D(puntos);
+        m->calcularCoordenadas();
     }
 
     Espacio* sala(Planta* p, const std::string& n, const Puntos& v, float altura = 3) {
@@ -297,12 +305,7 @@ TEST_F(DerivacionForjadosTest, LoDibujadoAManoSeQueda) {
     Espacio* b = sala(p0, "B", {{5, 0}, {10, 0}, {10, 6}, {5, 6}});
     // The slab tool's piece over the west half of A's ceiling.
     auto* losa = dynamic_cast<Muro*>(a->buscarPorNombre(a->crearHijoNombreUnico("AF", 3)));
-    Coordenadas puntos;
-    puntos.reservar(4);
-    for (auto [i, x, y] : {std::tuple{0, 0.0f, 0.0f}, {1, 2.5f, 0.0f}, {2, 2.5f, 6.0f}, {3, 0.0f, 6.0f}})
-        puntos.ponPunto(i, x, y, 3);
-    losa->ponVertices3D(puntos);
-    losa->calcularCoordenadas();
+    colocar(losa, {{0, 0}, {2.5f, 0}, {2.5f, 6}, {0, 6}}, 3);
     // A pitched roof drawn as a singular element over the whole of B, ridge along y = 3.
     const auto faldon = [&](std::vector<Point3> p) {
         auto* m = dynamic_cast<Muro*>(b->buscarPorNombre(b->crearHijoNombreUnico("BC", MuroCubierta::codigo)));
@@ -400,6 +403,45 @@ TEST_F(DerivacionForjadosTest, TechoSinVecinoSeNombra) {
     EXPECT_NE(guion.ultimoMensaje().texto.find("El forjado " + nombre), std::string::npos) << guion.ultimoMensaje().texto;
 }
 
+// A room over a room that misses a 3 x 3 cm corner of it, whose ceiling holds a strip drawn
+// by hand that reaches 3 x 3 cm under the other corner: each leftover of the upper floor is a
+// rounded edge or less, the two together more. The side keeps both then, as small pieces,
+// and is held once; with one leftover alone it is let go, the slab made whole. A second run
+// changes nothing.
+TEST_F(DerivacionForjadosTest, RestosQueSumanUnHueco) {
+    struct Caso {
+        const char* nombre;
+        bool aMano;
+        int pequennas;   // pieces of C's floor of 10 cm² or less
+    };
+    for (const Caso& k : {Caso{"dos restos", true, 2}, Caso{"un resto", false, 0}}) {
+        SCOPED_TRACE(k.nombre);
+        const auto caso = nuevoCaso();
+        Planta* p0 = nuevaPlanta("P0", kRect10x6);
+        Espacio* a = sala(p0, "A", {{0.03f, 0}, {7, 0}, {7, 6}, {0, 6}, {0, 0.03f}, {0.03f, 0.03f}});
+        if (k.aMano) {
+            auto* tira = dynamic_cast<Muro*>(a->buscarPorNombre(a->crearHijoNombreUnico("AF", 3)));
+            colocar(tira, {{5.97f, 5.97f}, {7, 5.97f}, {7, 6}, {5.97f, 6}}, 3);
+        }
+        Planta* p1 = nuevaPlanta("P1", {{0, 0}, {6, 0}, {6, 6}, {0, 6}}, 3, "P0");
+        Espacio* c = sala(p1, "C", {{0, 0}, {6, 0}, {6, 6}, {0, 6}});
+        derivarForjados(*edificio, {p0, p1});
+        EXPECT_EQ(faltas(), std::vector<std::string>{});
+        double suelo = 0;
+        int pequennas = 0;
+        const CarasForjados caras(piezas::espaciosDe(*edificio));
+        for (const PiezaHorizontal* p : caras.de(*c, false)) {
+            suelo += p->planta->dameArea();
+            pequennas += p->planta->dameArea() <= piezas::kAreaTolerada;
+        }
+        EXPECT_NEAR(suelo, 36, 1e-3);
+        EXPECT_EQ(pequennas, k.pequennas);
+        const std::vector<std::string> antes = superficies();
+        EXPECT_EQ(derivarForjados(*edificio, {p0, p1}).cambios, 0);
+        EXPECT_EQ(superficies(), antes);
+    }
+}
+
 // The check of every side, whatever the space's multiplier: a hole and a double named, each
 // with the floor whose automatic slabs make it again; none for a space that stands for
 // others.
@@ -424,16 +466,16 @@ TEST_F(DerivacionForjadosTest, ComprobacionDeCadaCara) {
              U::calcular(otra);
          },
          {"A: A_FE00* se solapa con A_FE00* en 36.00 m\xB2 de su techo."}},
+        {"sin suelo en unos centimetros",
+         [](Espacio* a, Espacio*) {
+             // The floor less a 6 x 6 cm corner: a hole a user can make, however small.
+             colocar(dynamic_cast<Muro*>(conOrigen(a, "SUELO").at(0)),
+                     {{0, 6}, {6, 6}, {6, 0}, {0.06f, 0}, {0.06f, 0.06f}, {0, 0.06f}}, 0);
+         },
+         {"A sin suelo en 0.00 m\xB2."}},
         {"sin suelo a medias",
          [](Espacio* a, Espacio*) {
-             ObjetoBase* suelo = conOrigen(a, "SUELO").at(0);
-             auto* m = dynamic_cast<Muro*>(suelo);
-             Coordenadas mitad;
-             mitad.reservar(4);
-             for (auto [i, x, y] : {std::tuple{0, 0.0f, 6.0f}, {1, 3.0f, 6.0f}, {2, 3.0f, 0.0f}, {3, 0.0f, 0.0f}})
-                 mitad.ponPunto(i, x, y, 0);
-             m->ponVertices3D(mitad);
-             m->calcularCoordenadas();
+             colocar(dynamic_cast<Muro*>(conOrigen(a, "SUELO").at(0)), {{0, 6}, {3, 6}, {3, 0}, {0, 0}}, 0);
          },
          {"A sin suelo en 18.00 m\xB2."}},
     };
