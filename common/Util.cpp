@@ -135,6 +135,13 @@ std::string Util::copiarACarpeta(const std::string& carpeta, const std::string& 
     return nombre;
 }
 
+std::string Util::enumerar(const std::vector<std::string>& nombres) {
+    std::string t;
+    for (std::size_t i = 0; i < nombres.size(); ++i)
+        t += (i == 0 ? "" : i + 1 == nombres.size() ? " y " : ", ") + nombres[i];
+    return t;
+}
+
 int Util::buscarEnLista(const std::vector<std::string>& lista, const std::string& texto) {
     for (std::size_t i = 0; i < lista.size(); ++i)
         if (lista[i].find(texto) != std::string::npos) return static_cast<int>(i);

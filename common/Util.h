@@ -37,6 +37,9 @@ public:
     // Throws ErrorFichero when the copy fails.
     static std::string copiarACarpeta(const std::string& carpeta, const std::string& ruta);
 
+    // Names in a sentence: "A", "A y B", "A, B y C".
+    static std::string enumerar(const std::vector<std::string>& nombres);
+
     // Index of the first item that contains `texto`, -1 when none.
     static int buscarEnLista(const std::vector<std::string>& lista, const std::string& texto);
 

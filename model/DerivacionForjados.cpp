@@ -18,6 +18,7 @@
 #include "UtilSuperficies.h"
 #include "Ventana.h"
 #include "bdPoligonos.h"
+#include "common/Util.h"
 #include "platform/PuertoUI.h"
 
 namespace {
@@ -87,10 +88,9 @@ Planta* plantaDebajo(ObjetoBase& edificio, Planta& p) {
 }
 
 std::string listaPlantas(const std::vector<Planta*>& plantas) {
-    std::string t;
-    for (std::size_t i = 0; i < plantas.size(); ++i)
-        t += (i == 0 ? "" : i + 1 == plantas.size() ? " y " : ", ") + plantas[i]->dameNombre();
-    return t;
+    std::vector<std::string> nombres;
+    for (Planta* p : plantas) nombres.push_back(p->dameNombre());
+    return Util::enumerar(nombres);
 }
 
 // ---------------------------------------------------------------- kinds of piece

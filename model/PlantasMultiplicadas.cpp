@@ -5,6 +5,7 @@
 #include "Planta.h"
 #include "UtilSuperficies.h"
 
+#include "common/Util.h"
 #include "platform/PuertoUI.h"
 
 #include <cstdio>
@@ -84,9 +85,7 @@ std::string lineas(const PlantaConLimitesOcultos& planta) {
     std::string texto;
     for (std::size_t i = 0; i < v.size(); ++i) {
         const Linea& l = v[i];
-        std::string espacios;
-        for (std::size_t k = 0; k < l.espacios.size(); ++k)
-            espacios += (k == 0 ? "" : k + 1 == l.espacios.size() ? " y " : ", ") + l.espacios[k];
+        const std::string espacios = Util::enumerar(l.espacios);
         std::string frente;
         switch (l.frente) {
             case FrenteForjado::noHabitable: frente = "da a " + l.vecino + ", un espacio no habitable"; break;

@@ -2,6 +2,7 @@
 
 #include "EliminacionElementos.h"
 #include "climate/Defectos.h"
+#include "common/Util.h"
 #include "common/Version.h"
 #include "model/DerivacionForjados.h"
 #include "model/Edificio.h"
@@ -122,10 +123,9 @@ void completar(TipoCambio tipo, Muro& viejo, Muro& nuevo, Espacio& espacio) {
 }
 
 std::string listaEspacios(const std::vector<Espacio*>& espacios) {
-    std::string t;
-    for (std::size_t i = 0; i < espacios.size(); ++i)
-        t += (i == 0 ? "" : i + 1 == espacios.size() ? " y " : ", ") + espacios[i]->dameNombre();
-    return t;
+    std::vector<std::string> nombres;
+    for (Espacio* e : espacios) nombres.push_back(e->dameNombre());
+    return Util::enumerar(nombres);
 }
 
 // A roof, a floor on the ground or an exterior floor where a space stands across the slab

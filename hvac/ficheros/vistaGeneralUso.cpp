@@ -5,6 +5,7 @@
 
 #include "common/Cambios.h"
 
+#include "common/Util.h"
 #include "hvac/equipos/Equipos.h"
 #include "hvac/sistemas/SIS_EDUnizona.h"
 #include "hvac/sistemas/SistemaBase.h"
@@ -61,13 +62,6 @@ bool borrarDe(bdLibreria* lista, const std::string& nombre, bool enUsoAhora, con
     lista->eliminarHijo(entrada);
     dameCambios().ponBooleano("Cambios Vastron", 1);
     return true;
-}
-
-std::string enumerar(const ListaTextos& nombres) {
-    std::string t;
-    for (std::size_t i = 0; i < nombres.size(); ++i)
-        t += (i == 0 ? "" : i + 1 == nombres.size() ? " y " : ", ") + nombres[i];
-    return t;
 }
 
 }  // namespace
@@ -143,7 +137,7 @@ bool vistaGeneral::borrarSistema(const std::string& nombre) {
     const ListaTextos zonas = zonasServidas(nombre);
     if (!zonas.empty()) {
         const std::string espacios = zonas.size() == 1 ? "al espacio " : "a los espacios ";
-        if (!damePuertoUI().preguntar("El sistema '" + nombre + "' da servicio " + espacios + enumerar(zonas) +
+        if (!damePuertoUI().preguntar("El sistema '" + nombre + "' da servicio " + espacios + Util::enumerar(zonas) +
                                           ".\n\xBF" "Desea borrarlo?",
                                       "Confirmaci\xF3n"))
             return false;
