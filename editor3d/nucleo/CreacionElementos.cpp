@@ -8,6 +8,7 @@
 #include "model/Espacio.h"
 #include "model/Muro.h"
 #include "model/MuroCubierta.h"
+#include "model/PiezasHorizontales.h"
 #include "model/Planta.h"
 #include "model/ContornoPlano.h"
 #include "model/Poligono.h"
@@ -52,6 +53,19 @@ bool contornoCruzado(ObjetoBase& elemento) {
     if (!p || !p->tieneErrores()) return false;
     damePuertoUI().mostrar("El contorno de " + elemento.dameNombre() +
                                " es incorrecto: alg\xFAn lado se cruza con otro. No se acepta.",
+                           "Error", PuertoUI::Icono::error);
+    return true;
+}
+
+// An outline that encloses no area (its points on one line, or on one another): the user is
+// told it is refused. No slab nor check could hold it.
+bool contornoSinArea(ObjetoBase& elemento) {
+    Poligono* p = poligonoDe(elemento);
+    float area = 0;
+    if (!p || p->dameNumeroVertices() < 3) return false;
+    p->calcularArea(area);
+    if (area > piezas::kAreaTolerada) return false;
+    damePuertoUI().mostrar("El contorno de " + elemento.dameNombre() + " no encierra ninguna superficie. No se acepta.",
                            "Error", PuertoUI::Icono::error);
     return true;
 }
@@ -111,7 +125,7 @@ bool terminarPlanta(Planta& planta, bool espacioIgual) {
         descartarPlanta(planta);
         return false;
     }
-    if (contornoCruzado(planta)) {
+    if (contornoCruzado(planta) || contornoSinArea(planta)) {
         descartarPlanta(planta);
         return false;
     }
@@ -132,7 +146,7 @@ Espacio* crearEspacio(Planta& planta, const std::string& dado) {
 }
 
 bool terminarEspacio(Espacio& espacio) {
-    if (verticesDe(espacio) <= 2 || contornoCruzado(espacio)) {
+    if (verticesDe(espacio) <= 2 || contornoCruzado(espacio) || contornoSinArea(espacio)) {
         eliminarEspacio(espacio);
         return false;
     }

@@ -247,6 +247,40 @@ TEST_F(CreacionElementos, ContornoQueSeCruza) {
               "El contorno de X es incorrecto: alg\xFAn lado se cruza con otro. No se acepta.");
 }
 
+// A floor or a space whose points lie on one line, or go there and back, encloses nothing:
+// it is refused when it ends, and the user is told.
+TEST_F(CreacionElementos, ContornoSinArea) {
+    const std::vector<std::pair<const char*, Puntos>> casos = {
+        {"en una linea", {{0, 0}, {5, 0}, {10, 0}}},
+        {"ida y vuelta", {{0, 0}, {10, 0}, {5, 0}}},
+    };
+    for (const auto& [nombreCaso, puntos] : casos) {
+        SCOPED_TRACE(nombreCaso);
+        const auto caso = nuevoCaso();
+        Planta* p = crearPlanta(*edificio);
+        ASSERT_NE(p, nullptr);
+        crearPoligonoDe(*p);
+        dibujar(*p, puntos);
+        const std::string planta = p->dameNombre();
+        guion.vaciar();
+        EXPECT_FALSE(terminarPlanta(*p, true));
+        EXPECT_EQ(edificio->buscarPorNombre(planta), nullptr);
+        ASSERT_EQ(guion.numeroMensajes(), 1u);
+        EXPECT_EQ(guion.ultimoMensaje().texto, "El contorno de " + planta + " no encierra ninguna superficie. No se acepta.");
+
+        Planta* q = nuevaPlanta("P09", {{0, 0}, {30, 0}, {30, 10}, {0, 10}});
+        Espacio* e = crearEspacio(*q);
+        ASSERT_NE(e, nullptr);
+        const std::string espacio = e->dameNombre();
+        dibujar(*e, puntos);
+        guion.vaciar();
+        EXPECT_FALSE(terminarEspacio(*e));
+        EXPECT_EQ(q->buscarPorNombre(espacio), nullptr);
+        ASSERT_EQ(guion.numeroMensajes(), 1u);
+        EXPECT_EQ(guion.ultimoMensaje().texto, "El contorno de " + espacio + " no encierra ninguna superficie. No se acepta.");
+    }
+}
+
 }  // namespace
 }  // namespace prueba
 
