@@ -68,6 +68,14 @@ bool presente(Espacio& e) { return !enCurso(e) && !sinTerminar(e); }
 // slabs) once a space is drawn on it.
 bool presente(Planta& p) { return !sinTerminar(p); }
 
+// Whether a space holds a surface a file holds. The one a tool is drawing is none yet: its
+// tool lays the slabs around it when it finishes it, and a shade's never becomes one.
+bool conSuperficies(Espacio& e) {
+    for (int i = 0; i < e.dameNumeroHijos(); ++i)
+        if (!sinTerminar(*e.dameHijo(i))) return true;
+    return false;
+}
+
 std::vector<Espacio*> espaciosDe(Planta& p) {
     std::vector<Espacio*> v;
     for (int i = 0; i < p.dameNumeroHijos(); ++i)
@@ -232,7 +240,7 @@ private:
     // A space with slabs of its own: built (it holds a surface, or is built now) and not
     // standing for others.
     bool construido(Espacio& e) const {
-        return !multiplicado(e) && (e.dameNumeroHijos() > 0 || construir_.count(&e));
+        return !multiplicado(e) && (conSuperficies(e) || construir_.count(&e));
     }
     // A space the slabs across take into account: built with a plan, or standing for others.
     bool visible(Espacio& e) { return (construido(e) || multiplicado(e)) && planDe(e); }
@@ -875,7 +883,7 @@ std::vector<Espacio*> espaciosEnfrente(ObjetoBase& edificio, Espacio& espacio, M
     for (Planta* p : enfrente)
         for (Espacio* e : espaciosDe(*p)) {
             // As the derivation takes them: built (holding a surface) or standing for others.
-            if (e == &espacio || (e->dameNumeroHijos() == 0 && !multiplicado(*e))) continue;
+            if (e == &espacio || (!conSuperficies(*e) && !multiplicado(*e))) continue;
             const std::unique_ptr<Area> plan = piezas::plantaDe(*e);
             if (plan && apreciable(Area::operar(*pieza, *plan, Op::intersectar).get()) > kAreaTolerada) r.push_back(e);
         }

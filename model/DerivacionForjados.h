@@ -21,8 +21,9 @@ class Planta;
 // itself. What no space covers is a roof; what stands over nothing is an exposed floor, on
 // a floor with no floor below a ground floor at level 0 or below and an exposed one above
 // (a space not being built keeps there the kind, ground or exposed, of its old floor).
-// Spaces a tool is drawing, and spaces that hold no surface yet (nothing was built for them),
-// take no part: no piece is made for them, nor over or under them.
+// Spaces a tool is drawing, and spaces that hold no surface yet (nothing was built for them;
+// the element a tool is drawing in one is none yet), take no part: no piece is made for
+// them, nor over or under them.
 //
 // A leftover of a side of piezas::kAreaTolerada or less (piezas::areaApreciable) gets no
 // piece, unless what the side lets go adds up, measured as the check measures a hole

@@ -665,6 +665,71 @@ TEST_F(ElementosEnCursoConArbol, EspacioEnCursoNoEsVecinoDeLoGuardado) {
     }
 }
 
+// P02 laid over the example (3..9 m, at 3 m) and P01's surfaces deleted ("Eliminar
+// Cerramientos"): P01_E02 (6..10 x 0..5 m) holds nothing and takes no part in the slabs. A
+// roof, a hand-drawn slab or a shade begun on one of its top vertices is no surface of the
+// room yet (its tool lays the slabs around it when it finishes it): nothing is owed to the
+// room's sides while it is drawn, P02's multiplier changed meanwhile (the slab under P02
+// made again) lays no piece for the room, and once the tool lets the element go the room
+// holds nothing, as before.
+TEST_F(ElementosEnCursoConArbol, LoQueSeDibujaNoConstruyeSuEspacio) {
+    struct Caso {
+        const char* boton;
+        const char* clase;   // item of "Tipo de Elemento"; null: a hand-drawn slab
+    };
+    const Caso casos[] = {
+        {"btnCrearCubiertas", "Cubierta2"}, {"btnCrearCubiertas", "ElementodeSombra1"}, {"btnForjados", nullptr}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.clase ? c.clase : c.boton);
+        ASSERT_NO_FATAL_FAILURE(reabrirEjemplo());
+        plantaEncima();
+        editor->activar();
+        if (!arbol().isVisible()) editor->dameAccion("btnArbol")->trigger();
+        editor->rellenarArbolSiVisible();
+        QMenu* menu = derechoEnArbol("P01");
+        ASSERT_NE(menu, nullptr);
+        ASSERT_NE(item(menu, "Eliminar Cerramientos"), nullptr);
+        item(menu, "Eliminar Cerramientos")->trigger();
+        auto* e02 = dynamic_cast<Espacio*>(Edificio::dameInstanciaExistente()->buscarEspacio("P01_E02"));
+        ASSERT_NE(e02, nullptr);
+        ASSERT_EQ(e02->dameNumeroHijos(), 0);
+        ASSERT_EQ(lineas(faltasDeForjados()), "");
+
+        editor->dameElementos().ponElegirEspacio([](const std::vector<std::string>&) { return std::string("P01_E02"); });
+        oblicua();
+        empezar(c.boton);
+        if (c.clase) editor->dameMenu("PopupDerecho")->findChild<QAction*>(c.clase)->trigger();
+        clicArriba("P01_E02", 2);
+        const Muro* enCurso = editor->dameElementos().dameElementoEnCurso().elemento();
+        ASSERT_NE(enCurso, nullptr) << textosMensajes();
+        ASSERT_EQ(enCurso->damePadre(), e02);
+        EXPECT_EQ(lineas(faltasDeForjados()), "");
+
+        menu = derechoEnArbol("P02");
+        ASSERT_NE(menu, nullptr);
+        ASSERT_NE(item(menu, "Editar"), nullptr);
+        bool dialogoVisto = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<TforVentanaEditarPlanta*>(QApplication::activeModalWidget());
+            if (!d) return;
+            dialogoVisto = true;
+            d->findChild<QLineEdit*>("edMultiFlor")->setText("2");
+            QTest::mouseClick(d->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+        });
+        item(menu, "Editar")->trigger();
+        ASSERT_TRUE(dialogoVisto);
+        ASSERT_EQ(editor->dameElementos().dameElementoEnCurso().elemento(), enCurso);
+        EXPECT_EQ(e02->dameNumeroHijos(), 1);
+        EXPECT_EQ(lineas(faltasDeForjados()), "");
+
+        editor->dameAccion(c.boton)->trigger();
+        EXPECT_EQ(editor->dameElementos().dameElementoEnCurso().codigo, 0);
+        EXPECT_EQ(e02->dameNumeroHijos(), 0);
+        EXPECT_EQ(lineas(faltasDeForjados()), "");
+        EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
+    }
+}
+
 // Elements drawn on the top vertices of P01_E02, a space placed 6 m east by its origin,
 // by every path that makes or remakes their geometry: a roof ended by "Nuevo Elemento", one
 // split in two at "Fin", one kept whole and split from its menu, one finished as a party

@@ -16,6 +16,7 @@
 #include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/DerivacionForjados.h"
+#include "model/ElementosSinTerminar.h"
 #include "model/FaltasForjados.h"
 #include "model/PiezasHorizontales.h"
 #include "model/Muro.h"
@@ -266,11 +267,17 @@ inline std::vector<std::string> faltasDeVecinos() {
 // Every side of a space not held exactly once (faltasForjados), but what the editors let
 // the user draw: two pieces that stand for two spaces overlapping each other in plan, whose
 // slabs are bound to meet, and the sides of a space that holds nothing yet (nothing was
-// built for it: it takes no part in the slabs).
+// built for it: it takes no part in the slabs). The element a tool is drawing in a space is
+// nothing it holds yet: no file holds it, and its tool lays the slabs when it finishes it.
 inline std::vector<std::string> faltasDeForjados() {
     std::vector<std::string> faltas;
     Edificio* edificio = Edificio::dameInstanciaExistente();
     if (!edificio) return faltas;
+    const auto construido = [](Espacio& e) {
+        for (int i = 0; i < e.dameNumeroHijos(); ++i)
+            if (!sinTerminar(*e.dameHijo(i))) return true;
+        return false;
+    };
     // The space across the slab from `espacio` that a piece stands for: its owner, or the
     // neighbour it names when it is the space's own.
     const auto otroLado = [&](const std::string& espacio, const std::string& pieza) -> Espacio* {
@@ -282,7 +289,7 @@ inline std::vector<std::string> faltasDeForjados() {
     for (const FaltaForjado& s : faltasForjados(*edificio)) {
         if (s.hueco) {
             auto* e = dynamic_cast<Espacio*>(edificio->buscarPorNombre(s.espacio));
-            if (e && e->dameNumeroHijos() > 0) faltas.push_back("falta forjado en " + lineaFalta(s));
+            if (e && construido(*e)) faltas.push_back("falta forjado en " + lineaFalta(s));
             continue;
         }
         Espacio* a = otroLado(s.espacio, s.primero);
