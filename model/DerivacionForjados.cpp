@@ -68,14 +68,6 @@ bool presente(Espacio& e) { return !enCurso(e) && !sinTerminar(e); }
 // slabs) once a space is drawn on it.
 bool presente(Planta& p) { return !sinTerminar(p); }
 
-// Whether a space holds a surface a file holds. The one a tool is drawing is none yet: its
-// tool lays the slabs around it when it finishes it, and a shade's never becomes one.
-bool conSuperficies(Espacio& e) {
-    for (int i = 0; i < e.dameNumeroHijos(); ++i)
-        if (!sinTerminar(*e.dameHijo(i))) return true;
-    return false;
-}
-
 std::vector<Espacio*> espaciosDe(Planta& p) {
     std::vector<Espacio*> v;
     for (int i = 0; i < p.dameNumeroHijos(); ++i)

@@ -69,3 +69,9 @@ bool poligonoSinTerminar(const std::string& nombre) {
     }
     return false;
 }
+
+bool conSuperficies(ObjetoBase& espacio) {
+    for (int i = 0; i < espacio.dameNumeroHijos(); ++i)
+        if (!sinTerminar(*espacio.dameHijo(i))) return true;
+    return false;
+}

@@ -31,3 +31,7 @@ bool sinTerminar(ObjetoBase& elemento);
 
 // Whether the polygon `nombre` is the outline of such an element (not written either).
 bool poligonoSinTerminar(const std::string& nombre);
+
+// Whether the space `espacio` holds a surface a file holds. The one a tool is drawing is none
+// yet: its tool lays the slabs around it when it finishes it, and a shade's never becomes one.
+bool conSuperficies(ObjetoBase& espacio);

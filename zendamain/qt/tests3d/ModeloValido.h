@@ -273,11 +273,6 @@ inline std::vector<std::string> faltasDeForjados() {
     std::vector<std::string> faltas;
     Edificio* edificio = Edificio::dameInstanciaExistente();
     if (!edificio) return faltas;
-    const auto construido = [](Espacio& e) {
-        for (int i = 0; i < e.dameNumeroHijos(); ++i)
-            if (!sinTerminar(*e.dameHijo(i))) return true;
-        return false;
-    };
     // The space across the slab from `espacio` that a piece stands for: its owner, or the
     // neighbour it names when it is the space's own.
     const auto otroLado = [&](const std::string& espacio, const std::string& pieza) -> Espacio* {
@@ -289,7 +284,7 @@ inline std::vector<std::string> faltasDeForjados() {
     for (const FaltaForjado& s : faltasForjados(*edificio)) {
         if (s.hueco) {
             auto* e = dynamic_cast<Espacio*>(edificio->buscarPorNombre(s.espacio));
-            if (e && construido(*e)) faltas.push_back("falta forjado en " + lineaFalta(s));
+            if (e && conSuperficies(*e)) faltas.push_back("falta forjado en " + lineaFalta(s));
             continue;
         }
         Espacio* a = otroLado(s.espacio, s.primero);
