@@ -80,62 +80,53 @@ AreaBooleana::Contorno desdeClipper(const Path& p) {
     return c;
 }
 
-// Whether hole `h` lies in outer contour `e`: its first vertex off e's outline is inside.
-bool dentroDe(const AreaBooleana::Contorno& h, const AreaBooleana::Contorno& e) {
-    const Path camino = aClipper(e);
-    for (const auto& q : h) {
-        const int r = ClipperLib::PointInPolygon(IntPoint(cInt(q.x), cInt(q.y)), camino);
-        if (r != -1) return r == 1;
-    }
-    return true;
+// Whether outer contour `e` is around hole `h`: most of the hole's area lies in it (a hole
+// that touches its outer contour may cross it by the rounding of the crossings to the grid).
+bool rodea(const AreaBooleana::Contorno& e, const AreaBooleana::Contorno& h) {
+    ClipperLib::Clipper kit;
+    kit.AddPath(aClipper(e), ClipperLib::ptSubject, true);
+    kit.AddPath(aClipper(h), ClipperLib::ptClip, true);
+    Paths comun;
+    if (!kit.Execute(ClipperLib::ctIntersection, comun, ClipperLib::pftNonZero, ClipperLib::pftNonZero)) return false;
+    long double dentro = 0;
+    for (const Path& p : comun) dentro += std::fabs(static_cast<long double>(ClipperLib::Area(p)));
+    return 4 * dentro > -static_cast<long double>(dobleArea(h));
 }
 
-// Outer contours of the tree with their holes; islands inside holes are regions of their own.
-// A contour the tree gives as an outer one but that turns clockwise is a hole: with strictly
-// simple output the kit can leave a hole that touches its outer contour at a vertex out of
-// the tree (it would count as area); it is put in `sueltos`.
-void recogerRegiones(const PolyNode& nodo, std::vector<AreaBooleana::Region>& regiones,
-                     std::vector<AreaBooleana::Contorno>& sueltos) {
-    for (const PolyNode* exterior : nodo.Childs) {
-        AreaBooleana::Region r;
-        r.exterior = limpiar(desdeClipper(exterior->Contour));
-        if (!r.exterior.empty() && dobleArea(r.exterior) < 0) {
-            sueltos.push_back(std::move(r.exterior));
-            recogerRegiones(*exterior, regiones, sueltos);
-            continue;
+// Every contour of the tree, by its turn: counter-clockwise ones are outer contours (each a
+// region), clockwise ones holes.
+void recogerContornos(const PolyNode& nodo, std::vector<AreaBooleana::Region>& regiones,
+                      std::vector<AreaBooleana::Contorno>& huecos) {
+    for (const PolyNode* hijo : nodo.Childs) {
+        AreaBooleana::Contorno c = limpiar(desdeClipper(hijo->Contour));
+        if (!c.empty()) {
+            normalizarInicio(c);
+            if (dobleArea(c) > 0) regiones.push_back({std::move(c), {}});
+            else huecos.push_back(std::move(c));
         }
-        for (const PolyNode* hueco : exterior->Childs) {
-            AreaBooleana::Contorno h = limpiar(desdeClipper(hueco->Contour));
-            if (h.empty()) continue;
-            if (dobleArea(h) > 0) std::reverse(h.begin(), h.end());
-            normalizarInicio(h);
-            r.huecos.push_back(std::move(h));
-            recogerRegiones(*hueco, regiones, sueltos);
-        }
-        if (r.exterior.empty()) continue;
-        normalizarInicio(r.exterior);
-        regiones.push_back(std::move(r));
+        recogerContornos(*hijo, regiones, huecos);
     }
 }
 
+// The regions of the tree, each hole in the smallest outer contour around it. The tree's
+// nesting is not followed: the kit can hang a hole that touches its outer contour at a vertex
+// on another region, or give it as an outer contour of its own (it would count as area).
 void recogerRegiones(const PolyNode& arbol, std::vector<AreaBooleana::Region>& regiones) {
-    std::vector<AreaBooleana::Contorno> sueltos;
-    recogerRegiones(arbol, regiones, sueltos);
-    // Each hole left out goes to the smallest outer contour around it.
-    for (AreaBooleana::Contorno& h : sueltos) {
+    std::vector<AreaBooleana::Contorno> huecos;
+    recogerContornos(arbol, regiones, huecos);
+    std::vector<std::pair<__int128, AreaBooleana::Region*>> porArea;
+    for (AreaBooleana::Region& r : regiones) porArea.emplace_back(dobleArea(r.exterior), &r);
+    std::stable_sort(porArea.begin(), porArea.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (AreaBooleana::Contorno& h : huecos) {
+        // The outer contours larger than the hole, smallest first; the only one holds it.
         const __int128 area = -dobleArea(h);
-        AreaBooleana::Region* elegida = nullptr;
-        __int128 menor = 0;
-        for (AreaBooleana::Region& r : regiones) {
-            const __int128 a = dobleArea(r.exterior);
-            if (a > area && (!elegida || a < menor) && dentroDe(h, r.exterior)) {
-                elegida = &r;
-                menor = a;
-            }
-        }
-        if (!elegida) continue;
-        normalizarInicio(h);
-        elegida->huecos.push_back(std::move(h));
+        std::vector<AreaBooleana::Region*> mayores;
+        for (const auto& [a, r] : porArea)
+            if (a > area) mayores.push_back(r);
+        AreaBooleana::Region* elegida = mayores.size() == 1 ? mayores.front() : nullptr;
+        for (std::size_t i = 0; !elegida && i < mayores.size(); ++i)
+            if (rodea(mayores[i]->exterior, h)) elegida = mayores[i];
+        if (elegida) elegida->huecos.push_back(std::move(h));
     }
 }
 

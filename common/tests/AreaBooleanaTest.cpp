@@ -109,6 +109,12 @@ TEST(AreaBooleana, OperacionesConHuecos) {
     auto I = area(rect(1500, 1500, 2500, 2500));       // an island inside the hole
     auto F = area(rect(5000, 0, 6000, 1000));          // far away
     auto T = area(rect(-1000, 1500, 5000, 2500));      // a band across ring and hole
+    // A pentagon less two triangles: one inside it but for a vertex 0.2 mm out across its
+    // edge (a hole that touches the edge), one that cuts off its corner as a region of its own.
+    auto P = area({{2100, -300}, {2000, 3000}, {-1000, 3000}, {-800, 2700}, {1300, 1900}});
+    auto V = Area::operar(*area({{1606, 1058}, {2000, 1200}, {1500, 2000}}),
+                          *area({{1000, 2500}, {0, 3000}, {-800, 2700}}), Op::unir);
+    ASSERT_NE(V, nullptr);
     const CasoOperacion casos[] = {
         {"anillo n esquina", R.get(), A.get(), Op::intersectar, 3.0,
          "[(0,0) (2000,0) (2000,1000) (1000,1000) (1000,2000) (0,2000)]"},
@@ -132,6 +138,10 @@ TEST(AreaBooleana, OperacionesConHuecos) {
         {"anillo - banda", R.get(), T.get(), Op::restar, 10.0,
          "[(0,0) (4000,0) (4000,1500) (3000,1500) (3000,1000) (1000,1000) (1000,1500) (0,1500)]"
          "[(0,2500) (1000,2500) (1000,3000) (3000,3000) (3000,2500) (4000,2500) (4000,4000) (0,4000)]"},
+        // The hole stays in the region around it, not in the corner cut off.
+        {"pentagono - triangulos", P.get(), V.get(), Op::restar, 2.5519,
+         "[(2100,-300) (2000,3000) (0,3000) (1000,2500) (-800,2700) (1300,1900)|(1606,1058) (1500,2000) (2000,1200)]"
+         "[(-800,2700) (0,3000) (-1000,3000)]"},
     };
     comprobarOperaciones(casos);
 }

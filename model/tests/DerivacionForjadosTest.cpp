@@ -271,6 +271,23 @@ TEST_F(DerivacionForjadosTest, DivisionBajoLaSegundaTorre) {
     EXPECT_NEAR(nombrados[n->dameNombre()], 40, 1e-3);
 }
 
+// A room under two rooms of the floor above: one over it but for a corner 0.2 mm out
+// across its edge, one that cuts off its corner. The walls and slabs made (as "Crear Muros"
+// on each floor makes them), the roof is the room's ceiling less both, around the hole the
+// first leaves, and every side is held once.
+TEST_F(DerivacionForjadosTest, HuecoQueTocaElBordeDelTecho) {
+    const Puntos contorno = {{-1, -0.3f}, {2.1f, -0.3f}, {2.1f, 3}, {-1, 3}};
+    Planta* p0 = nuevaPlanta("P0", contorno);
+    Espacio* a = conMuros(nuevoEspacio(p0, "A", {{2.1f, -0.3f}, {2, 3}, {-1, 3}, {-0.8f, 2.7f}, {1.3f, 1.9f}}));
+    Planta* p1 = nuevaPlanta("P1", contorno, 3, "P0");
+    conMuros(nuevoEspacio(p1, "B", {{1.606f, 1.058f}, {2, 1.2f}, {1.5f, 2}}));
+    conMuros(nuevoEspacio(p1, "C", {{1, 2.5f}, {0, 3}, {-0.8f, 2.7f}}));
+    derivarForjados(*edificio, {p0, p1});
+    EXPECT_EQ(faltas(), std::vector<std::string>{});
+    EXPECT_EQ(cara(a, true), (std::map<std::string, double>{{"3", 2.55}, {"5", 0.54}}));
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << (guion.numeroMensajes() ? guion.ultimoMensaje().texto : "");
+}
+
 // A room under a multiplied floor, split: both pieces keep an adiabatic ceiling of their
 // own, with the slab's construction, and the floor above stands for its copies over both.
 TEST_F(DerivacionForjadosTest, DivisionBajoUnaPlantaMultiplicada) {
