@@ -27,7 +27,7 @@ struct Frecuencias {
 
 const float kPi = 3.1415926f;
 const char* const kFichero = "GDR.TXT";
-const int kRegistros = 8;   // records of GDR.TXT
+const std::size_t kLineasRegistro = 7;   // header and six rows
 
 // Bin of a temperature: its integer part, one lower when negative, within -49..50.
 int binDe(float t) {
@@ -58,6 +58,15 @@ bool leerNumeros(const std::string& linea, int n, float* valores) {
         p = fin;
     }
     return true;
+}
+
+// The lines of GDR.TXT, blank lines at its end left out: the records are read seven lines
+// at a time up to its end.
+std::vector<std::string> lineasGDR(const std::string& texto) {
+    auto lineas = lineasDe(texto);
+    while (!lineas.empty() && lineas.back().find_first_not_of(" \t\r\x1A") == std::string::npos)
+        lineas.pop_back();
+    return lineas;
 }
 
 void avisar(const std::string& texto) {
@@ -104,6 +113,14 @@ double DiasExtremos::normalInversa(double p) {
     return anteriorZ;
 }
 
+bool DiasExtremos::mismaLocalidad(const std::string& registro, const std::string& localidad) {
+    auto sinSubrayados = [](std::string s) {
+        std::replace(s.begin(), s.end(), '_', ' ');
+        return s;
+    };
+    return igualesSinAcentos(sinSubrayados(registro), sinSubrayados(localidad));
+}
+
 void DiasExtremos::listarLocalidadesGDR(std::vector<std::string>& lista) {
     std::string texto;
     try {
@@ -111,9 +128,9 @@ void DiasExtremos::listarLocalidadesGDR(std::vector<std::string>& lista) {
     } catch (const std::exception&) {
         return;
     }
-    const auto lineas = lineasDe(texto);
-    for (int r = 0; r < kRegistros && static_cast<std::size_t>(r) * 7 < lineas.size(); ++r) {
-        std::istringstream cabecera(lineas[r * 7]);
+    const auto lineas = lineasGDR(texto);
+    for (std::size_t primera = 0; primera < lineas.size(); primera += kLineasRegistro) {
+        std::istringstream cabecera(lineas[primera]);
         std::string nombre;
         if (cabecera >> nombre)
             lista.push_back(nombre);
@@ -128,11 +145,8 @@ bool DiasExtremos::leerGDR(const std::string& buscada, Registro& registro) {
         dameError()->mostrar(0, kFichero);
         return false;
     }
-    const auto lineas = lineasDe(texto);
-    for (int r = 0; r < kRegistros; ++r) {
-        const std::size_t primera = static_cast<std::size_t>(r) * 7;
-        if (primera >= lineas.size())
-            break;
+    const auto lineas = lineasGDR(texto);
+    for (std::size_t primera = 0; primera < lineas.size(); primera += kLineasRegistro) {
         std::istringstream cabecera(lineas[primera]);
         Registro leido;
         std::string resto;
@@ -142,8 +156,7 @@ bool DiasExtremos::leerGDR(const std::string& buscada, Registro& registro) {
             dameError()->mostrar(1, kFichero);
             return false;
         }
-        // A locality written with its accents is the station named in plain capitals.
-        if (!igualesSinAcentos(leido.nombre, buscada))
+        if (!mismaLocalidad(leido.nombre, buscada))
             continue;
         leido.latitud = numeros[0];
         leido.anios = numeros[3];

@@ -33,9 +33,13 @@ public:
     DiasExtremos();
     ~DiasExtremos() override = default;
 
-    // Appends the names of the records of GDR.TXT, in file order; nothing when the file
-    // is missing.
+    // Appends the names of the records of GDR.TXT, every one, in file order; nothing when
+    // the file is missing.
     void listarLocalidadesGDR(std::vector<std::string>& lista);
+
+    // Whether a record name of GDR.TXT is that locality: a locality written with its
+    // accents and blanks is the record named in plain capitals with '_' for each blank.
+    static bool mismaLocalidad(const std::string& registro, const std::string& localidad);
 
     // Builds both design days. `localidad` as written in GDR.TXT; percentiles in percent;
     // month flags January first; design months 1..12. False, with the user told and no

@@ -160,6 +160,33 @@ TEST_F(DiasExtremosTest, ListaLocalidadesDelFichero) {
                                            "SORIA", "PALMA"}));
 }
 
+// Every record of the file is read, past the eighth too: the ninth, named with '_' for the
+// blanks of its locality, is listed and makes the design days of its rows under each
+// spelling of the locality; blank lines at the end of the file are no record.
+TEST_F(DiasExtremosTest, TodosLosRegistrosDelFichero) {
+    prueba::usarCarpetas("gdr-nueve", "met", "gdrnueve");
+    std::vector<std::string> l;
+    DiasExtremos().listarLocalidadesGDR(l);
+    ASSERT_EQ(l.size(), 9u);
+    EXPECT_EQ(l.back(), "LAS_PALMAS_DE_GRAN_CANARIA");
+    auto seca = [](const std::string& localidad) {
+        DiasExtremos d;
+        EXPECT_TRUE(d.generarDiasExtremos(localidad, 99, 1, kMesesCal, kMesesRef, 1, 7));
+        return d.dameResultado(DiasExtremos::secaCalefaccion);
+    };
+    const auto palma = seca("PALMA");   // the same rows
+    for (const char* nombre : {"LAS PALMAS DE GRAN CANARIA", "Las Palmas de Gran Canaria",
+                               "LAS_PALMAS_DE_GRAN_CANARIA"}) {
+        SCOPED_TRACE(nombre);
+        EXPECT_EQ(seca(nombre), palma);
+    }
+    EXPECT_EQ(puerto.guion.numeroMensajes(), 0u);
+    DiasExtremos d;
+    EXPECT_FALSE(d.generarDiasExtremos("ZARAGOZA", 99, 1, kMesesCal, kMesesRef, 1, 7));
+    ASSERT_EQ(puerto.guion.numeroMensajes(), 1u);
+    EXPECT_EQ(puerto.guion.ultimoMensaje().texto, "La localidad ZARAGOZA no est\xE1 en el fichero GDR.TXT.\n");
+}
+
 // Both design days of an inland and of a coastal record against the independent rebuild.
 TEST_F(DiasExtremosTest, DiasDeProyectoContraReferencia) {
     struct Caso { const char* nombre; ref::Registro r; int mesCal, mesRef; double pico; };

@@ -41,10 +41,11 @@ std::string identificador(const std::string& localidad) { return mayusculas(sinA
 
 }  // namespace
 
-const std::vector<std::string>& DatosClima::sitiosGDR() {
-    static const std::vector<std::string> sitios = {"almeria", "valencia", "sevilla", "bilbao",
-                                                    "barcelona", "granada", "madrid", "burgos"};
-    return sitios;
+std::string DatosClima::nombreGDR(const std::string& localidad) {
+    std::string s = mayusculas(sinAcentos(localidad));
+    for (char& c : s)
+        if (c == ' ') c = '_';
+    return s;
 }
 
 DatosClima::DatosClima(NormalesClima normales) : normales_(std::move(normales)) {}
@@ -222,27 +223,39 @@ std::string DatosClima::localidadesKo() const {
     return std::to_string(n) + ",Espa\xF1" "a\n" + lineas;
 }
 
-std::string DatosClima::gdr(const std::map<std::string, FicheroClimaEmpaquetado>& climas) const {
-    std::string texto;
-    for (const std::string& fichero : sitiosGDR()) {
-        const SitioClima* s = normales_.buscar(fichero);
-        auto c = climas.find(fichero);
-        if (!s || c == climas.end()) continue;
-        EstadisticasClima e = EstadisticasClima::calcular(c->second);
-        // Name, kind, latitude, longitude, altitude, years of the normals.
-        texto += identificador(s->fichero) + " " + (s->costa ? "COSTA" : "INTERIOR") + " " +
-                 formato("%.2f", s->latitud) + " " + formato("%.2f", s->longitud) + " " +
-                 formato("%.0f", s->altitud) + " 30\n";
-        const std::array<double, 12>* filas[6] = {&e.maximaMedia, &e.minimaMedia, &e.desviacionMaxima,
-                                                    &e.desviacionMinima, &e.globalDiaria, &e.humedad};
-        for (int f = 0; f < 6; ++f) {
-            std::string linea;
-            for (int m = 0; m < 12; ++m) {
-                if (m) linea += ' ';
-                linea += formato(f == 4 ? "%.0f" : f == 5 ? "%.2f" : "%.1f", (*filas[f])[m]);
-            }
-            texto += linea + "\n";
+std::string DatosClima::registroGDR(const std::string& nombre, const SitioClima& s,
+                                    const FicheroClimaEmpaquetado& clima) {
+    EstadisticasClima e = EstadisticasClima::calcular(clima);
+    // Name, kind, latitude, longitude, altitude, years of the normals.
+    std::string texto = nombreGDR(nombre) + " " + (s.costa ? "COSTA" : "INTERIOR") + " " + formato("%.2f", s.latitud) +
+                        " " + formato("%.2f", s.longitud) + " " + formato("%.0f", s.altitud) + " 30\n";
+    const std::array<double, 12>* filas[6] = {&e.maximaMedia, &e.minimaMedia, &e.desviacionMaxima,
+                                                &e.desviacionMinima, &e.globalDiaria, &e.humedad};
+    for (int f = 0; f < 6; ++f) {
+        std::string linea;
+        for (int m = 0; m < 12; ++m) {
+            if (m) linea += ' ';
+            linea += formato(f == 4 ? "%.0f" : f == 5 ? "%.2f" : "%.1f", (*filas[f])[m]);
         }
+        texto += linea + "\n";
+    }
+    return texto;
+}
+
+std::string DatosClima::gdr(const std::map<std::string, FicheroClimaEmpaquetado>& climas) const {
+    // Every Spanish locality of "Localidades", in its order: the capitals zone by zone, then
+    // the zone localities, whose weather file is their representative city's year.
+    std::string texto;
+    for (const auto& [zona, representativa] : NormalesClima::zonasRepresentativas())
+        for (const SitioClima& s : normales_.dameSitios()) {
+            if (!s.esEspana() || s.zona != zona) continue;
+            auto c = climas.find(s.fichero);
+            if (c != climas.end()) texto += registroGDR(s.localidad, s, c->second);
+        }
+    for (const auto& [zona, representativa] : NormalesClima::zonasRepresentativas()) {
+        const SitioClima* s = normales_.buscar(representativa);
+        auto c = climas.find(representativa);
+        if (s && c != climas.end()) texto += registroGDR(zona + "_Localidad", *s, c->second);
     }
     return texto;
 }

@@ -16,8 +16,9 @@ public:
     // Weather files of the zones are named "zona" + zone + ".bin".
     static constexpr const char* carpetaClima = "Meteo";
     static constexpr const char* carpetaLibrerias = "Librerias";
-    // The localities of the design-day statistics (its reader takes eight records).
-    static const std::vector<std::string>& sitiosGDR();
+    // A locality's record name in the design-day statistics: plain capitals, blanks as '_'
+    // (the name is one word there).
+    static std::string nombreGDR(const std::string& localidad);
 
     explicit DatosClima(NormalesClima normales);
 
@@ -32,6 +33,8 @@ public:
     std::string localChile() const;       // "LocalChile", 8 fields
     std::string localidadesCC() const;    // "LocalidadesCC", 10 fields
     std::string localidadesKo() const;    // "LocalidadesKo", 6 fields
+    // "GDR.TXT": a record for every Spanish locality of "Localidades" (the Chilean sites run
+    // no peak loads), from the weather file that locality names.
     std::string gdr(const std::map<std::string, holva::FicheroClimaEmpaquetado>& climas) const;
 
     // Regulation figures derived from the normals (see data/README.md).
@@ -49,6 +52,9 @@ public:
     const NormalesClima& dameNormales() const { return normales_; }
 
 private:
+    // One record of "GDR.TXT": header and six rows of monthly statistics of `clima`.
+    static std::string registroGDR(const std::string& nombre, const SitioClima& s,
+                                   const holva::FicheroClimaEmpaquetado& clima);
     // One line of "Localidades"; `comunidad` empty for the zone localities.
     std::string lineaLocalidad(const std::string& nombre, const std::string& fichero, const SitioClima& s,
                                const std::string& comunidad) const;

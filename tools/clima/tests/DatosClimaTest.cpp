@@ -368,25 +368,37 @@ TEST(DatosClima, RegenerarDaLosMismosBytes) {
     EXPECT_TRUE(datos.clima(*madrid).aBytes() == datos.clima(*madrid).aBytes());
 }
 
-// The design-day statistics are those of the weather files, and the design-day reader
-// takes them.
+// The site and the weather file of each record name of the design-day statistics: every
+// Spanish locality of "Localidades", the zone localities over their zone's file.
+std::map<std::string, std::pair<const SitioClima*, std::string>> sitiosDeRegistros() {
+    std::map<std::string, std::pair<const SitioClima*, std::string>> sitios;
+    for (const SitioClima& s : normales().dameSitios())
+        if (s.esEspana()) sitios[DatosClima::nombreGDR(s.localidad)] = {&s, s.fichero};
+    for (const auto& [zona, fichero] : NormalesClima::zonasRepresentativas())
+        sitios[DatosClima::nombreGDR(zona + "_Localidad")] = {normales().buscar(fichero), "zona" + zona};
+    return sitios;
+}
+
+// The design-day statistics are those of the weather files: a record for every Spanish
+// locality, its rows those of the weather file the locality names.
 TEST(DatosClima, EstadisticasDeDiaDeProyecto) {
-    // The GDR records against the statistics of their weather files.
     std::istringstream gdr(leerFicheroTexto(std::string(ZENDA_DATOS) + "/Librerias/GDR.TXT"));
-    std::vector<std::string> nombres;
+    const auto sitios = sitiosDeRegistros();
+    std::set<std::string> nombres;
     std::string cabecera;
     while (std::getline(gdr, cabecera)) {
         std::istringstream c(cabecera);
         std::string nombre, tipo;
         c >> nombre >> tipo;
-        nombres.push_back(nombre);
-        std::string fichero;
-        for (char ch : nombre) fichero += char(std::tolower((unsigned char)ch));
-        SCOPED_TRACE(fichero);
-        const SitioClima* s = normales().buscar(fichero);
+        SCOPED_TRACE(nombre);
+        EXPECT_TRUE(nombres.insert(nombre).second) << "repetido";
+        const auto sitio = sitios.find(nombre);
+        ASSERT_NE(sitio, sitios.end());
+        const SitioClima* s = sitio->second.first;
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(tipo, s->costa ? "COSTA" : "INTERIOR");
-        EstadisticasClima e = EstadisticasClima::calcular(FicheroClimaEmpaquetado::leer(meteo(fichero + ".bin")));
+        EstadisticasClima e =
+            EstadisticasClima::calcular(FicheroClimaEmpaquetado::leer(meteo(sitio->second.second + ".bin")));
         const std::array<double, 12>* esperado[6] = {&e.maximaMedia, &e.minimaMedia, &e.desviacionMaxima,
                                                       &e.desviacionMinima, &e.globalDiaria, &e.humedad};
         const double tolerancia[6] = {0.051, 0.051, 0.051, 0.051, 0.51, 0.0051};
@@ -403,10 +415,17 @@ TEST(DatosClima, EstadisticasDeDiaDeProyecto) {
         EXPECT_NEAR(e.maximaMedia[6], s->tmax[6], 1.5);
         EXPECT_NEAR(e.minimaMedia[0], s->tmin[0], 1.5);
     }
-    EXPECT_EQ(nombres.size(), 8u);
+    EXPECT_EQ(nombres.size(), sitios.size());
+}
 
-    // The system's design-day generator on the installed file, in a process context of
-    // its own.
+// Every Spanish locality a localities file offers (the capitals, with their accents and
+// blanks, and the zone localities) has its design days, made by the system's own reader
+// from the installed statistics without a word to the user, and their temperatures lie
+// where the public climate normals put a 99 % winter and a 1 % summer design temperature:
+// between 1 and 9 K below the normal January mean minimum, and between 1 and 8 K above the
+// normal July mean maximum (the spread of published design temperatures of Spanish
+// capitals against their normals, e.g. Madrid about -3 and 36 C against 2.7 and 32.1 C).
+TEST(DatosClima, DiasDeProyectoDeCadaLocalidadOfrecida) {
     ContextoProceso contexto;
     const std::string base = std::string(ZENDA_TEST_TMP) + "/gdr";
     std::filesystem::create_directories(base);
@@ -420,21 +439,50 @@ TEST(DatosClima, EstadisticasDeDiaDeProyecto) {
     ponOpcionesDirectorios(o);
     PuertoUIGuion guion;
     PuertoUIInstalado instalado{guion};
-    DiasExtremos dias;
-    std::vector<std::string> lista;
-    dias.listarLocalidadesGDR(lista);
-    EXPECT_EQ(lista, nombres);
-    const int cal[12] = {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1};
+
+    // Locality -> the site whose normals it stands on.
+    std::map<std::string, const SitioClima*> ofrecidas;
+    struct Fichero { const char* nombre; Ciudad::Formato formato; };
+    for (const Fichero& f : {Fichero{"Localidades", Ciudad::Formato::localidades},
+                             Fichero{"LocalidadesCC", Ciudad::Formato::localidadesCC},
+                             Fichero{"LocalidadesKo", Ciudad::Formato::localidadesKo}}) {
+        Ciudad ciudad;
+        ASSERT_TRUE(ciudad.leerFichero(meteo(f.nombre), f.formato)) << f.nombre;
+        std::vector<std::string> lista;
+        ciudad.listarLocalidades(lista);
+        for (const std::string& l : lista) ofrecidas[l] = nullptr;
+    }
+    for (auto& [localidad, sitio] : ofrecidas) {
+        for (const SitioClima& s : normales().dameSitios())
+            if (s.esEspana() && s.localidad == localidad) sitio = &s;
+        for (const auto& [zona, fichero] : NormalesClima::zonasRepresentativas())
+            if (localidad == zona + "_Localidad") sitio = normales().buscar(fichero);
+    }
+    ASSERT_EQ(ofrecidas.size(), 64u);
+    ASSERT_TRUE(ofrecidas.count("Zaragoza") && ofrecidas.count("A Coru\xF1" "a") &&
+                ofrecidas.count("Las Palmas de Gran Canaria") && ofrecidas.count("D3_Localidad"));
+
+    std::vector<std::string> registros;
+    DiasExtremos().listarLocalidadesGDR(registros);
+    EXPECT_EQ(registros.size(), 64u);
+    const int cal[12] = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
     const int ref[12] = {0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0};
-    for (const std::string& nombre : nombres) {
-        SCOPED_TRACE(nombre);
+    for (const auto& [localidad, s] : ofrecidas) {
+        SCOPED_TRACE(localidad);
+        ASSERT_NE(s, nullptr);
         DiasExtremos d;
-        ASSERT_TRUE(d.generarDiasExtremos(nombre, 99, 1, cal, ref, 1, 7));
-        std::string fichero;
-        for (char ch : nombre) fichero += char(std::tolower((unsigned char)ch));
-        const SitioClima* s = normales().buscar(fichero);
-        EXPECT_LT(d.dameTemperaturaCalefaccion(), s->tmin[0]);
-        EXPECT_GT(d.dameTemperaturaRefrigeracion(), s->tmax[6]);
+        // The caller passes the project's locality in capitals.
+        ASSERT_TRUE(d.generarDiasExtremos(mayusculas1252(localidad), 99, 1, cal, ref, 1, 7));
+        const double invierno = d.dameTemperaturaCalefaccion(), verano = d.dameTemperaturaRefrigeracion();
+        EXPECT_LE(invierno, s->tmin[0] - 1.0);
+        EXPECT_GE(invierno, s->tmin[0] - 9.0);
+        EXPECT_GE(verano, s->tmax[6] + 1.0);
+        EXPECT_LE(verano, s->tmax[6] + 8.0);
+        if (localidad == "Zaragoza") {
+            // Zaragoza: about -3 C in winter and 36 C in summer.
+            EXPECT_NEAR(invierno, -3.0, 2.5);
+            EXPECT_NEAR(verano, 36.0, 2.5);
+        }
     }
     EXPECT_EQ(guion.numeroMensajes(), 0u);
 }
