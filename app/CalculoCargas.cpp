@@ -8,6 +8,7 @@
 #include "climate/Ciudad.h"
 #include "climate/Defectos.h"
 #include "climate/Descripcion.h"
+#include "climate/DiasExtremos.h"
 #include "common/Cambios.h"
 #include "common/Directorios.h"
 #include "common/Error.h"
@@ -90,7 +91,7 @@ bool CalculoCargas::calcularDemandaYCargas() {
     if (!Edificio::dameInstanciaExistente()) return false;
     // Levels the peak loads would refuse are told before the demand runs for nothing.
     std::vector<int> casos;
-    if (Defectos::dameInstancia()->calPunta && !casosDePunta(casos)) return false;
+    if (Defectos::dameInstancia()->calPunta && (!casosDePunta(casos) || !localidadConDiasDeProyecto())) return false;
     if (!calcularDemanda() || !calcularCargasPunta()) return false;
     dameCambios().ponBooleano("Calculado", 1);
     return true;
@@ -122,7 +123,7 @@ bool CalculoCargas::calcularCargasPunta() {
     casos_.clear();
     if (!Defectos::dameInstancia()->calPunta) return true;
     std::vector<int> casos;
-    if (!casosDePunta(casos)) return false;
+    if (!casosDePunta(casos) || !localidadConDiasDeProyecto()) return false;
     EscritorProyecto escritor(proyecto_, carpetas_);
     if (!escritor.escribirEntradaCargas(horaDeLaCorrida(kRegistrosPorEspacio, 0))) return false;
     casos_ = casos;
@@ -149,6 +150,23 @@ bool CalculoCargas::casosDePunta(std::vector<int>& casos) const {
     for (int caso : casos)
         if (!comprobarNiveles(caso, d.niveles[2 * (caso - 1)], d.niveles[2 * (caso - 1) + 1])) return false;
     return true;
+}
+
+bool CalculoCargas::localidadConDiasDeProyecto() const {
+    std::string localidad;
+    Edificio::dameInstancia("Edificio")->dameTexto("Localidad", localidad);
+    std::vector<std::string> registros;
+    DiasExtremos().listarLocalidadesGDR(registros);
+    // Without the file the design days' own message tells what is wrong with it.
+    if (registros.empty()) return true;
+    for (const std::string& r : registros)
+        if (DiasExtremos::mismaLocalidad(r, localidad)) return true;
+    dameError()->mostrarMensaje("La localidad " + localidad + " no tiene d\xED" "as de proyecto en el fichero "
+                                "GDR.TXT: no se pueden calcular sus cargas punta.\nElija en \"Descripci\xF3n\" "
+                                "otra localidad de la lista, o quite \"Carga Punta\" en \"Opciones\" "
+                                "(C\xE1lculos) para calcular s\xF3lo la demanda.",
+                                "Error");
+    return false;
 }
 
 bool CalculoCargas::ejecutarCaso(int caso, const std::string& localidad, float longitud, float longitudRef,

@@ -65,6 +65,9 @@ private:
     // The active cases (1 always, 2 and 3 by their levels); false, with the user told,
     // when a level of one of them is outside 0-100.
     bool casosDePunta(std::vector<int>& casos) const;
+    // Whether the project's locality has design-day statistics; false, with the user told
+    // what to do, when it has none (the demand would run for nothing).
+    bool localidadConDiasDeProyecto() const;
     bool ejecutarCaso(int caso, const std::string& localidad, float longitud, float longitudRef, float latitud);
 
     Proyecto& proyecto_;

@@ -12,8 +12,14 @@
 #include "climate/Defectos.h"
 #include "climate/DiasExtremos.h"
 #include "climate/Meteorologia.h"
+#include "common/LeerBDL.h"
 #include "common/prueba/ArbolEjecucion.h"
 #include "engine/exterior/Excitacion.h"
+#include "engine/nucleo/Global2.h"
+#include "engine/nucleo/ValoresPorDefecto.h"
+#include "engine/zonas/CondicionesSistemas.h"
+#include "engine/zonas/ListaSchedule.h"
+#include "engine/zonas/RegistrosDescripcion.h"
 #include "results/FicheroCargas.h"
 #include "results/MaxMin.h"
 #include "results/PuntasCarga.h"
@@ -167,6 +173,13 @@ protected:
         return filas;
     }
 
+    // The day whose hour 23 comes before hour 0 of a record: the day before in its design
+    // week, and the first day itself for a week's first (each week starts from its first day
+    // repeated, not from the week before it).
+    static int registroAnterior(int registro) {
+        return registro % kDiasSemanaProyecto == 0 ? registro : registro - 1;
+    }
+
     // The peaks of space `espacio` (from 0) searched in the hourly files, `constante` the
     // constant-temperature one.
     void buscarPuntas(ResEspacio& sala, int espacio, FicheroCargas& constante) {
@@ -220,7 +233,7 @@ protected:
                 ASSERT_GT(registro, 0);
                 RegistroDia dia, anterior;
                 ASSERT_TRUE(cargas.leerRegistro(espacio, registro, dia));
-                ASSERT_TRUE(cargas.leerRegistro(espacio, registro - 1, anterior));
+                ASSERT_TRUE(cargas.leerRegistro(espacio, registroAnterior(registro), anterior));
                 double resto = 0, carga = 0;
                 int enServicio = 0;
                 for (int h = 0; h < 24; ++h) {
@@ -292,10 +305,138 @@ protected:
         EXPECT_GT(flotantes, 0);
     }
 
+    // The heating and cooling set points of every space of the peak run, hour by hour, as
+    // the engine reads them from the run's Punta.inp.
+    struct Consignas {
+        std::vector<float> calefaccion, refrigeracion;
+    };
+    std::vector<Consignas> consignasPunta() {
+        LeerBDL descripcion = LeerBDL::desdeTexto(leer(ruta("Datos", "Punta.inp")));
+        const holva::ValoresPorDefecto defectos(ruta("Librerias", "defectos.inp"));
+        holva::Global2 global(ruta("Temporal", "Consignas.log"));
+        global.leerParametros(descripcion, ruta("Datos", "Punta.inp"), defectos);
+        holva::ListaSchedule horarios(descripcion, global);
+        std::vector<Consignas> consignas;
+        for (const std::string& espacio : holva::leerNombresRegistros(descripcion, "SPACE")) {
+            std::string nombre;
+            holva::tomarRegistro(descripcion, "SPACE", espacio, global).leerTexto("SYSTEM-CONDITIONS", nombre);
+            if (nombre.empty() || nombre.front() != '"') nombre = "\"" + nombre + "\"";
+            const holva::CondicionesSistemas c(holva::tomarRegistro(descripcion, "SYSTEM-CONDITIONS", nombre, global),
+                                               nombre, descripcion, horarios, global);
+            consignas.push_back({*c.consignaCalefaccion, *c.consignaRefrigeracion});
+        }
+        return consignas;
+    }
+
+    // Over every hour of both spaces' design weeks: "Local" has the sign of what the system
+    // does, no cooling above 1 W while the room sits more than 0.5 K below the hour's cooling
+    // set point, nor heating below -1 W while it sits more than 0.5 K above the heating set
+    // point; and the room and the coil add up to the total the zone hour file gives (its rows,
+    // all the outdoor air brought to the room's temperature), within 1 % and 0.5 W.
+    void comprobarSignos() {
+        const std::vector<Consignas> consignas = consignasPunta();
+        ASSERT_EQ(consignas.size(), 2u);
+        for (int espacio = 0; espacio < 2; ++espacio) {
+            SCOPED_TRACE(testing::Message() << "espacio " << espacio);
+            const Consignas& c = consignas[size_t(espacio)];
+            ASSERT_EQ(c.calefaccion.size(), 4032u);
+            double area = 0;
+            const std::vector<LineaZona> lineas = lineasZona(espacio + 1, area);
+            ASSERT_EQ(lineas.size(), 4032u);
+            int calentando = 0, enfriando = 0, malas = 0;
+            for (int registro = 0; registro < kRegistrosPorEspacio; ++registro) {
+                RegistroDia dia;
+                ASSERT_TRUE(cargas.leerRegistro(espacio, registro, dia));
+                for (int h = 0; h < 24; ++h) {
+                    const int hora = horaDeLaCorrida(registro, h);
+                    const double local = cargaLocal(dia, h), t = dia(16, h);
+                    calentando += local < -1.0;
+                    enfriando += local > 1.0;
+                    const bool frioSinEnfriar = local > 1.0 && t < c.refrigeracion[size_t(hora)] - 0.5;
+                    const bool calienteSinCalentar = local < -1.0 && t > c.calefaccion[size_t(hora)] + 0.5;
+                    if ((frioSinEnfriar || calienteSinCalentar) && ++malas <= 5)
+                        ADD_FAILURE() << "registro " << registro << ", hora " << h << ": Local " << local << " W a "
+                                      << t << " C, consignas " << c.calefaccion[size_t(hora)] << " / "
+                                      << c.refrigeracion[size_t(hora)];
+                    double total = 0;
+                    for (int k = 3; k <= 12; ++k) total += lineas[size_t(hora)][size_t(k)];
+                    total *= area;
+                    const double salaYBateria = local + dia(14, h);
+                    EXPECT_NEAR(salaYBateria, total, 0.01 * std::fabs(total) + 0.5)
+                        << "registro " << registro << ", hora " << h;
+                }
+            }
+            EXPECT_EQ(malas, 0);
+            // Both seasons have loads to check.
+            EXPECT_GT(calentando, 500);
+            EXPECT_GT(enfriando, 200);
+        }
+    }
+
     FicheroCargas cargas;
 };
 
 }  // namespace
+
+// The peak loads of the example with the spaces' own factors and with the standard ones:
+// every room load has the sign of what the system does and room and coil keep the total.
+// A room held at its heating set point showed cooling in 160 to 205 hours (up to 233 W:
+// all the outdoor air in the room decided the heating, and the room without the coil's
+// share was left over), and those were the monthly cooling peaks of January, February,
+// November and December.
+TEST_F(CargasPuntaEjemplo, LocalConElSignoDelSistema) {
+    calcularPuntas();
+    ASSERT_NO_FATAL_FAILURE(comprobarSignos());
+    calcularPuntasCon({{"FLOOR-WEIGHT      =              0", "FLOOR-WEIGHT      =            300"}});
+    ASSERT_NO_FATAL_FAILURE(comprobarSignos());
+}
+
+// The terraced house in Zaragoza of the walk, which had no peak loads ("La localidad
+// ZARAGOZA no est\xE1 en el fichero GDR.TXT"): its peak run goes through, every habitable
+// space has a heating and a cooling peak of a size a house in Zaragoza has (heating 25 to
+// 150 W/m2 at about -3 C outside, cooling 10 to 120 W/m2), and at each peak the table's
+// rows, the outdoor air at the coil aside, add up to "Local" within 1 %.
+TEST_F(CargasPuntaEjemplo, CasaDeZaragoza) {
+    const std::string copia = ruta("Datos", "CasaZaragoza.CTE");
+    escribir(copia, leer(datos("CasaZaragoza.CTE")));
+    ASSERT_TRUE(LectorProyecto(*proyecto, *carpetas).leerProyecto(copia)) << textosMensajes();
+    guion.vaciar();
+    guardarYCalcular();
+    FicheroCargas constante;
+    ASSERT_TRUE(constante.abrir(ruta("Temporal", "Cargas1.TC")));
+    int habitables = 0;
+    for (int espacio = 0; espacio < 64; ++espacio) {
+        char nombre[16];
+        std::snprintf(nombre, sizeof nombre, "E%03d.txt", espacio + 1);
+        if (!fs::exists(ruta("Temporal", nombre))) break;
+        double area = 0;
+        lineasZona(espacio + 1, area);
+        ResEspacio sala("sala");
+        buscarPuntas(sala, espacio, constante);
+        const PicoCarga& cal = sala.damePico(Temperatura::variable, Estacion::calefaccion, Criterio::local);
+        const PicoCarga& ref = sala.damePico(Temperatura::variable, Estacion::refrigeracion, Criterio::local);
+        SCOPED_TRACE(testing::Message() << nombre << ", " << area << " m2: " << cal.cargasPunta[0][0] << " / "
+                                        << ref.cargasPunta[0][0] << " W");
+        // The store and the attic float: no load.
+        if (std::fabs(cal.cargasPunta[0][0]) < 1.0f) continue;
+        ++habitables;
+        std::printf("%s %.1f m2: calefaccion %.0f W (%.1f W/m2), refrigeracion %.0f W (%.1f W/m2)\n", nombre, area,
+                    cal.cargasPunta[0][0], cal.cargasPunta[0][0] / area, ref.cargasPunta[0][0],
+                    ref.cargasPunta[0][0] / area);
+        EXPECT_LT(cal.cargasPunta[0][0] / area, -25.0);
+        EXPECT_GT(cal.cargasPunta[0][0] / area, -150.0);
+        EXPECT_GT(ref.cargasPunta[0][0] / area, 10.0);
+        EXPECT_LT(ref.cargasPunta[0][0] / area, 120.0);
+        for (const PicoCarga* p : {&cal, &ref}) {
+            double filas = 0;
+            for (const FilaDesglose& f : filasDesglose())
+                if (f.fila != 9) filas += p->cargasPunta[size_t(f.fila)][0];
+            EXPECT_NEAR(filas, p->cargasPunta[0][0], 0.01 * std::fabs(p->cargasPunta[0][0]) + 0.5);
+        }
+    }
+    // Playroom, ground floor, three bedrooms.
+    EXPECT_EQ(habitables, 5);
+}
 
 // The weather the engine reads from the design-day file: on the July cooling day at 15-16
 // h its outdoor humidity ratio is the design day's (7.9 g/kg in kg/kg, within 1 %, well
@@ -512,10 +653,10 @@ TEST_F(CargasPuntaEjemplo, AlmacenamientoEsElDelMobiliario) {
                 const int registro = sala.damePico(Temperatura::variable, e, Criterio::local).diaPuntaAnual;
                 SCOPED_TRACE(testing::Message() << "espacio " << espacio << (variable ? " TV" : " TC") << ", registro "
                                                 << registro);
-                ASSERT_GT(registro % kRegistrosCalefaccion, 0);
+                ASSERT_GE(registro, 0);
                 RegistroDia dia, anterior;
                 ASSERT_TRUE(fichero->leerRegistro(espacio, registro, dia));
-                ASSERT_TRUE(fichero->leerRegistro(espacio, registro - 1, anterior));
+                ASSERT_TRUE(fichero->leerRegistro(espacio, registroAnterior(registro), anterior));
                 double almacenado = 0, carga = 0;
                 for (int h = 0; h < 24; ++h) {
                     SCOPED_TRACE(testing::Message() << "hora " << h);

@@ -28,9 +28,6 @@ constexpr int calentamientos = 5;   // relaxed restarts of the first 25 hours
 // The peak run is made of design weeks, each standing alone.
 constexpr int horasSemanaProyecto = 7 * 24;
 constexpr int horaReinicio = 25;
-// Further restarts, unrelaxed, until the first day's loads and air temperatures settle: a
-// zone of heavy surfaces with factors of its own keeps a start transient for days.
-constexpr int maxReiniciosEstables = 200;
 constexpr float toleranciaPrimerDia = 1e-5f;
 // Single precision leaves the first day's change at a few 1e-5 of the largest load: a
 // change under `toleranciaEstancada` that has not fallen to a tenth below its least for
@@ -223,13 +220,15 @@ void SimulacionIndirecta::bucleHorario() {
                 (cambio.carga <= toleranciaPrimerDia ||
                  (cambio.carga <= toleranciaEstancada && pasesSinBajar >= pasesEstancados)) &&
                 cambio.temperatura <= toleranciaTemperaturaPrimerDia;
-            if (calentamientosRestantes > 0 || (!estable && reinicios < maxReiniciosEstables)) {
+            if (calentamientosRestantes > 0 || (!estable && reinicios < maxReiniciosEstables_)) {
                 const float relajacion =
                     calentamientosRestantes > 0 ? float(calentamientosRestantes + 1) * 0.2f : 1.0f;
                 paraCadaZona([&](Zona& z, size_t) { z.iniciarHistoria(relajacion, inicio); });
                 if (calentamientosRestantes > 0) --calentamientosRestantes;
                 else ++reinicios;
                 hora = inicio;
+            } else if (!estable) {
+                anotarSinAsentar(inicio, reinicios);
             }
         }
         for (int i = 0; i < n; ++i) {
@@ -255,6 +254,21 @@ void SimulacionIndirecta::bucleHorario() {
         paraCadaZona(
             [&](Zona& z, size_t) { comprobarFinita(z, hora, z.dameTemperatura(hora), z.dameCargaSistema(hora)); });
     }
+}
+
+void SimulacionIndirecta::anotarSinAsentar(int inicio, int reinicios) const {
+    static const char* const meses[12] = {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio",
+                                          "agosto", "septiembre", "octubre", "noviembre", "diciembre"};
+    std::string tramo;
+    const int semana = inicio / horasSemanaProyecto;
+    if (global_.esModoPunta() && semana < 24)
+        tramo = std::string("La semana de proyecto de ") + (semana < 12 ? "calefacci\xF3n" : "refrigeraci\xF3n") +
+                " de " + meses[semana % 12];
+    else
+        tramo = "El tramo del c\xE1lculo que empieza en la hora " + std::to_string(inicio);
+    global_.dameRegistro().anotar(tramo + " no se ha asentado tras " + std::to_string(reinicios) +
+                                  " reinicios de su primer d\xED" "a: sus cargas pueden no repetirse de un d\xED" "a a "
+                                  "otro.\n");
 }
 
 float SimulacionIndirecta::desviacion(const Zona& zona, int hora) {

@@ -49,6 +49,10 @@ public:
     // round of the fixed count.
     void ponPararPorConvergencia(bool parar) { pararPorConvergencia_ = parar; }
     long dameRondasCorridas() const { return rondasCorridas_; }
+    // After the relaxed ones, the most restarts, unrelaxed, a stretch's first day gets to
+    // settle its loads and air temperatures (a zone of heavy surfaces with factors of its
+    // own keeps a start transient for days); one left unsettled is named in the run log.
+    void ponMaximoReinicios(int maximo) { maxReiniciosEstables_ = maximo; }
     float dameInfiltracion() const { return infiltracion_; }
     const std::vector<CaudalesZona>& dameCaudales() const { return caudales_; }
     // Per position, the closing load times the zone multiplier (W), made when asked (nothing
@@ -76,6 +80,8 @@ private:
     bool zonaAsentada(const Zona& zona, size_t posicion, int hora, std::vector<float>& ultima) const;
     void comprobarFinita(const Zona& zona, int hora, float temperatura, float carga) const;
     void avanzar() const;
+    // The run log's line for a stretch whose first day reached the restarts' cap unsettled.
+    void anotarSinAsentar(int inicio, int reinicios) const;
 
     Global2& global_;
     const ValoresPorDefecto& defectos_;
@@ -87,6 +93,7 @@ private:
     std::vector<float> desviaciones_;   // each zone's deviation as the rounds last left it
     float infiltracion_ = 0;
     bool pararPorConvergencia_ = true;
+    int maxReiniciosEstables_ = 200;
     long rondasCorridas_ = 0;
 };
 

@@ -158,6 +158,15 @@ void ExtraccionCalor::calcularExtraccion(int t, float consigna, float capacidad,
     // Running, the system takes in the air it brings to the room's temperature.
     r.n += (g0EnServicio(h) - gTrabajo_[0]) * r.d;
     const float q = cargaEnServicio(h);
+    // The thermostat decided with all the outdoor air in the room. A room that without the
+    // coil's share would need the other way (warm enough for a heating set point, cool
+    // enough for a cooling one) needs nothing itself: the coil supplies that air off the
+    // room's temperature and meets the room's part as well.
+    const float e = q - r.n;
+    if (h.flotante < consigna ? e > 0.0f : e < 0.0f) {
+        h.traspaso = e;
+        return;
+    }
     if (std::fabs(r.n - q) <= std::fabs(capacidad)) return;
     if (capacidad == 0.0f) {
         // No system after all: the air comes in as it is.
@@ -178,6 +187,7 @@ void ExtraccionCalor::aplicarTermostato(int t, float tRef, const Termostato& ter
     const float x = tRef + r.d;
     h.flotante = x;
     h.encendido = false;
+    h.traspaso = 0.0f;
     if (!termostato.ventilador || (x >= termostato.th && x <= termostato.tc)) return;
     h.encendido = true;
     if (x < termostato.th)
@@ -192,7 +202,7 @@ void ExtraccionCalor::calcularHora(int t, float tRef, const Termostato& termosta
     const Respuesta& r = respuestas_[size_t(t)];
     temperatura_[size_t(t)] = tRef + r.d;
     const bool servicio = h.encendido && conServicio(h);
-    h.e = (servicio ? cargaEnServicio(h) : h.q) - r.n;
+    h.e = (servicio ? cargaEnServicio(h) : h.q) - r.n - h.traspaso;
     // The hours after this one couple with the air the room took in.
     if (h.aire != 0.0f) respuestas_[size_t(t)].aire = servicio ? h.aire + h.dc : h.aire;
 }
@@ -226,10 +236,13 @@ void ExtraccionCalor::cerrarHoras(bool conFlotante) {
     c.e.reserve(horas_.size());
     c.encendido.reserve(horas_.size());
     if (conFlotante) c.flotante.reserve(horas_.size());
+    const bool conTraspaso = std::any_of(horas_.begin(), horas_.end(), [](const Hora& h) { return h.traspaso != 0.0f; });
+    if (conTraspaso) c.traspaso.reserve(horas_.size());
     for (const Hora& h : horas_) {
         c.e.push_back(h.e);
         c.encendido.push_back(h.encendido ? 1 : 0);
         if (conFlotante) c.flotante.push_back(h.flotante);
+        if (conTraspaso) c.traspaso.push_back(h.traspaso);
     }
     cerradas_ = std::move(c);
     std::vector<Hora>().swap(horas_);

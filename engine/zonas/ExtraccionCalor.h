@@ -80,6 +80,13 @@ public:
     float dameFlotante(int t) const {
         return horas_.empty() ? cerradas_.flotante[std::size_t(t)] : horas_[std::size_t(t)].flotante;
     }
+    // The room's load at hour t that the coil's outdoor air took (W, > 0 removed): the
+    // room held by the system needed the other way than the system ran, so its own load
+    // is 0 and the air was supplied off the room's temperature. 0 outside such hours.
+    float dameTraspaso(int t) const {
+        if (!horas_.empty()) return horas_[std::size_t(t)].traspaso;
+        return cerradas_.traspaso.empty() ? 0.0f : cerradas_.traspaso[std::size_t(t)];
+    }
     bool encendido(int t) const {
         return horas_.empty() ? cerradas_.encendido[std::size_t(t)] != 0 : horas_[std::size_t(t)].encendido;
     }
@@ -97,6 +104,7 @@ private:
         float dq = 0, dc = 0;  // ponAireEnServicio
         float aire = 0;        // the standard coupling's outdoor-air conductance (W/K)
         float flotante = 0;    // the air's temperature without the system
+        float traspaso = 0;    // dameTraspaso
         bool encendido = true;
     };
     // What the sums of the hours after it read back of an hour, apart from the rest: the day
@@ -149,6 +157,7 @@ private:
 
     struct HorasCerradas {
         std::vector<float> e, flotante;
+        std::vector<float> traspaso;   // empty when every hour's is 0
         std::vector<std::uint8_t> encendido;
     };
     struct Pasadas {

@@ -1250,9 +1250,14 @@ DesgloseCarga Zona::desglosarCarga(int hora, const std::vector<ElementoDesglose>
         }
     }
     c[1] += caudalOtrasZonas(hora, roCpExterior, false);
-    if (hora > 0) {
+    // The hour before a design week's first is its first day's last, as the warm-up repeats
+    // that day: the week before left the room elsewhere.
+    const int n = g.dameNumHoras();
+    const bool inicioSemana = esModoPunta(g) && n > 24 && hora == FuncTran::inicioTramo(n, hora);
+    const int previa = inicioSemana ? hora + 23 : hora - 1;
+    if (previa >= 0 && previa < n) {
         const ValoresPorDefecto& def = entorno_.defectos;
-        c[8] = (extraccion_->dameTemperatura(hora - 1) - ta) * condiciones_.pesoMobiliario * def.furnCp / def.deltaT;
+        c[8] = (extraccion_->dameTemperatura(previa) - ta) * condiciones_.pesoMobiliario * def.furnCp / def.deltaT;
     }
     c[6] = cargaOcupantes_[i] + cargaEquipos_[i] + cargaIluminacion_[i];
     c[11] = condiciones_.ocupacion[i] + condiciones_.equipos[i] + gananciaIluminacion(hora);
@@ -1293,7 +1298,11 @@ DesgloseCarga Zona::ajustarDesglose(int hora, const std::vector<ElementoDesglose
     // With the system off no outdoor air passes its coil: the room takes all of it.
     if (punta && !encendido(hora)) d.f = 1.0f;
     float m = d.suma();
-    if (punta) m += d.c[7] * d.f - d.c[7];
+    if (punta) {
+        d.suministro = -dameTraspaso(hora);
+        if (area_ > 0.0f) d.suministro /= area_;
+        m += d.c[7] * d.f - d.c[7] + d.suministro;
+    }
     float resto = dameCargaSistema(hora) - m * area_;
     if (area_ > 0.0f) resto /= area_;
     d.c[8] += resto;
@@ -1356,7 +1365,10 @@ void Zona::escribirFicheroZona(bool conFichero) {
             float masa = 0.0f;
             const float l1 = latente.calcular(tExterior, wExterior, ta, hr, d.f * v0, masa);
             const float l2 = latente.calcular(tSegunda, wExterior, ta, hr, (1.0f - d.f) * v0, masa);
-            const float s1 = c[7] * d.f * area_, s2 = c[7] * (1.0f - d.f) * area_;
+            // The coil's air supplied off the room's temperature is the room's and the coil's
+            // in turn: their sum stays that of the outdoor air brought to the room.
+            const float suministro = d.suministro * area_;
+            const float s1 = c[7] * d.f * area_ + suministro, s2 = c[7] * (1.0f - d.f) * area_ - suministro;
             const float A = area_;
             // Storage is the furniture's pick-up: with the rows it adds up to the system's
             // load.
@@ -1368,8 +1380,11 @@ void Zona::escribirFicheroZona(bool conFichero) {
         }
         const auto componentes = std::span(c).first<10>();
         if (conFichero) {
+            // The room's share of the outdoor air's heat, its supply off the room's temperature
+            // in it: the line's system load is the room's.
+            const float f = d.suministro != 0.0f && c[7] != 0.0f ? d.f + d.suministro / c[7] : d.f;
             horasFichero_[i] = linea.componer(h, int(sistemas_.ventilador[i]), encendido(h), componentes,
-                                              g.dameRoCp(tSegunda), area_ > 0.0f ? v0 / area_ : 0.0f, d.f);
+                                              g.dameRoCp(tSegunda), area_ > 0.0f ? v0 / area_ : 0.0f, f);
             lineas.append(linea.texto(), linea.longitud());
         } else {
             horasFichero_[i] = LineaHoraZona::leida(h, encendido(h), componentes);

@@ -86,6 +86,10 @@ struct DesgloseCarga {
     std::array<float, 12> c{};
     float f = 0;
     float resto = 0;   // W/m2 of the system load the rows leave, held in c9 (ajustarDesglose)
+    // W/m2 the coil's share of the outdoor air, supplied off the room's temperature, brings
+    // into the room (ajustarDesglose; 0 but in the peak run's hours of a room that needed
+    // the other way than its system ran).
+    float suministro = 0;
 
     // c1 ... c10: what the system load must equal once reconciled.
     float suma() const;
@@ -228,6 +232,8 @@ public:
     const std::vector<float>& dameCargaReferencia() const { return carga_; }
     float dameCargaSistema(int hora) const { return extraccion_->dameCargaSistema(hora); }
     bool encendido(int hora) const { return extraccion_->encendido(hora); }
+    // The room's load the coil's outdoor air took at that hour (ExtraccionCalor::dameTraspaso).
+    float dameTraspaso(int hora) const { return extraccion_->dameTraspaso(hora); }
     const std::vector<float>& dameCargaOcupantes() const { return cargaOcupantes_; }
     const std::vector<float>& dameCargaEquipos() const { return cargaEquipos_; }
     const std::vector<float>& dameCargaIluminacion() const { return cargaIluminacion_; }

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -715,6 +716,54 @@ TEST(SimulacionIndirecta, CalentamientoLlegaAlEstadoEstacionario) {
                 }
             }
         }
+}
+
+// A peak run of two design weeks (January's and February's heating weeks): a room of heavy
+// floors and factors of its own floating with its system off from 20 C still drifts when
+// January's first day has had the restarts allowed, and that week is named in the run log;
+// a light box held at its set point settles at once and the log says nothing.
+TEST(SimulacionIndirecta, SemanaSinAsentarSeNombraEnElRegistro) {
+    const std::string losa = "\"Losa\" = LAYERS\n  MATERIAL = ( \"Hormigon\" )\n  THICKNESS = ( 0.2 )\n  ..\n"
+                             "\"CLOSA\" = CONSTRUCTION\n  TYPE = LAYERS\n  LAYERS = \"Losa\"\n  ..\n"
+                             "\"PESADO\" = EXTERIOR-WALL\n  CONSTRUCTION = \"CLOSA\"\n  ..\n";
+    struct Caso {
+        const char* nombre;
+        float peso;
+        const char *suelo, *sistemas;
+        int maximo;   // restarts allowed; 0: as the engine has them
+        bool anotada;
+    };
+    const Caso casos[] = {
+        {"flotante pesada, 2 reinicios", 0.0f, "\"PESADO\"", "\"Apagado\"", 2, true},
+        {"caja ligera a su consigna", 300.0f, "\"LIGERO\"", "\"Calefaccion\"", 0, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EdificioPrueba e(losa, "NUM-HORAS = 336", 0.0f);
+        e.global.ponModoPrograma("PUNTA");
+        e.global.reservarCargas(1);
+        EdificioPrueba::DatosZona d;
+        d.nombre = "\"P1\"";
+        d.pesoSuelo = c.peso;
+        d.altura = 3.3f;
+        d.sistemas = c.sistemas;
+        d.suelos = {c.suelo};
+        Zona& z = e.anadirZona(d);
+        int superficie = 0;
+        for (float a : {13.2f, 13.2f, 19.8f, 19.8f}) e.anadirMuro("\"LIGERO\"", a, superficie++, z.dameCodigo());
+        e.anadirMuro(c.suelo, 20.0f, superficie++, z.dameCodigo());
+        e.anadirMuro(c.suelo, 20.0f, superficie++, z.dameCodigo());
+        e.prepararZonas();
+        SimulacionIndirecta s = simulacion(e);
+        if (c.maximo > 0) s.ponMaximoReinicios(c.maximo);
+        s.simular();
+        std::ifstream f(carpetaPrueba() + "/Error.log", std::ios::binary);
+        const std::string log((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        const std::string linea = "La semana de proyecto de calefacci\xF3n de enero no se ha asentado tras " +
+                                  std::to_string(c.maximo) + " reinicios de su primer d\xED" "a";
+        EXPECT_EQ(log.find(linea) != std::string::npos, c.anotada) << log;
+        EXPECT_EQ(log.find("no se ha asentado") != std::string::npos, c.anotada) << log;
+    }
 }
 
 namespace {
