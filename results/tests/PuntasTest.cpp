@@ -290,6 +290,55 @@ TEST_F(PuntasTest, HorasFueraDeServicioNoDanPuntas) {
     }
 }
 
+// Every day of a design week takes part in the search, the first four too: a peak planted
+// on day 0, 1, 2 or 3 of March's heating week and of August's cooling week is that month's
+// and the year's, of the space and of a group of it.
+TEST_F(PuntasTest, PuntaEnLosPrimerosDiasDeLaSemana) {
+    for (int dia : {0, 1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "d\xEDa " << dia);
+        const int cal = 7 * 2 + dia, ref = 84 + 7 * 7 + dia;
+        escribirCargas(raiz + "tmp/c.TV", 1, [&](int, int r, int s, int h) {
+            if (s != 0) return 0.0f;
+            if (r == cal && h == 9) return -3000.0f;
+            if (r == ref && h == 15) return 2500.0f;
+            return r < 84 ? -100.0f : 100.0f;
+        });
+        ASSERT_TRUE(tv.abrir(raiz + "tmp/c.TV"));
+        ResEspacio a("A");
+        a.ponIndiceEspacio(0);
+        a.ponFicheros(&tv, nullptr);
+        a.calcularPuntasVariable(maxMin);
+        UnionResEspacio grupo;
+        grupo.ponMiembros({"A"}, {&a});
+        grupo.ponTipoUnion(1);
+        grupo.calcularPuntasDiasTipo();
+        struct Caso {
+            const char* nombre;
+            const PicoCarga& pico;
+            int registro, mes, hora;
+            float local;
+        };
+        const Caso casos[] = {
+            {"calefacci\xF3n", a.damePico(Temperatura::variable, Estacion::calefaccion, Criterio::local), cal, 2, 9,
+             -3000},
+            {"refrigeraci\xF3n", a.damePico(Temperatura::variable, Estacion::refrigeracion, Criterio::local), ref, 7,
+             15, 2500},
+            {"grupo, calefacci\xF3n", grupo.damePico(Temperatura::variable, Estacion::calefaccion, Criterio::local),
+             cal, 2, 9, -3000},
+            {"grupo, refrigeraci\xF3n",
+             grupo.damePico(Temperatura::variable, Estacion::refrigeracion, Criterio::local), ref, 7, 15, 2500},
+        };
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nombre);
+            EXPECT_EQ(c.pico.diaPuntaAnual, c.registro);
+            EXPECT_EQ(c.pico.diaPuntaMes[c.mes], c.registro);
+            EXPECT_EQ(c.pico.diaSemanaPunta, dia);
+            EXPECT_EQ(c.pico.horaPunta, c.hora);
+            EXPECT_FLOAT_EQ(c.pico.cargasPunta[0][0], c.local);
+        }
+    }
+}
+
 TEST_F(PuntasTest, AgrupacionSumaDeMaximosYMaximoDeLaSuma) {
     // Member A peaks at -1000 W on record 11 hour 5, member B at -800 W on record 20
     // hour 9, both -100 W elsewhere; cooling +100 W with B at +900 W on record 90 hour 12.
