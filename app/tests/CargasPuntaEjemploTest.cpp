@@ -391,6 +391,35 @@ TEST_F(CargasPuntaEjemplo, LocalConElSignoDelSistema) {
     ASSERT_NO_FATAL_FAILURE(comprobarSignos());
 }
 
+// A project whose locality the design-day statistics do not hold is told so, with what to
+// do, before any program runs: the demand run does not take place for nothing, and no peak
+// files are left.
+TEST_F(CargasPuntaEjemplo, LocalidadSinDiasDeProyectoSeDiceAntes) {
+    abrirEjemplo();
+    const std::string gdr = ruta("Librerias", "GDR.TXT");
+    std::string texto = leer(gdr);
+    const size_t inicio = texto.find("MADRID ");
+    ASSERT_NE(inicio, std::string::npos);
+    size_t fin = inicio;
+    for (int k = 0; k < 7; ++k) fin = texto.find('\n', fin) + 1;
+    texto.erase(inicio, fin - inicio);
+    escribir(gdr, texto);
+    dameVersion().ponCodigoVersion(1);
+    Defectos::dameInstancia()->calDemanda = 1;
+    Defectos::dameInstancia()->calPunta = 1;
+    guion.vaciar();
+    ResultadosNulos resultados;
+    CalculoCargas calculo(*proyecto, *carpetas, resultados);
+    EXPECT_FALSE(calculo.calcularDemandaYCargas());
+    ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes();
+    EXPECT_EQ(guion.ultimoMensaje().texto,
+              "La localidad Madrid no tiene d\xED" "as de proyecto en el fichero GDR.TXT: no se pueden calcular sus "
+              "cargas punta.\nElija en \"Descripci\xF3n\" otra localidad de la lista, o quite \"Carga Punta\" en "
+              "\"Opciones\" (C\xE1lculos) para calcular s\xF3lo la demanda.");
+    EXPECT_TRUE(calculo.dameEjecuciones().empty());
+    EXPECT_FALSE(fs::exists(ruta("Temporal", "Cargas1.TV")));
+}
+
 // The terraced house in Zaragoza of the walk, which had no peak loads ("La localidad
 // ZARAGOZA no est\xE1 en el fichero GDR.TXT"): its peak run goes through, every habitable
 // space has a heating and a cooling peak of a size a house in Zaragoza has (heating 25 to
