@@ -1,5 +1,7 @@
 #include "DocumentoXML.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <sstream>
 
 #include "ErrorXML.h"
@@ -26,6 +28,38 @@ bool declaraWindows1252(const std::string& bytes) {
            cod == "l1" || cod == "windows-1252" || cod == "cp1252";
 }
 
+// The parser's fault in the user's words, with the line and column where it stopped
+// reading `texto`: a file cut short ends with its elements open.
+std::string detalleError(const pugi::xml_parse_result& r, const std::string& texto) {
+    const std::size_t fin = std::min<std::size_t>(static_cast<std::size_t>(std::max<std::ptrdiff_t>(r.offset, 0)),
+                                                  texto.size());
+    std::string motivo;
+    switch (r.status) {
+    case pugi::status_end_element_mismatch:
+        motivo = fin >= texto.size() ? "el fichero termina antes de cerrar sus elementos (puede estar cortado)"
+                                     : "una etiqueta de cierre no corresponde a la que est\xE1 abierta";
+        break;
+    case pugi::status_unrecognized_tag: motivo = "etiqueta no reconocida"; break;
+    case pugi::status_bad_pi: motivo = "declaraci\xF3n o instrucci\xF3n mal formada"; break;
+    case pugi::status_bad_comment: motivo = "comentario mal formado"; break;
+    case pugi::status_bad_cdata: motivo = "secci\xF3n CDATA mal formada"; break;
+    case pugi::status_bad_doctype: motivo = "declaraci\xF3n de tipo de documento mal formada"; break;
+    case pugi::status_bad_pcdata: motivo = "texto mal formado"; break;
+    case pugi::status_bad_start_element: motivo = "etiqueta de apertura mal formada"; break;
+    case pugi::status_bad_attribute: motivo = "atributo mal formado"; break;
+    case pugi::status_bad_end_element: motivo = "etiqueta de cierre mal formada"; break;
+    case pugi::status_no_document_element: motivo = "no contiene ning\xFAn elemento"; break;
+    default: motivo = "no tiene formato XML"; break;
+    }
+    std::size_t linea = 1, inicioLinea = 0;
+    for (std::size_t i = 0; i < fin; ++i)
+        if (texto[i] == '\n') {
+            ++linea;
+            inicioLinea = i + 1;
+        }
+    return motivo + ", l\xEDnea " + std::to_string(linea) + ", columna " + std::to_string(fin - inicioLinea + 1);
+}
+
 }  // namespace
 
 void DocumentoXML::abrir(const std::string& fichero) {
@@ -34,16 +68,13 @@ void DocumentoXML::abrir(const std::string& fichero) {
     pugi::xml_document nuevo;
     pugi::xml_parse_result r;
     unsigned int opciones = pugi::parse_default | pugi::parse_declaration;
-    if (es1252) {
-        std::string utf8 = utf8DesdeWin1252(bytes);
-        r = nuevo.load_buffer(utf8.data(), utf8.size(), opciones, pugi::encoding_utf8);
-    } else {
-        r = nuevo.load_buffer(bytes.data(), bytes.size(), opciones, pugi::encoding_auto);
+    const std::string leido = es1252 ? utf8DesdeWin1252(bytes) : std::string();
+    if (es1252) r = nuevo.load_buffer(leido.data(), leido.size(), opciones, pugi::encoding_utf8);
+    else r = nuevo.load_buffer(bytes.data(), bytes.size(), opciones, pugi::encoding_auto);
+    if (!r) {
+        const std::string detalle = detalleError(r, es1252 ? leido : bytes);
+        throw ErrorXML("Fichero XML no v\xE1lido: " + fichero + " (" + detalle + ")", fichero, detalle);
     }
-    if (!r)
-        throw ErrorXML("Fichero XML no v\xE1lido: " + fichero + " (" + r.description() +
-                           ", posici\xF3n " + std::to_string(r.offset) + ")",
-                       fichero);
     documento_.reset(nuevo);
     windows1252_ = es1252;
 }

@@ -1,4 +1,4 @@
 #include "ErrorXML.h"
 
-ErrorXML::ErrorXML(const std::string& mensaje, const std::string& ruta)
-    : std::runtime_error(mensaje), ruta_(ruta) {}
+ErrorXML::ErrorXML(const std::string& mensaje, const std::string& ruta, const std::string& detalle)
+    : std::runtime_error(mensaje), ruta_(ruta), detalle_(detalle) {}

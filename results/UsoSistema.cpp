@@ -25,6 +25,10 @@ std::string texto(const LeerBDL& r, const char* clave) {
 
 }  // namespace
 
+std::string UsoSistema::nombreDeUsuario(const std::string& sistema) {
+    return sistema.rfind("S_", 0) == 0 ? sistema.substr(2) : sistema;
+}
+
 const char* UsoSistema::nombreServicio(Servicio s) { return nombres[s]; }
 
 std::string UsoSistema::registro(int numero) const {
@@ -71,7 +75,7 @@ std::string UsoSistema::aviso() const {
     std::string lista;
     for (const std::string& z : zonas) lista += (lista.empty() ? "'" : ", '") + z + "'";
     std::string texto = defecto ? std::string("Sistema por defecto de ") + nombres[servicio] + ": " + kWh(servida)
-                                : "Sistema '" + sistema + "', " + nombres[servicio] + ": " + kWh(servida);
+                                : "Sistema '" + nombreDeUsuario(sistema) + "', " + nombres[servicio] + ": " + kWh(servida);
     if (!lista.empty()) texto += (defecto ? ", sin sistema en " : " en ") + lista;
     if (!defecto && noServida > 0)
         texto += "; " + std::to_string(horasNoServidas) + " horas por encima de su capacidad, " + kWh(noServida) +

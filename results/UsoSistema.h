@@ -22,6 +22,8 @@ struct UsoSistema {
     static const char* nombreServicio(Servicio s);   // "calefacción" …
     // The record's text; `numero` makes its name ("Uso 1" …).
     std::string registro(int numero) const;
+    // The name the user gave a system, which the simulation writes with "S_" in front.
+    static std::string nombreDeUsuario(const std::string& sistema);
     // Every such record of a report.
     static std::vector<UsoSistema> leer(LeerBDL& informe);
     // The line the log, the rating's output and its report say of it: what the system

@@ -103,6 +103,7 @@ TEST(DocumentoXML, FicherosRotosNoCambianElDocumento) {
         {"sin_cerrar", "<a><b></a>"},
         {"binario", std::string("\x00\x01\xFF\xFE<\x02", 6)},
         {"vacio", ""},
+        {"cortado", "<?xml version=\"1.0\"?>\n<a>\n <b>uno</b>\n <c>"},
     };
     DocumentoXML d;
     d.abrir(fixture);
@@ -116,6 +117,11 @@ TEST(DocumentoXML, FicherosRotosNoCambianElDocumento) {
         } catch (const ErrorXML& e) {
             EXPECT_EQ(e.dameRuta(), ruta);
             EXPECT_NE(std::string(e.what()).find(ruta), std::string::npos);
+            // Where it broke, in the user's words: never the parser's English.
+            EXPECT_NE(e.dameDetalle().find("l\xEDnea "), std::string::npos) << e.dameDetalle();
+            EXPECT_NE(std::string(e.what()).find(e.dameDetalle()), std::string::npos);
+            for (const char* ingles : {"mismatch", "Unexpected", "No document element", "Error parsing"})
+                EXPECT_EQ(std::string(e.what()).find(ingles), std::string::npos) << e.what();
         }
         EXPECT_EQ(d.dameAtributo(d.dameNodoRaiz(0), "zona"), "D3");
         EXPECT_TRUE(d.esWindows1252());

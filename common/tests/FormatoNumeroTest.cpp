@@ -29,6 +29,11 @@ TEST(FormatoNumero, FlotanteMasCorto) {
         {'.', 100000.0f, "100000", "100000"},         // no exponent below a million
         {'.', 1234567.0f, "1234567", "1234567"},
         {'.', 1e16f, "1e+16", "1e+16"},
+        {'.', 1e6f, "1000000", "1000000"},            // plain digits from a million up
+        {',', 1.5e7f, "15000000", "15000000"},
+        {'.', -2e6f, "-2000000", "-2000000"},
+        {'.', 1e11f, "100000000000", "100000000000"},
+        {',', 1234567.5f, "1234567,5", "1234567.5"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -53,6 +58,19 @@ TEST(FormatoNumero, IdaYVueltaSinPerdida) {
         ASSERT_LE(t.size(), 15u);
         const double d = static_cast<double>(f) * 1.000000123;
         ASSERT_EQ(std::strtod(FormatoNumero::dobleConPunto(d).c_str(), nullptr), d);
+    }
+}
+
+// A double bound of a message in plain digits: "de 0 a 100000000000", not "1e+11".
+TEST(FormatoNumero, DobleSinExponente) {
+    struct Caso { double valor; std::string texto; };
+    const Caso casos[] = {
+        {1e11, "100000000000"}, {1e6, "1000000"}, {-1e6, "-1000000"}, {12345678.25, "12345678.25"},
+        {0.00001, "1e-05"}, {1e16, "1e+16"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(FormatoNumero::dobleConPunto(c.valor), c.texto);
     }
 }
 

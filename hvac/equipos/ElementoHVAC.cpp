@@ -70,6 +70,12 @@ ListaTextos ElementoHVAC::dameValoresRechazados() {
     return mensajes;
 }
 
+bool ElementoHVAC::dameTextoCompleto(const std::string& propiedad, std::string& valor) {
+    if (!buscarReal(propiedad)) return false;
+    valor = FormatoNumero::flotante(*campoReal(propiedad));
+    return true;
+}
+
 void ElementoHVAC::dameTextoCopia(const std::string& propiedad, std::string& valor) {
     if (buscarReal(propiedad)) valor = FormatoNumero::flotante(*campoReal(propiedad));
     else dameTexto(propiedad, valor);

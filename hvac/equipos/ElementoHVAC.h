@@ -32,6 +32,9 @@ public:
         std::string maximoDe;
     };
     virtual std::optional<Rango> dameRango(const std::string& propiedad) const;
+    // The full value of a number property, which its get text rounds to a pattern; false
+    // for a name that is none.
+    bool dameTextoCompleto(const std::string& propiedad, std::string& valor);
 
 protected:
     // How a message names this element ("El equipo 'Caldera'").

@@ -29,7 +29,7 @@ std::string Equipos::entrecomillar(const std::string& texto) { return nodoXML::e
 // An unset slot ("Sin Definir") names no factor: there is nothing to import for it.
 void Equipos::importarTablasAsociadas(const std::string&) {
     if (std::all_of(tablas.begin(), tablas.end(), [](const std::string& t) { return t == sinDefinir; })) return;
-    damePuertoUI().mostrar("El equipo: " + nombre + " tiene tablas asociadas se importaran estas tablas",
+    damePuertoUI().mostrar("El equipo: " + nombre + " tiene tablas asociadas: se importar\xE1n estas tablas",
                            "Informaci\xF3n", PuertoUI::Icono::informacion);
     for (const std::string& t : tablas) {
         if (t == sinDefinir) continue;

@@ -188,7 +188,7 @@ void Curva::escribirPDFTerminos(DocumentoPDFZenda& documento) {
     for (int k = 1; k <= n; ++k) textos.push_back("Exp. Vi" + std::to_string(k));
     filasInforme::fila(documento, textos, ListaTextos(textos.size(), w), ListaTextos(textos.size(), "Black"));
     for (std::size_t j = 0; j < coeficientes.size(); ++j) {
-        textos = {"Termino " + std::to_string(j + 1), coeficientes[j]};
+        textos = {"T\xE9rmino " + std::to_string(j + 1), coeficientes[j]};
         ListaTextos estilos = {"Black", "Normal"};
         for (int k = 0; k < n; ++k) {
             const std::size_t p = j * n + k;

@@ -81,7 +81,7 @@ std::vector<CeldaNumero> celdasNumero(int tipo, const DatosFactor& d) {
     case Curva::codigo:
         for (int f = 1; f < r.dameFilas(); ++f)
             for (int c = 1; c < r.dameColumnas(); ++c)
-                celdas.push_back({"Termino " + n(f) + ", " + (c == 1 ? "Coeficientes" : "Exponente VI" + n(c - 1)),
+                celdas.push_back({"T\xE9rmino " + n(f) + ", " + (c == 1 ? "Coeficientes" : "Exponente VI" + n(c - 1)),
                                   r.celda(c, f)});
         for (int c = 1; c < d.variables.dameColumnas(); ++c) {
             celdas.push_back({"VI" + n(c) + ", M\xE1ximo", d.variables.celda(c, 2)});

@@ -107,7 +107,7 @@ RejillaTextos RejillasFactor::curvaTerminos(Curva& curva) {
     r.ponCelda(1, 0, "Coeficientes");
     for (int k = 1; k <= v; ++k) r.ponCelda(k + 1, 0, "Exponente VI" + std::to_string(k));
     for (int i = 1; i <= n; ++i) {
-        r.ponCelda(0, i, "Termino " + std::to_string(i));
+        r.ponCelda(0, i, "T\xE9rmino " + std::to_string(i));
         r.ponCelda(1, i, curva.dameCoeficiente(i - 1));
         for (int k = 1; k <= v; ++k) {
             const int e = (i - 1) * v + (k - 1);

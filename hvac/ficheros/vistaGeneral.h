@@ -45,13 +45,19 @@ public:
     static void cargarBDTablasyEquipos();
     static void cargarBDTablasyEquipos(const std::string& fichero);
     // Reads a project systems file into the project lists (nothing when the project
-    // factors are already there or the file is missing). A file the parser rejects is
-    // reported and loads nothing.
+    // factors are already there or the file is missing). A file that cannot be read is
+    // reported, naming it and where it broke, loads nothing and is set aside: see
+    // escribirSistemasProyecto.
     static void cargarSistemasProyecto(const std::string& fichero);
     // Writes the project lists as the project systems file (Definicion_Sistema, Edificio
     // named after the project, five containers); a file that cannot be written throws
-    // ErrorFichero and the old file stays.
+    // ErrorFichero and the old file stays. The file that could not be read is left as it
+    // was while the project lists are empty; once they hold anything it is first copied
+    // to "<file>.ilegible".
     static void escribirSistemasProyecto(const std::string& fichero, const std::string& proyecto);
+    // The project lists as the systems file holds them: compared before and after an
+    // accept, it tells whether anything changed.
+    static std::string textoSistemasProyecto();
     // Frees the project lists and the user lists of systems and equipment.
     static void liberarListasProyecto();
     // The systems file of a project file: <folder>/<name>.xml beside it.

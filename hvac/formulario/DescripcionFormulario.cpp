@@ -32,6 +32,12 @@ std::string ValLimYDef::formatear(double valor) const {
     return texto;
 }
 
+bool ValLimYDef::esEntero() const {
+    if (esTexto() || formato.empty()) return false;
+    const char conversion = formato.back();
+    return conversion == 'd' || conversion == 'i' || formato.find(".0f") != std::string::npos;
+}
+
 int DescripcionControl::izquierda(int anchoReal) const {
     if (alineacion == "i") return x;
     if (alineacion == "d") return x - anchoReal;

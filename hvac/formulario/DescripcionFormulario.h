@@ -13,6 +13,8 @@ struct ValLimYDef {
     std::string formula = "no";  // postfix formula of a computed box
 
     bool esTexto() const { return formato == "%s"; }
+    // A box of whole numbers: its format shows no decimals ("%.0f", "%d").
+    bool esEntero() const;
     // The value printed with the display format; empty for a text box.
     std::string formatear(double valor) const;
 };

@@ -47,8 +47,8 @@ std::string textoDe(const std::map<std::string, std::string>& textos, const std:
 }
 
 // What no equipment or terminal unit works with, though its setter takes it (from 0 to
-// 1e16 and the like): a capacity, power input or efficiency of 0, which the systems
-// simulation refuses. The panel asks for more than 0, and for no more than a building's
+// 1e16 and the like): a capacity, power input, efficiency, supply airflow or tank volume
+// of 0, which the systems simulation refuses. The panel asks for more than 0, and for no more than a building's
 // plant, in bounds a user reads.
 struct LimiteFormulario {
     const char* propiedad;
@@ -61,6 +61,8 @@ const LimiteFormulario kLimitesFormulario[] = {
     {"capTotRefNom", 0.01f, kPotenciaMaxima}, {"capSenRefNom", 0.01f, kPotenciaMaxima},
     {"conRefNom", 0.01f, kPotenciaMaxima},    {"renNom", 0.01f, 1},
     {"renCal", 0.01f, 10},                    {"renRef", 0.01f, 10},
+    {"vImpulsionNom", 0.01f, 1000000},        {"volumen", 0.01f, 1000000},   // m3/h, l
+    {"multiplicador", 1, 1000000},            // a demand's habitable area, m2
 };
 
 // A number box's text against the range its property's setter takes, narrowed by the
@@ -127,7 +129,7 @@ const std::vector<PanelElemento>& PanelesElemento::todos() {
         {68, "EQ_Caldera", "PanelEQ_Caldera", "Equipo caldera el\xE9" "ctrica o combustible", "Cal_Nombre", "EQ_Caldera", PanelElemento::Familia::equipo, "",
          {{"Cal_capNom", "capNom", "Capacidad Total", TipoCampo::texto, false, "4", false, nullptr, "kW"},
           {"Cal_renNom", "renNom", "Rendimiento nominal", TipoCampo::texto, false, "0.92", false, nullptr, ""},
-          {"TipoEnergia_Cal", "tipoEnergia", "Tipo energia", TipoCampo::energia, false, nullptr, false, nullptr, ""},
+          {"TipoEnergia_Cal", "tipoEnergia", "Tipo energ\xEDa", TipoCampo::energia, false, nullptr, false, nullptr, ""},
           {"Cal_ren_T", "ren_T", "Correcci\xF3n del rendimiento por temperatura", TipoCampo::factor, true, nullptr, false, nullptr, ""},
           {"Cal_cap_T", "cap_T", "Correcci\xF3n de la capacidad por temperatura", TipoCampo::factor, true, nullptr, false, nullptr, ""},
           {"Cal_ren_FCP_Potencia", "ren_FCP_Potencia", "Correcci\xF3n rendimiento por carga parcial en potencia", TipoCampo::factor, true, nullptr, false, nullptr, ""},
@@ -183,8 +185,8 @@ const std::vector<PanelElemento>& PanelesElemento::todos() {
           {"Ren_renCal", "renCal", "Rendimiento de calefacci\xF3n", TipoCampo::texto, false, "0.9", false, nullptr, ""},
           {"Ren_renRef", "renRef", "Rendimiento de refrigeraci\xF3n", TipoCampo::texto, false, "2.5", false, nullptr, ""},
           {"Ren_vVentilacion", "vVentilacion", "Caudal de ventilaci\xF3n", TipoCampo::texto, false, "", true, nullptr, ""},
-          {"Ren_tipoEnergiaCalef", "tipoEnergiaCal", "Tipo energia calefacci\xF3n", TipoCampo::energia, false, nullptr, false, nullptr, ""},
-          {"Ren_tipoEnergiaRefr", "tipoEnergiaRef", "Tipo energia refrigeraci\xF3n", TipoCampo::energia, false, nullptr, false, nullptr, ""}}},
+          {"Ren_tipoEnergiaCalef", "tipoEnergiaCal", "Tipo energ\xEDa calefacci\xF3n", TipoCampo::energia, false, nullptr, false, nullptr, ""},
+          {"Ren_tipoEnergiaRefr", "tipoEnergiaRef", "Tipo energ\xEDa refrigeraci\xF3n", TipoCampo::energia, false, nullptr, false, nullptr, ""}}},
         {74, "EQ_Acumulador_AC", "PanelEQ_Acu_AC", "Equipo acumulaci\xF3n agua caliente", "Acu_Nombre", "Acumulador", PanelElemento::Familia::equipo, "",
          {{"Acu_volumen", "volumen", "Volumen del d\xE9posito en litros", TipoCampo::texto, false, "100", false, nullptr, "l"},
           {"Acu_UA", "UA", "Coeficiente de p\xE9rdidas, UA", TipoCampo::texto, false, "1", false, nullptr, "W/\xBA" "C"},
@@ -241,9 +243,7 @@ bool PanelesElemento::muestraAvanzadas(const PanelElemento& panel, const std::st
     return panel.tipo != UT_ED_UnidadInterior::codigo || tipoEdificio == "Terciario";
 }
 
-std::pair<const char*, const char*> PanelesElemento::titulosPestanas(const PanelElemento& panel) {
-    const std::string clase = panel.clase;
-    if (clase == "EQ_ED_AireAire_SF" || clase == "EQ_ED_AireAire_BDC") return {"Propiedades Basicas", "Propiedades Avanzadas"};
+std::pair<const char*, const char*> PanelesElemento::titulosPestanas(const PanelElemento&) {
     return {"Propiedades b\xE1sicas", "Propiedades avanzadas"};
 }
 
@@ -267,6 +267,18 @@ std::map<std::string, std::string> PanelesElemento::textos(const PanelElemento& 
         if (auto* e = dynamic_cast<ElementoHVAC*>(&elemento)) e->dameTextoRechazado(c.propiedad, valor);
         if (c.tipo == TipoCampo::siNo) valor = valor == "True" ? "Si" : "No";
         t[c.control] = valor;
+    }
+    return t;
+}
+
+std::map<std::string, std::string> PanelesElemento::textosGuardados(const PanelElemento& panel, ObjetoBase& elemento) {
+    std::map<std::string, std::string> t = textos(panel, elemento);
+    auto* e = dynamic_cast<ElementoHVAC*>(&elemento);
+    if (!e) return t;
+    for (const auto& c : panel.campos) {
+        std::string completo;
+        if (c.tipo != TipoCampo::texto || e->dameTextoRechazado(c.propiedad, completo)) continue;
+        if (e->dameTextoCompleto(c.mostrar ? c.mostrar : c.propiedad, completo)) t[c.control] = completo;
     }
     return t;
 }

@@ -64,12 +64,15 @@ public:
     static bool esAvanzado(const CampoPanel& campo);
     // Whether a panel shows its "Propiedades avanzadas" for a project or new element: the
     // indoor unit's only in a tertiary building, every other panel's always.
-    // The captions of the panel's two tabs: the air-to-air units spell them in capitals.
+    // The captions of the panel's two tabs, the same on every panel.
     static std::pair<const char*, const char*> titulosPestanas(const PanelElemento& panel);
     static bool muestraAvanzadas(const PanelElemento& panel, const std::string& tipoEdificio);
 
     // The texts an element shows in its panel, by control (the name box included).
     static std::map<std::string, std::string> textos(const PanelElemento& panel, ObjetoBase& elemento);
+    // The same with each number at its full value: what a box the user left as shown
+    // stands for, so that a panel accepted untouched changes nothing.
+    static std::map<std::string, std::string> textosGuardados(const PanelElemento& panel, ObjetoBase& elemento);
     // The project's correction factors that fit each factor box of an equipment class,
     // by control: those of the class's group whose corrected property is the box's.
     static std::map<std::string, ListaTextos> factoresEquipo(const PanelElemento& panel);

@@ -1,5 +1,6 @@
 #include "hvac/formulario/ReglasFormulario.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -130,11 +131,17 @@ int ReglasFormulario::comprobarRangos() {
         const auto& limites = controles_[i].limites;
         if (controles_[i].tipo != "TEdit" || !limites || limites->esTexto()) continue;
         const auto valor = leerReal(formulario_.dameTexto(i));
-        if (!valor || *valor > limites->maximo || *valor < limites->minimo) {
+        // A whole-number box would round 2.5 to 2 in its format without a word.
+        const bool fraccion = valor && limites->esEntero() && *valor != std::floor(*valor);
+        if (!valor || fraccion || *valor > limites->maximo || *valor < limites->minimo) {
             ++fallos;
             formulario_.marcarRango(i, false);
             // Named by the caption beside the box: a form may hold several number boxes.
-            damePuertoUI().mostrar(DescripcionFormulario::dameTitulo(controles_, i) + ": " + mensajeRango(*limites),
+            const std::string mensaje =
+                fraccion ? "\"" + formulario_.dameTexto(i) + "\" no es un n\xFAmero entero: debe ser un n\xFAmero entero entre " +
+                               limites->formatear(limites->minimo) + " y " + limites->formatear(limites->maximo)
+                         : mensajeRango(*limites);
+            damePuertoUI().mostrar(DescripcionFormulario::dameTitulo(controles_, i) + ": " + mensaje,
                                    "Error en el rango de una variable", PuertoUI::Icono::informacion);
             continue;
         }

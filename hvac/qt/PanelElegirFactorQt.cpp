@@ -168,7 +168,7 @@ DatosFactor PanelElegirFactorQt::datos() const {
         d.valores = RejillaTextos(n + 2, terminos + 1);
         d.valores.ponCelda(1, 0, "Coeficientes");
         for (int k = 1; k <= n; ++k) d.valores.ponCelda(k + 1, 0, "Exponente VI" + std::to_string(k));
-        for (int i = 1; i <= terminos; ++i) d.valores.ponCelda(0, i, "Termino " + std::to_string(i));
+        for (int i = 1; i <= terminos; ++i) d.valores.ponCelda(0, i, "T\xE9rmino " + std::to_string(i));
         d.variables = RejillaTextos(n + 1, 4);
         d.variables.ponCelda(0, 1, "Nombre");
         d.variables.ponCelda(0, 2, "M\xE1ximo");

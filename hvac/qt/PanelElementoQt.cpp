@@ -153,7 +153,13 @@ void PanelElementoQt::ponBoton(bool importar) {
 
 void PanelElementoQt::mostrarElemento(ObjetoBase& elemento, bool deBiblioteca) {
     llenarListas();
-    for (const auto& [control, texto] : PanelesElemento::textos(descripcion_, elemento)) ponTexto(control, texto);
+    mostrados_.olvidar();
+    const auto guardados = PanelesElemento::textosGuardados(descripcion_, elemento);
+    for (const auto& [control, texto] : PanelesElemento::textos(descripcion_, elemento)) {
+        ponTexto(control, texto);
+        if (auto* e = qobject_cast<QLineEdit*>(controles_.at(control)))
+            mostrados_.mostrar(control, desdeUnicode(e->text()), guardados.at(control));
+    }
     ponBoton(deBiblioteca);
     if (!deBiblioteca) mostrarAvanzadas();
     show();
@@ -161,6 +167,7 @@ void PanelElementoQt::mostrarElemento(ObjetoBase& elemento, bool deBiblioteca) {
 
 void PanelElementoQt::mostrarNuevo() {
     llenarListas();
+    mostrados_.olvidar();
     for (const auto& c : descripcion_.campos) {
         if (c.defecto) ponTexto(c.control, c.defecto);
         if (c.tipo == TipoCampo::energia) {
@@ -186,7 +193,7 @@ void PanelElementoQt::mostrarAvanzadas() {
 std::map<std::string, std::string> PanelElementoQt::dameTextos() const {
     std::map<std::string, std::string> t;
     for (const auto& [control, w] : controles_) {
-        if (auto* e = qobject_cast<QLineEdit*>(w)) t[control] = desdeUnicode(e->text());
+        if (auto* e = qobject_cast<QLineEdit*>(w)) t[control] = mostrados_.texto(control, desdeUnicode(e->text()));
         if (auto* c = qobject_cast<QComboBox*>(w)) t[control] = desdeUnicode(c->currentText());
     }
     return t;

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include "common/TextosMostrados.h"
 #include "hvac/formulario/PanelesElemento.h"
 
 class QLineEdit;
@@ -26,6 +27,7 @@ public:
     void mostrarElemento(ObjetoBase& elemento, bool deBiblioteca);
     // An empty panel for a new element: the defaults written, the name box emptied.
     void mostrarNuevo();
+    // The boxes' texts; a box left as it was shown gives the element's stored value.
     std::map<std::string, std::string> dameTextos() const;
     QWidget* dameControl(const std::string& control) const;
     // A name box takes only letters, digits, underscore, hyphen, blank and comma.
@@ -51,4 +53,5 @@ private:
     QTabWidget* paginas_ = nullptr;
     QPushButton* boton_ = nullptr;
     bool importar_ = false;
+    TextosMostrados mostrados_;   // the edit boxes of the element shown
 };

@@ -245,6 +245,7 @@ bool TFormVentanaSistemas::cargarSeccionControl(const std::string& seccion) {
         damePuertoUI().mostrar(descripcion_.dameError(), "Informaci\xF3n", PuertoUI::Icono::informacion);
         return false;
     }
+    mostrados_.olvidar();
     formulario_ = std::make_unique<FormularioSistemaQt>(descripcion_.dameControles(), panelFormulario_,
                                                         vistaGeneral::esResidencial());
     ReglasFormulario(descripcion_.dameControles(), *formulario_).actualizarFormulario();
@@ -275,7 +276,7 @@ void TFormVentanaSistemas::cambiarPestana(int indice) {
 void TFormVentanaSistemas::aparcarSistema() {
     if (!formulario_ || panelFormulario_->isHidden()) return;
     aparcado_ = SistemaAparcado{seccionActual_, nuevo_, sistemaSeleccionado_, valoresFormulario(),
-                                composicion_->dameComposicion()};
+                                composicion_->dameComposicion(), mostrados_};
 }
 
 // The lists are offered afresh, so what was imported meanwhile can be chosen.
@@ -295,6 +296,7 @@ void TFormVentanaSistemas::recuperarSistema() {
         if (!valor.empty() || controles[i].tipo == "TEdit") formulario_->ponTexto(i, valor);
     }
     ReglasFormulario(controles, *formulario_).actualizarFormulario();
+    mostrados_ = a.mostrados;
     prepararListas(seccionActual_);
     composicion_->anadirMiembros(a.composicion);
     panelSistemaPie_->show();
@@ -340,6 +342,13 @@ bool TFormVentanaSistemas::mostrarSistema(const std::string& nombre) {
         if (!valor.empty() || c.tipo == "TEdit") formulario_->ponTexto(i, valor);
     }
     ReglasFormulario(controles, *formulario_).actualizarFormulario();
+    // A number is shown rounded to its pattern; a box left so stands for the stored value.
+    for (int i = 0; i < static_cast<int>(controles.size()); ++i) {
+        if (controles[i].nombre == "no" || controles[i].tipo != "TEdit") continue;
+        std::string guardado = valorDeSistema(*sistema, controles[i].nombre);
+        sistema->dameTextoCompleto(controles[i].nombre, guardado);
+        mostrados_.mostrar(std::to_string(i), formulario_->dameTexto(i), guardado);
+    }
     prepararListas(seccionActual_);
     composicion_->anadirMiembros(vistaGeneral::composicionDe(nombre));
     panelSistemaPie_->show();
@@ -382,23 +391,45 @@ ValoresFormulario TFormVentanaSistemas::valoresFormulario() const {
     return valores;
 }
 
+void TFormVentanaSistemas::marcarSiCambia(const std::string& antes) {
+    if (vistaGeneral::textoSistemasProyecto() != antes) dameCambios().ponBooleano("Cambios Vastron", 1);
+}
+
 bool TFormVentanaSistemas::aceptarFormulario() {
-    if (!formulario_ || comprobarFormulario() > 0) return false;
-    const ValoresFormulario valores = valoresFormulario();
+    if (!formulario_) return false;
+    const auto& controles = descripcion_.dameControles();
+    // The boxes left as they were shown, with the text shown and the value they stand for:
+    // the range check rewrites a box in its format, which must not pass for typing.
+    std::map<int, std::pair<std::string, std::string>> intactas;
+    for (int i = 0; i < static_cast<int>(controles.size()); ++i) {
+        const std::string clave = std::to_string(i), texto = formulario_->dameTexto(i);
+        if (controles[i].tipo == "TEdit" && !mostrados_.tecleado(clave, texto))
+            intactas[i] = {texto, mostrados_.texto(clave, texto)};
+    }
+    const int fallos = comprobarFormulario();
+    for (const auto& [i, textos] : intactas) formulario_->ponTexto(i, textos.first);
+    if (fallos > 0) return false;
+    ValoresFormulario valores = valoresFormulario();
+    for (std::size_t k = 0, i = 0; i < controles.size(); ++i) {
+        if (controles[i].tipo != "TEdit" && controles[i].tipo != "TComboBox") continue;
+        const auto intacta = intactas.find(static_cast<int>(i));
+        if (intacta != intactas.end()) valores[k].second = intacta->second.second;
+        ++k;
+    }
     const ComposicionSistema composicion = composicion_->dameComposicion();
     TitulosFormulario titulos;
-    const auto& controles = descripcion_.dameControles();
     for (int i = 0; i < static_cast<int>(controles.size()); ++i)
         titulos.emplace_back(controles[i].nombre, descripcion_.dameTitulo(i));
     const bool valido =
         vistaGeneral::validarSistema(nuevo_, sistemaSeleccionado_, seccionActual_, valores, composicion, titulos);
     if (valido) {
+        const std::string antes = vistaGeneral::textoSistemasProyecto();
         if (nuevo_) vistaGeneral::crearSistemaDesdeFormulario(seccionActual_, valores, composicion);
         else vistaGeneral::modificarSistemaDesdeFormulario(sistemaSeleccionado_, valores, composicion);
+        marcarSiCambia(antes);
         actualizarArbolProyecto();
         ocultarPaneles();
     }
-    dameCambios().ponBooleano("Cambios Vastron", 1);
     return valido;
 }
 

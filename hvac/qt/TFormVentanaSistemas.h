@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include "common/TextosMostrados.h"
 #include "hvac/formulario/DescripcionFormulario.h"
 #include "hvac/ficheros/vistaGeneral.h"
 
@@ -101,6 +102,7 @@ private:
         std::string sistema;
         ValoresFormulario valores;
         ComposicionSistema composicion;
+        TextosMostrados mostrados;
     };
     void aparcarSistema();
     void recuperarSistema();
@@ -112,6 +114,9 @@ private:
     QTreeWidgetItem* raizDe(QTreeWidgetItem* item) const;
     void prepararListas(const std::string& seccion);
     ValoresFormulario valoresFormulario() const;
+    // The "Cambios Vastron" flag raised when the project lists differ from `antes`, their
+    // text before an accept: a panel accepted as it was shown is no change.
+    void marcarSiCambia(const std::string& antes);
     void anadirMenuSistemas(QMenu& menu);
     void anadirMenuNuevos(QMenu& menu, int rama);
     void anadirMenuImportar(QMenu& menu, int rama);
@@ -141,6 +146,7 @@ private:
     PanelElegirFactorQt* elegirFactor_ = nullptr;
     bool modificado_ = false;
     std::optional<SistemaAparcado> aparcado_;
+    TextosMostrados mostrados_;   // the system form's edit boxes, by description index
 };
 
 // cerrarProyecto of the systems window of that MDI area, when it has one.

@@ -169,7 +169,7 @@ void TFormVentanaSistemas::seleccionarEnProyecto(QTreeWidgetItem* item) {
     if (rama == kFactores) {
         panelElementos_->show();
         factor_->mostrarFactor(*elemento, false);
-        modificado_ = true;  // showing fills the boxes, which marks the factor as edited
+        modificado_ = false;  // filling the boxes to show the factor is no edit
     } else {
         mostrarElemento(*elemento, false);
     }
@@ -199,8 +199,12 @@ void TFormVentanaSistemas::prepararNuevaDemanda(PanelElementoQt& panel) {
     caja("demACS_multiplicador")->setText(aUnicode(formato("%.2f", dameEntornoACS().areaHabitable())));
     caja("demACS_Tred")->setText(aUnicode(formato("%.1f", dameEntornoACS().temperaturaMedia())));
     caja("demACS_conACSDiario")->setText(aUnicode(formato("%.2f", diario)));
-    for (const char* c : {"demACS_conACSDiario", "demACS_TUso", "demACS_Tred"}) caja(c)->setReadOnly(residencial);
-    for (const char* c : {"demACS_TUso", "demACS_Tred"}) caja(c)->setEnabled(!residencial);
+    // Greyed as a shown demand greys them, so that no box a dwelling cannot type in looks editable.
+    for (const char* c : {"demACS_conACSDiario", "demACS_TUso", "demACS_Tred"}) {
+        caja(c)->setReadOnly(residencial);
+        caja(c)->setEnabled(!residencial);
+    }
+    caja("demACS_multiplicador")->setEnabled(true);
 }
 
 void TFormVentanaSistemas::pulsarPanelElemento() {
@@ -213,11 +217,13 @@ void TFormVentanaSistemas::pulsarPanelElemento() {
         auto* red = qobject_cast<QLineEdit*>(panel->dameControl("demACS_Tred"));
         if (red && red->isReadOnly()) red->setText(aUnicode(formato("%.1f", dameEntornoACS().temperaturaMedia())));
     }
-    if (PanelesElemento::aceptar(panel->dameDescripcion(), nuevo_, nombreSeleccionado_, panel->dameTextos())) {
+    const std::string antes = vistaGeneral::textoSistemasProyecto();
+    const bool hecho = PanelesElemento::aceptar(panel->dameDescripcion(), nuevo_, nombreSeleccionado_, panel->dameTextos());
+    marcarSiCambia(antes);   // a refused rename leaves the values written
+    if (hecho) {
         actualizarArbolProyecto();
         ocultarPaneles();
     }
-    dameCambios().ponBooleano("Cambios Vastron", 1);
 }
 
 void TFormVentanaSistemas::importarSeleccionado() {
@@ -331,6 +337,7 @@ void TFormVentanaSistemas::abrirEditorFactor() {
 
 bool TFormVentanaSistemas::aceptarFactor() {
     const DatosFactor datos = factor_->dameDatos();
+    const std::string antes = vistaGeneral::textoSistemasProyecto();
     bool hecho = false;
     switch (factor_->dameTipoFactor()) {
     case 62: hecho = EdicionFactores::aceptarCurva(nuevo_, nombreSeleccionado_, modificado_, datos); break;
@@ -339,10 +346,10 @@ bool TFormVentanaSistemas::aceptarFactor() {
     case 66: hecho = EdicionFactores::aceptarTablasTip3(nuevo_, nombreSeleccionado_, modificado_, datos); break;
     default: break;
     }
+    marcarSiCambia(antes);
     if (hecho) {
         ocultarPaneles();
         actualizarArbolProyecto();
     }
-    dameCambios().ponBooleano("Cambios Vastron", 1);
     return hecho;
 }

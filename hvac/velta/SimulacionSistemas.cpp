@@ -192,7 +192,8 @@ void SimulacionSistemas::asignarZona(const ZonasCarga::Zona& zona, std::vector<P
             if (!e || !nombraZona(candidato, zona.nombre)) continue;
             if (sistema)
                 throw DescripcionSistemas::Error("El espacio '" + zona.nombre + "' recibe " + UsoSistema::nombreServicio(Uso::Servicio(s)) +
-                                                 " de dos sistemas: '" + sistema->nombre + "' y '" + candidato.nombre + "'");
+                                                 " de dos sistemas: '" + UsoSistema::nombreDeUsuario(sistema->nombre) + "' y '" +
+                                                 UsoSistema::nombreDeUsuario(candidato.nombre) + "'");
             sistema = &candidato;
             equipo = e;
         }

@@ -407,8 +407,8 @@ TEST(EditorPlano, VerticeTecleadoQueNoSirveSeRechaza) {
         std::string mensaje;
     };
     const Caso casos[] = {
-        {"fuera de rango", 2, 1, "1e9", "V2 X: 1e+09 est\xE1 fuera del intervalo de -1e+06 a 1e+06"},
-        {"fuera de rango negativo", 4, 2, "-2000000", "V4 Y: -2e+06 est\xE1 fuera del intervalo de -1e+06 a 1e+06"},
+        {"fuera de rango", 2, 1, "1e9", "V2 X: 1000000000 est\xE1 fuera del intervalo de -1000000 a 1000000"},
+        {"fuera de rango negativo", 4, 2, "-2000000", "V4 Y: -2000000 est\xE1 fuera del intervalo de -1000000 a 1000000"},
         {"no es un numero", 2, 2, "abc", "El valor que introdujo no es v\xE1lido para este campo.\n"},
         {"lados cruzados", 3, 1, "-4", "El pol\xEDgono es incorrecto.\nAlg\xFAn lado del pol\xEDgono se cruza con otro.\n"},
     };

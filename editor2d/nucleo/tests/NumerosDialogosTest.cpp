@@ -216,7 +216,7 @@ TEST(NumerosDialogos, UnNumeroFueraDeSuRangoSeRechazaYSeConservaElValor) {
     const Caso casos[] = {
         {"multiplicador 200", plantaPorDos, "edMultiFlor", "200", "Multiplicador: 200" + fuera + "1 a 100"},
         {"multiplicador -5", plantaPorDos, "edMultiFlor", "-5", "Multiplicador: -5" + fuera + "1 a 100"},
-        {"multiplicador 1000000", plantaPorDos, "edMultiFlor", "1000000", "Multiplicador: 1e+06" + fuera + "1 a 100"},
+        {"multiplicador 1000000", plantaPorDos, "edMultiFlor", "1000000", "Multiplicador: 1000000" + fuera + "1 a 100"},
         {"multiplicador 0", plantaPorDos, "edMultiFlor", "0", "Multiplicador: 0" + fuera + "1 a 100"},
         {"multiplicador 0 de una planta nueva", plantaNueva, "edMultiplicador", "0",
          "Multiplicador: 0" + fuera + "1 a 100"},

@@ -253,7 +253,7 @@ TEST_F(EquiposPrueba, ImportarTablasAsociadas) {
         std::vector<std::pair<const char*, const char*>> ranuras;
         std::vector<std::string> esperados;
     };
-    const std::string aviso = "El equipo: Cal tiene tablas asociadas se importaran estas tablas";
+    const std::string aviso = "El equipo: Cal tiene tablas asociadas: se importar\xE1n estas tablas";
     const Caso casos[] = {
         {"todas sin definir", {}, {}},
         {"dos halladas, dos sin definir", {{"cap_T", "CapT"}, {"ren_T", "RenT"}}, {aviso}},

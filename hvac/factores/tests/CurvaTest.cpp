@@ -251,7 +251,7 @@ TEST_F(CurvaPrueba, InformeSoloSiModificada) {
     c->escribirPDFZenda(informe.documento);
     const auto t = informe.textos();
     EXPECT_TRUE(terminaEn(t, "Definicion del factor de correcci\xF3n: Curva"));
-    for (const char* s : {"Vi1", "Vi2", "Coeficientes", "Exp. Vi2", "Termino 3", "0.003", "T,impulsion,agua", "30.5"}) {
+    for (const char* s : {"Vi1", "Vi2", "Coeficientes", "Exp. Vi2", "T\xE9rmino 3", "0.003", "T,impulsion,agua", "30.5"}) {
         SCOPED_TRACE(s);
         EXPECT_TRUE(informe.contiene(s));
     }

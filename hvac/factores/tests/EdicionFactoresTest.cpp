@@ -240,8 +240,8 @@ TEST_F(EdicionFactoresPrueba, CeldaSinNumeroRechazaLaTabla) {
     };
     const std::string no = " no es un n\xFAmero";
     const Caso casos[] = {
-        {62, [](DatosFactor& d) { d.valores.ponCelda(2, 2, ""); }, "Termino 2, Exponente VI1: \"\""},
-        {62, [](DatosFactor& d) { d.valores.ponCelda(1, 1, "uno"); }, "Termino 1, Coeficientes: \"uno\""},
+        {62, [](DatosFactor& d) { d.valores.ponCelda(2, 2, ""); }, "T\xE9rmino 2, Exponente VI1: \"\""},
+        {62, [](DatosFactor& d) { d.valores.ponCelda(1, 1, "uno"); }, "T\xE9rmino 1, Coeficientes: \"uno\""},
         {62, [](DatosFactor& d) { d.variables.ponCelda(1, 2, "abc"); }, "VI1, M\xE1ximo: \"abc\""},
         {64, [](DatosFactor& d) { d.valores.ponCelda(1, 1, ""); }, "Valor, fila 2: \"\""},
         {64, [](DatosFactor& d) { d.valores.ponCelda(0, 0, "x1"); }, "Vi1, fila 1: \"x1\""},

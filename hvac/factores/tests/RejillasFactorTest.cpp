@@ -74,7 +74,7 @@ TEST_F(RejillasFactorPrueba, CurvaDeTresTerminosYDosVariables) {
     EXPECT_EQ(t.dameFilas(), 4);
     EXPECT_EQ(t.celda(1, 0), "Coeficientes");
     EXPECT_EQ(t.celda(3, 0), "Exponente VI2");
-    EXPECT_EQ(t.celda(0, 3), "Termino 3");
+    EXPECT_EQ(t.celda(0, 3), "T\xE9rmino 3");
     EXPECT_EQ(std::stof(t.celda(3, 3)), 2.f);  // exponent of variable 2 in term 3
     const RejillaTextos v = RejillasFactor::curvaVariables(c);
     EXPECT_EQ(v.dameColumnas(), 3);

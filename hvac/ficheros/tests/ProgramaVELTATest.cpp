@@ -128,7 +128,7 @@ TEST_F(ProgramaVELTAProceso, DosSistemasCalientanElMismoEspacio) {
     otro->ponTexto("Zona", "E1");
     EXPECT_FALSE(ejecutar());
     const auto& mensajes = dameFicheroLog()->dameMensajes();
-    const std::string esperado = "VELTA: El espacio 'E1' recibe calefacci\xF3n de dos sistemas: 'S_Salon' y 'S_Otro'\n";
+    const std::string esperado = "VELTA: El espacio 'E1' recibe calefacci\xF3n de dos sistemas: 'Salon' y 'Otro'\n";
     EXPECT_NE(std::find(mensajes.begin(), mensajes.end(), esperado), mensajes.end())
         << (mensajes.empty() ? std::string() : mensajes[0]);
     EXPECT_FALSE(std::filesystem::exists(raiz + "res/CasaObj.res"));

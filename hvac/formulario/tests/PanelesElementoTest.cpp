@@ -304,7 +304,7 @@ TEST_F(PanelesElementoPrueba, NumeroFueraDeRangoRechazado) {
         {demandaACS::codigo, "demACS_TUso", "95", "Temperatura de utilizaci\xF3n: 95 est\xE1 fuera del intervalo de 30 a 90"},
         {demandaACS::codigo, "demACS_Tred", "35", "Temperatura del agua de red: 35 est\xE1 fuera del intervalo de 0 a 30"},
         {demandaACS::codigo, "demACS_multiplicador", "0.5",
-         "\xC1rea habitable cubierta: 0.5 est\xE1 fuera del intervalo de 1 a 1e+16"},
+         "\xC1rea habitable cubierta: 0.5 est\xE1 fuera del intervalo de 1 a 1000000"},
         // The outdoor air cannot exceed the supply air typed beside it.
         {UT_ED_UnidadInterior::codigo, "UT_UI_vVentilacion", "1500",
          "Caudal de ventilaci\xF3n: 1500 est\xE1 fuera del intervalo de 0 a 1200"},
@@ -404,7 +404,7 @@ protected:
 TEST_F(Importar, EquipoConSusFactoresYUnidadNumerada) {
     EXPECT_EQ(vistaGeneral::importarEquipoMenu("Caldera &est\xE1ndar 24 kW"), "Caldera est\xE1ndar 24 kW");
     EXPECT_EQ(ui.dameMensajes().at(0).texto,
-              "El equipo: Caldera est\xE1ndar 24 kW tiene tablas asociadas se importaran estas tablas");
+              "El equipo: Caldera est\xE1ndar 24 kW tiene tablas asociadas: se importar\xE1n estas tablas");
     EXPECT_NE(bdTablas::dameInstancia(3)->buscarPorNombre("Caldera_ren_FCP"), nullptr);
     const int factores = bdTablas::dameInstancia(3)->dameNumeroHijos();
     const std::string otra = vistaGeneral::importarEquipoMenu("Caldera est\xE1ndar 24 kW");

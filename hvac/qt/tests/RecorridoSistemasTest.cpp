@@ -887,8 +887,7 @@ TEST_F(RecorridoSistemas, NombresSoloConCaracteresPermitidos) {
     }
 }
 
-// Each element panel says which kind of element it edits, and the air-to-air units spell
-// their tabs in capitals.
+// Each element panel says which kind of element it edits; every panel captions its tabs alike.
 TEST_F(RecorridoSistemas, CadaPanelConSuTitulo) {
     struct Caso {
         int tipo;
@@ -897,8 +896,8 @@ TEST_F(RecorridoSistemas, CadaPanelConSuTitulo) {
         const char* avanzadas;
     };
     const Caso casos[] = {
-        {71, "Equipo aire aire solo frio", "Propiedades Basicas", "Propiedades Avanzadas"},
-        {69, "Equipo aire aire bomba de calor", "Propiedades Basicas", "Propiedades Avanzadas"},
+        {71, "Equipo aire aire solo frio", "Propiedades b\xE1sicas", "Propiedades avanzadas"},
+        {69, "Equipo aire aire bomba de calor", "Propiedades b\xE1sicas", "Propiedades avanzadas"},
         {70, "Bomba de calor para la producci\xF3n de agua caliente", "Propiedades b\xE1sicas", "Propiedades avanzadas"},
         {68, "Equipo caldera el\xE9" "ctrica o combustible", "Propiedades b\xE1sicas", "Propiedades avanzadas"},
         {73, "Equipo calefacci\xF3n por efecto Joule", "Propiedades b\xE1sicas", "Propiedades avanzadas"},

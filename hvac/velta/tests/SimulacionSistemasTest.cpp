@@ -96,7 +96,7 @@ TEST(SimulacionSistemas, CalderaAlLimiteDePotencia) {
     EXPECT_EQ(defecto.servicio, SimulacionSistemas::Uso::calefaccion);
     EXPECT_NEAR(defecto.servida, 1.0 * horas, 1e-6);
     EXPECT_EQ(s.dameAvisos(), (std::vector<std::string>{
-                                  "Sistema 'S_1', calefacci\xF3n: 43800.0 kWh en 'e1'; 8760 horas por encima de su "
+                                  "Sistema '1', calefacci\xF3n: 43800.0 kWh en 'e1'; 8760 horas por encima de su "
                                   "capacidad, 8760.0 kWh al sistema por defecto",
                                   "Sistema por defecto de calefacci\xF3n: 8760.0 kWh"}));
 }
@@ -205,7 +205,7 @@ TEST(SimulacionSistemas, RendimientoConstante) {
     EXPECT_NEAR(s.dameBalance(SimulacionSistemas::calefaccion).noServida, 1.0, 1e-9);
     EXPECT_NEAR(s.dameBalance(SimulacionSistemas::calefaccion).final, 1.0 / 0.87, 1e-9);
     ASSERT_EQ(s.dameAvisos().size(), 2u);
-    EXPECT_EQ(s.dameAvisos()[0], "Sistema 'S_1', refrigeraci\xF3n: 22773.4 kWh en 'E1'");
+    EXPECT_EQ(s.dameAvisos()[0], "Sistema '1', refrigeraci\xF3n: 22773.4 kWh en 'E1'");
     EXPECT_EQ(s.dameAvisos()[1], "Sistema por defecto de calefacci\xF3n: 1.0 kWh, sin sistema en 'E1'");
 }
 
