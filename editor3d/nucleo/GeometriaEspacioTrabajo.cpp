@@ -1,5 +1,6 @@
 #include "GeometriaEspacioTrabajo.h"
 
+#include <algorithm>
 #include <cmath>
 
 GeometriaEspacioTrabajo calcularEspacioTrabajo(float ancho, float alto, float h) {
@@ -14,4 +15,8 @@ GeometriaEspacioTrabajo calcularEspacioTrabajo(float ancho, float alto, float h)
     g.radioInterior = 0.1 * 0.8 * alto / 2;
     g.radioExterior = 0.1 * 0.84 * alto / 2;
     return g;
+}
+
+float cotaDibujoEspacioTrabajo(float cotaPlano, float cotaPlanta, bool llevar) {
+    return llevar ? cotaPlanta : std::min(cotaPlano, cotaPlanta);
 }
