@@ -18,5 +18,6 @@ GeometriaEspacioTrabajo calcularEspacioTrabajo(float ancho, float alto, float h)
 }
 
 float cotaDibujoEspacioTrabajo(float cotaPlano, float cotaPlanta, bool llevar) {
-    return llevar ? cotaPlanta : std::min(cotaPlano, cotaPlanta);
+    if (llevar) return cotaPlanta;
+    return cotaPlanta < 0 ? std::min(cotaPlano, cotaPlanta) : cotaPlano;
 }
