@@ -30,8 +30,9 @@ TforVentanaEditarPlanta::TforVentanaEditarPlanta(QWidget* padre, Planta& planta)
     };
     campos->addRow(QStringLiteral("Nombre:"), fija("edtNombre"));
     campos->addRow(QStringLiteral("Planta Anterior"), fija("edtPlantaAnterior"));
-    campos->addRow(QStringLiteral("Altura de los Espacios"), fija("edtAltura"));
-    campos->addRow(QStringLiteral("Cota"), fija("edtCota"));
+    // Level and height stay editable after drawing: a basement made deeper keeps its building.
+    campos->addRow(QStringLiteral("Altura de los Espacios"), registrar("edtAltura", new QLineEdit));
+    campos->addRow(QStringLiteral("Cota"), registrar("edtCota", new QLineEdit));
     campos->addRow(QStringLiteral("Multiplicador:"), registrar("edMultiFlor", new QLineEdit));
     for (const char* oculto : {"edX", "edY", "edZ", "edAzimuth"}) registrar(oculto, new QLineEdit(this))->hide();
     registrar("cbPoligono", new QComboBox(this))->hide();

@@ -276,12 +276,14 @@ void TFormVisualizacion3D::crearBarraHerramientas() {
         connect(acciones_[n], &QAction::triggered, this, [this, n] { herramientaVerticeClick(n); });
 }
 
-// The current floor: picks on the work plane go to its level.
+// The current floor: picks on the work plane go to its level, and the plane is drawn where
+// the floor shows over it.
 void TFormVisualizacion3D::elegirPlanta(const std::string& nombre) {
     estado_.plantaActual = nombre;
     Edificio* edificio = Edificio::dameInstanciaExistente();
     auto* planta = edificio ? dynamic_cast<Planta*>(edificio->buscarPorNombre(nombre)) : nullptr;
     estado_.cotaActual = planta ? planta->dameZ() : 0;
+    redibujarEspacioTrabajo();
 }
 
 void TFormVisualizacion3D::deshabilitarEdicion() { bloquearEdicion(true); }

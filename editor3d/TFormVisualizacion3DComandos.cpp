@@ -118,6 +118,7 @@ void TFormVisualizacion3D::iniciarPlanta() {
     ponerHerramientasVertice(true);
     estado_.plantaActual = planta->dameNombre();
     estado_.cotaActual = planta->dameZ();
+    redibujarEspacioTrabajo();
     estado_.espacioActual.clear();
     {
         const QSignalBlocker bloqueo(cbListaPlantas_);

@@ -7,6 +7,7 @@
 #include "climate/Descripcion.h"
 #include "common/Cambios.h"
 #include "editor3d/nucleo/EliminacionElementos.h"
+#include "editor3d/nucleo/GeometriaEspacioTrabajo.h"
 #include "model/Edificio.h"
 #include "platform/PuertoUI.h"
 #include "platform/qt/TextoQt.h"
@@ -60,8 +61,6 @@ void TFormVisualizacion3D::cbListaPlantasChange(const std::string& nombre) {
     if (creandoEnPlanta()) return volverAPlantaActual();
     Edificio* edificio = Edificio::dameInstanciaExistente();
     if (edificio && edificio->buscarPorNombre(nombre)) elegirPlanta(nombre);
-    // The work plane follows the current floor when carried to it.
-    if (llevarEspacioTrabajo_) redibujarEspacioTrabajo();
 }
 
 void TFormVisualizacion3D::MostrarPlantaSeleccionada1Click() {
@@ -81,7 +80,9 @@ void TFormVisualizacion3D::redibujarEspacioTrabajo() {
     // The building angle of the project description turns the north arrow.
     std::string angulo;
     proyecto_.dameDescripcion().dameTexto("\xC1ngulo", angulo);
-    espacioTrabajo_.dibujar(std::strtof(angulo.c_str(), nullptr), llevarEspacioTrabajo_ ? std::optional<float>(estado_.cotaActual) : std::nullopt);
+    const float cota = cotaDibujoEspacioTrabajo(proyecto_.dameEspacioTrabajo().dameZ(), estado_.cotaActual,
+                                                llevarEspacioTrabajo_);
+    espacioTrabajo_.dibujar(std::strtof(angulo.c_str(), nullptr), cota);
 }
 
 void TFormVisualizacion3D::actualizarEspacioTrabajo() {

@@ -12,6 +12,7 @@
 #include "Planta.h"
 #include "Poligono.h"
 #include "UtilSuperficies.h"
+#include "NivelPlanta.h"
 #include "bdPoligonos.h"
 
 namespace {
@@ -249,4 +250,55 @@ void Espacio::renumerarMuros(int k) {
             U::calcular(h);
         }
     }
+}
+
+ListaTextos repartirMurosTerreno(Espacio& espacio) {
+    ListaTextos quitados;
+    const int ns = espacio.dameContorno().dameNumeroPuntos();
+    if (ns == 0) return quitados;
+    Planta* planta = U::plantaDe(espacio);
+    const std::vector<RegistroVertice> r = registros(espacio, planta);
+    const int clase = claseVertical(espacio);
+    const float z = (planta ? planta->dameZ() : 0.0f) + U::real(&espacio, "Z");
+    const float h = U::real(&espacio, "Altura");
+    const int lado = espacio.dameLadoActual();
+    for (int i = 0; i < ns; ++i) {
+        if (!enContorno(r, i)) continue;
+        const std::string origen = U::textoLado(i + 1);
+        std::vector<ObjetoBase*> exteriores, terreno;
+        for (int k = 0; k < espacio.dameNumeroHijos(); ++k) {
+            ObjetoBase* hijo = espacio.dameHijo(k);
+            if (U::texto(hijo, "Origen") != origen) continue;
+            if (hijo->dameTipo() == 3) exteriores.push_back(hijo);
+            if (hijo->dameTipo() == 6) terreno.push_back(hijo);
+        }
+        // A side held by a party wall or a partition is left as it is.
+        if (exteriores.empty() && terreno.empty()) continue;
+        espacio.ponEntero("Contorno", i);
+        const auto quitar = [&](std::vector<ObjetoBase*>& muros) {
+            for (ObjetoBase* m : muros) {
+                quitados.push_back(m->dameNombre());
+                m->borrarActor3D();
+                espacio.eliminarCerramiento(m);
+            }
+            muros.clear();
+        };
+        if (clase == 2) quitar(exteriores);
+        if (clase == 0) quitar(terreno);
+        if (clase != 2 && exteriores.empty()) exteriores.push_back(espacio.crearSuperficie("ParedExterior", 3));
+        if (clase != 0 && terreno.empty()) terreno.push_back(espacio.crearSuperficie("ContactoTerreno", 6));
+        for (ObjetoBase* m : exteriores) {
+            if (!m) continue;
+            m->ponTexto("Z", U::fijo2(clase == 1 ? -z : 0.0f));
+            m->ponTexto("Altura", U::fijo2(clase == 1 ? h + z : h));
+            U::calcular(m);
+        }
+        for (ObjetoBase* m : terreno) {
+            if (!m) continue;
+            m->ponTexto("Altura", U::fijo2(clase == 1 ? -z : h));
+            U::calcular(m);
+        }
+    }
+    espacio.ponEntero("Contorno", lado);
+    return quitados;
 }

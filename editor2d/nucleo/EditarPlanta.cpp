@@ -4,6 +4,7 @@
 #include "Vista.h"
 #include "common/Cambios.h"
 #include "editor3d/nucleo/CreacionElementos.h"
+#include "model/NivelPlanta.h"
 #include "model/Planta.h"
 #include "model/bdPoligonos.h"
 
@@ -30,15 +31,18 @@ void EditarPlanta::rellenarFormulario() {
 }
 
 void EditarPlanta::pulsarAceptar() {
-    // Refused before anything is written: the setter would store its default instead.
-    if (!comprobarNumeros(formulario, {cajaConRango<Planta>("edMultiFlor", "Multiplicador", "Multiplicador")})) return;
-    const std::pair<const char*, const char*> cajas[] = {
-        {"Z", "edtCota"}, {"AlturaEspacios", "edtAltura"}, {"Multiplicador", "edMultiFlor"}};
+    // Refused before anything is written: the setters would store their defaults instead.
+    if (!comprobarNumeros(formulario, {cajaConRango<Planta>("edtAltura", "Altura de los Espacios", "AlturaPlanta"),
+                                       cajaConRango<Planta>("edtCota", "Cota", "Z"),
+                                       cajaConRango<Planta>("edMultiFlor", "Multiplicador", "Multiplicador")}))
+        return;
     int anterior = 1;
     planta.dameEntero("Multiplicador", anterior);
-    for (const auto& [clave, control] : cajas)
-        if (mostrados.tecleado(formulario, control)) planta.ponTexto(clave, formulario.dameTexto(control));
-    planta.recalcularGeometria();
+    if (mostrados.tecleado(formulario, "edMultiFlor")) planta.ponTexto("Multiplicador", formulario.dameTexto("edMultiFlor"));
+    const auto tecleado = [this](const char* control) {
+        return mostrados.tecleado(formulario, control) ? formulario.dameTexto(control) : std::string();
+    };
+    if (!cambiarNivelPlanta(planta, tecleado("edtCota"), tecleado("edtAltura"))) planta.recalcularGeometria();
     seguirMultiplicador(planta, anterior);
     dameCambios().ponBooleano("Cambios", 1);
     formulario.cerrar();

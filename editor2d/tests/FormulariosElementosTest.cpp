@@ -263,7 +263,9 @@ TEST(FormulariosElementos, PlantaYCoordenadas) {
         const std::string proyecto = ejemplo.ficheroProyecto();
         TforVentanaEditarPlanta forma(nullptr, *planta);
         forma.show();
-        EXPECT_FALSE(forma.control("edtCota")->isEnabled());
+        // Level and height stay editable after drawing (a basement made deeper).
+        EXPECT_TRUE(forma.control("edtCota")->isEnabled());
+        EXPECT_TRUE(forma.control("edtAltura")->isEnabled());
         teclear(forma, "edMultiFlor", QStringLiteral("3"));
         if (std::string(boton) == "btnCancelar") guardarCaptura(forma, "planta");
         pulsar(forma, boton);

@@ -1,5 +1,6 @@
 #include "GeometriaEspacioTrabajo.h"
 
+#include <algorithm>
 #include <cmath>
 
 GeometriaEspacioTrabajo calcularEspacioTrabajo(float ancho, float alto, float h) {
@@ -14,4 +15,9 @@ GeometriaEspacioTrabajo calcularEspacioTrabajo(float ancho, float alto, float h)
     g.radioInterior = 0.1 * 0.8 * alto / 2;
     g.radioExterior = 0.1 * 0.84 * alto / 2;
     return g;
+}
+
+float cotaDibujoEspacioTrabajo(float cotaPlano, float cotaPlanta, bool llevar) {
+    if (llevar) return cotaPlanta;
+    return cotaPlanta < 0 ? std::min(cotaPlano, cotaPlanta) : cotaPlano;
 }

@@ -16,3 +16,8 @@ struct GeometriaEspacioTrabajo {
 };
 
 GeometriaEspacioTrabajo calcularEspacioTrabajo(float ancho, float alto, float h);
+
+// The level the work plane is drawn at: the current floor's when the plane is carried to
+// it ("Llevar espacio de Trabajo a la Planta actual"), else the plane's own, but never over
+// a current floor below ground level: a basement would be hidden under it.
+float cotaDibujoEspacioTrabajo(float cotaPlano, float cotaPlanta, bool llevar);

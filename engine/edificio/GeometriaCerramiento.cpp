@@ -6,8 +6,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace holva {
+
+namespace {
+
+// A downward element of its own polygon turned into a top keeps the plan of its 180 degree
+// tilt, as it has below its base: its polygon's second axis runs the other way. Taken as
+// tilt 0 it landed mirrored about its first axis, off its space (the slab under an attic
+// written that way stood outside the building, and the figures changed when the same slab
+// was written as the space's top).
+std::pair<double, double> giroPlano(const GeometriaCerramiento& g) {
+    if (g.volteado && g.modo == 2) return {-1.0, 0.0};
+    return {std::cos(g.inclinacion), std::sin(g.inclinacion)};
+}
+
+}  // namespace
 
 GeometriaCerramiento::GeometriaCerramiento(const LeerBDL& registro, const std::string& nombre,
                                            const EspacioActual& espacio, Global2& global, Forma forma)
@@ -105,7 +120,7 @@ void GeometriaCerramiento::rutaPoligono(Forma forma) {
     qx = 1;
     qy = 0;
     longitud = 1;
-    double c = std::cos(inclinacion), s = std::sin(inclinacion);
+    const auto [c, s] = giroPlano(*this);
     bool elevar = localizacion == "TOP" && zBruto == noDado;
     // Walls turn their polygon about its x axis, panels about their first vertex.
     double y0 = forma == Forma::panel ? origen.y : 0;
@@ -119,7 +134,7 @@ void GeometriaCerramiento::rutaPoligono(Forma forma) {
 }
 
 Point3 GeometriaCerramiento::puntoEnPlano(double a, double b) const {
-    double c = std::cos(inclinacion), s = std::sin(inclinacion);
+    const auto [c, s] = giroPlano(*this);
     // Openings of a top element without its own Z stand at the element's height.
     double elevacion = localizacion == "TOP" && zBruto == noDado ? altura : 0;
     if (modo == 2)

@@ -120,6 +120,35 @@ TEST(EditarPlanta, AceptarEscribeElMultiplicadorYCancelarNada) {
     }
 }
 
+// A level or height that is no number of its range is refused with the dialog open, naming
+// the box, and the floor is left as it was.
+TEST(EditarPlanta, CotaOAlturaErroneasSeRechazan) {
+    struct Caso {
+        const char* caja;
+        const char* texto;
+        const char* campo;
+    };
+    const Caso casos[] = {{"edtCota", "-200", "Cota"}, {"edtCota", "abc", "Cota"},
+                          {"edtAltura", "dos", "Altura de los Espacios"}, {"edtAltura", "-1", "Altura de los Espacios"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.caja) + " " + c.texto);
+        EjemploDialogos ejemplo;
+        auto* planta = ejemplo.buscar<Planta>("P01");
+        ASSERT_NE(planta, nullptr);
+        const std::string proyecto = ejemplo.ficheroProyecto();
+        FormularioMemoria f;
+        EditarPlanta edicion(*planta, f);
+        edicion.rellenarFormulario();
+        f.teclear(c.caja, c.texto);
+        edicion.pulsarAceptar();
+        EXPECT_EQ(f.cierres, 0);
+        ASSERT_GT(ejemplo.guion.numeroMensajes(), 0);
+        EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto.rfind(std::string(c.campo) + ":", 0), 0u)
+            << ejemplo.guion.ultimoMensaje().texto;
+        EXPECT_EQ(ejemplo.ficheroProyecto(), proyecto);
+    }
+}
+
 TEST(CoordenadasPuntos, AbsolutasYRelativas) {
     EjemploDialogos ejemplo;
     FormularioMemoria f;

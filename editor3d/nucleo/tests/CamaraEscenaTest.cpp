@@ -227,3 +227,20 @@ TEST(CamaraEscena, MiraDesdeArriba) {
         EXPECT_EQ(miraDesdeArriba(c.direccion.data()), c.desdeArriba);
     }
 }
+
+// The work plane goes down to a current floor below ground level, so the basement shows in
+// the plan view; otherwise it stays where the options put it, unless carried to the floor.
+TEST(EspacioTrabajo, CotaDeDibujoSegunLaPlantaActual) {
+    struct Caso {
+        float plano, planta;
+        bool llevar;
+        float esperada;
+    };
+    const Caso casos[] = {{0, -1.5f, false, -1.5f}, {0, -2.5f, false, -2.5f}, {-3, -1.5f, false, -3},
+                          {0, 1.3f, false, 0},       {2.5f, 0, false, 2.5f},   {0, 4.3f, true, 4.3f},
+                          {0, -1.5f, true, -1.5f}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.plano) + " " + std::to_string(c.planta) + (c.llevar ? " llevado" : ""));
+        EXPECT_FLOAT_EQ(cotaDibujoEspacioTrabajo(c.plano, c.planta, c.llevar), c.esperada);
+    }
+}

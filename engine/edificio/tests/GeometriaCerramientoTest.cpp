@@ -83,6 +83,30 @@ TEST(Colocacion, ElementoVolteado) {
     esperarPuntos(l.enEdificio, {{0, 0, 3}, {4, 0, 3}, {4, 2.5f, 3}, {0, 2.5f, 3}});
 }
 
+// A slab of its own polygon facing down (TILT 180) covers the same plan above its base,
+// where it is turned into a top, as at its base: the model writes the slab under an attic
+// that way, and the same slab written as the space's top gave other figures.
+TEST(Colocacion, PoligonoVolteadoSobreSuPlanta) {
+    struct Caso {
+        const char* nombre;
+        const char* lugar;
+    };
+    const Caso casos[] = {{"sin giro", "X = 0\nY = 0"}, {"girado 90 y desplazado", "X = 1\nY = 0.5\nAZIMUTH = 90"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string comun = std::string("POLYGON = \"PR\"\nTILT = 180\n") + c.lugar + "\n";
+        EscenaPrueba e(descripcionPrueba("", "", "\"B\" = INTERIOR-WALL\n" + comun + "Z = 0\n ..\n"
+                                                 "\"A\" = INTERIOR-WALL\n" + comun + "Z = 3\n ..\n"));
+        GeometriaCerramiento abajo = e.elemento("INTERIOR-WALL", "\"B\""), arriba = e.elemento("INTERIOR-WALL", "\"A\"");
+        ASSERT_FALSE(abajo.volteado);
+        ASSERT_TRUE(arriba.volteado);
+        EXPECT_EQ(arriba.clase, Clase::techo);
+        std::vector<Point3> esperados = abajo.enEdificio;
+        for (Point3& p : esperados) p.z += 3;
+        esperarPuntos(arriba.enEdificio, esperados);
+    }
+}
+
 TEST(Colocacion, ElementoSinGeometria) {
     std::string log = finDeCalculo([] {
         EscenaPrueba e(descripcionPrueba("", "", "\"M\" = EXTERIOR-WALL\nHEIGHT = 2\n ..\n"));
