@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -100,10 +101,27 @@ int TforVentanaArbol::imagenDe(const QTreeWidgetItem* nodo) {
     return nodo ? nodo->data(0, kImagen).toInt() : arbol::sinImagen;
 }
 
+// A node's path of texts from its root: what names it across refills.
+QStringList TforVentanaArbol::claveDe(const QTreeWidgetItem* nodo) {
+    QStringList clave;
+    for (; nodo; nodo = nodo->parent()) clave.prepend(nodo->text(0));
+    return clave;
+}
+
+// The tree refilled keeps what the user left: a branch folded stays folded, an open one
+// open, the current node and the scroll where they were, so that the row under the mouse
+// is the same element after a command of its menu. The first fill, and a node not seen
+// before, open every branch.
 void TforVentanaArbol::rellenarArbol() {
+    std::map<QStringList, bool> abiertas;
+    for (QTreeWidgetItemIterator i(tvGeometria_); *i; ++i)
+        if ((*i)->childCount() > 0) abiertas[claveDe(*i)] = (*i)->isExpanded();
+    const QStringList actual = claveDe(tvGeometria_->currentItem());
+    const int desplazamiento = tvGeometria_->verticalScrollBar()->value();
     tvGeometria_->clear();
     rutas_.clear();
     std::vector<QTreeWidgetItem*> ramas;
+    QTreeWidgetItem* nuevoActual = nullptr;
     for (const arbol::Nodo& n : arbol::nodosArbol(Edificio::dameInstanciaExistente(), dameBdBuildingShades(), dameBdSombras())) {
         auto* item = n.nivel == 0 ? new QTreeWidgetItem(tvGeometria_) : new QTreeWidgetItem(ramas[n.nivel - 1]);
         item->setText(0, aUnicode(n.texto));
@@ -116,7 +134,17 @@ void TforVentanaArbol::rellenarArbol() {
         ramas.resize(n.nivel);
         ramas.push_back(item);
     }
-    tvGeometria_->expandAll();
+    for (QTreeWidgetItemIterator i(tvGeometria_); *i; ++i) {
+        const QStringList clave = claveDe(*i);
+        const auto a = abiertas.find(clave);
+        (*i)->setExpanded(a == abiertas.end() || a->second);
+        if (!actual.isEmpty() && clave == actual) nuevoActual = *i;
+    }
+    if (nuevoActual) {
+        const QSignalBlocker bloqueo(tvGeometria_);
+        tvGeometria_->setCurrentItem(nuevoActual);
+    }
+    tvGeometria_->verticalScrollBar()->setValue(desplazamiento);
 }
 
 void TforVentanaArbol::tvGeometriaClick(QTreeWidgetItem* nodo) {

@@ -2,6 +2,7 @@
 
 #include "editor3d/nucleo/ArbolProyecto.h"
 
+#include <QStringList>
 #include <QWidget>
 
 class ObjetoBase;
@@ -21,7 +22,7 @@ class TforVentanaArbol : public QWidget {
 public:
     explicit TforVentanaArbol(TFormVisualizacion3D& editor, QWidget* padre = nullptr);
 
-    // The whole tree again from the model.
+    // The whole tree again from the model, each branch folded or open as it was.
     void rellenarArbol();
     QTreeWidget& dameArbol() { return *tvGeometria_; }
     // The node's context menu, made anew (empty for a node without element); the window
@@ -45,6 +46,7 @@ private:
     const arbol::Ruta* rutaDe(const QTreeWidgetItem* nodo) const;
     void quitarCorrupto(QTreeWidgetItem* nodo);
     int anchoNombres() const;
+    static QStringList claveDe(const QTreeWidgetItem* nodo);
     void colocar();
 
     TFormVisualizacion3D& editor_;

@@ -12,6 +12,7 @@
 #include <vtkRenderer.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -107,8 +108,9 @@ void Vedificio::ponerExtension(float xMin, float xMax, float yMin, float yMax) {
     dibujarEjes();
 }
 
-// The plan view sets perspective and a 45-degree angle; the elevations keep both, so each
-// further zoom narrows the angle until the plan view sets it back.
+// The plan view sets perspective; the elevations keep the projection chosen. Every preset
+// starts from the 45-degree angle, so the same preset gives the same view each time (the
+// elevations kept the angle the last zoom left, and each choice narrowed it further).
 void Vedificio::aplicarVista(VistaCamara vista) {
     const PosicionCamara p = posicionCamara(vista, extension_);
     vtkCamera* camara = renderer_->GetActiveCamera();
@@ -119,9 +121,18 @@ void Vedificio::aplicarVista(VistaCamara vista) {
     if (p.planta) {
         camara->ComputeViewPlaneNormal();
         camara->OrthogonalizeViewUp();
-        camara->SetViewAngle(kAnguloVista);
+    }
+    camara->SetViewAngle(kAnguloVista);
+    // The axis labels turn to face the camera, so their extent depends on where it looked
+    // before: fitted with them, the same preset framed the scene differently each time.
+    std::vector<int> visibles;
+    for (Etiqueta& e : etiquetas_) {
+        visibles.push_back(e.actor ? e.actor->GetVisibility() : 0);
+        if (e.actor) e.actor->VisibilityOff();
     }
     reiniciarCamara(renderer_);
+    for (std::size_t i = 0; i < etiquetas_.size(); ++i)
+        if (etiquetas_[i].actor) etiquetas_[i].actor->SetVisibility(visibles[i]);
     camara->Zoom(kZoomVista);
     luzSigueCamara();
     render();

@@ -377,7 +377,7 @@ void Edificio::comprobar() {
     FicheroLog* log = dameFicheroLog();
     if (hijos.empty()) {
         log->ponEstado(kTipoEdificio, "mal");
-        log->anadirErrorLog(kTipoEdificio, " no tiene definida las plantas.");
+        log->anadirErrorLog(kTipoEdificio, " no tiene definidas las plantas.");
     } else if (sinTexto(condicion_)) {
         log->ponEstado(kTipoEdificio, "mal");
         log->anadirErrorLog(kTipoEdificio, nombre + " " + condicion_);

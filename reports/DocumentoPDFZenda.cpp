@@ -16,7 +16,7 @@ using Tabla = DocumentoPDFZenda::Tabla;
 const Tabla tablaEspacios{{{-1, 11, "Nombre", "", 'L'},
                            {11, 8.5f, "Planta", "", 'L'},
                            {8.5f, 4.5f, "Uso", "", 'L'},
-                           {4.5f, 2.5f, "Clase", "higrom\xE9tria", 'R'},
+                           {4.5f, 2.5f, "Clase", "higrom\xE9trica", 'R'},
                            {2.5f, 1.25f, "\xC1rea", "(m\xB2)", 'R'},
                            {1.25f, 0, "Altura", "(m)", 'R'}},
                           true};
@@ -720,7 +720,7 @@ void DocumentoPDFZenda::escribirVerificacion(bool cumple, const ListaTextos& v) 
         filas.push_back({"Demanda Edificio Referencia Insuficiente", 2, 3});
         filas.push_back({"Demanda Edificio Referencia Referencial", 4, 5});
     } else {
-        filas.push_back({"Proporci\xF3n realtiva calefacci\xF3n refrigeraci\xF3n", 2, 3});
+        filas.push_back({"Proporci\xF3n relativa calefacci\xF3n refrigeraci\xF3n", 2, 3});
     }
     for (std::size_t i = 0; i < filas.size(); ++i) {
         const float fila = y - (i + 1) * altoLinea;

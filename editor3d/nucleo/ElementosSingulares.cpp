@@ -231,8 +231,13 @@ VerticeElegido elegirVerticeForjado(const std::vector<EsferaTocada>& tocadas, co
 }
 
 std::string asignarEspacio(const VerticeElegido& v, Planta& planta, bool singular, const ElegirEspacio& elegir) {
-    if (v.espacios.size() == 1) return v.espacios.front();
-    if (v.espacios.size() > 1) return elegir(v.espacios);
+    // A space whose floor and top spheres are both hit (one over the other, seen from
+    // above) is one candidate, not two that the menu would list twice.
+    std::vector<std::string> candidatos;
+    for (const std::string& e : v.espacios)
+        if (std::find(candidatos.begin(), candidatos.end(), e) == candidatos.end()) candidatos.push_back(e);
+    if (candidatos.size() == 1) return candidatos.front();
+    if (candidatos.size() > 1) return elegir(candidatos);
     const std::vector<Espacio*> espacios = espaciosDe(planta);
     if (singular && espacios.size() == 1) return espacios.front()->dameNombre();
     std::vector<std::string> nombres;

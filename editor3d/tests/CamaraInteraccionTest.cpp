@@ -67,12 +67,16 @@ TEST_F(EntornoEscena, PresetsDeCamara) {
         }
         EXPECT_FALSE(c->GetParallelProjection());
     }
-    // The plan view sets 45 degrees before its zoom; the elevations only zoom further.
+    // Every preset sets 45 degrees before its zoom: the same preset chosen again gives the
+    // same camera (the elevations used to zoom further at each choice).
     escena->vistaPlanta();
     EXPECT_NEAR(c->GetViewAngle(), 45 / 1.4, 1e-9);
     escena->vistaAlzadoX();
+    double posicion[3];
+    c->GetPosition(posicion);
     escena->vistaAlzadoX();
-    EXPECT_NEAR(c->GetViewAngle(), 45 / std::pow(1.4, 3), 1e-9);
+    EXPECT_NEAR(c->GetViewAngle(), 45 / 1.4, 1e-9);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(c->GetPosition()[i], posicion[i], 1e-9);
     escena->vistaPlanta();
     EXPECT_NEAR(c->GetViewAngle(), 45 / 1.4, 1e-9);
     // The first light stands at the camera.

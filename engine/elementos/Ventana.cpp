@@ -232,9 +232,12 @@ void Ventana::comprobarTransmitanciaHueco(float uLimite, float, float, float per
     if (fraccionMarco_ > 0)
         g.anadirIncumplimiento(uMarco_ <= uLimite,
                                nombre + ": " + textoFrenteALimite("Umarco", uMarco_, "Ulimite", uLimite, "W/m2K"), 0);
-    const float uVidrio = vidrio_->dameU();
-    g.anadirIncumplimiento(uVidrio <= uLimite,
-                           nombre + ": " + textoFrenteALimite("Uvidrio", uVidrio, "Ulimite", uLimite, "W/m2K"), 0);
+    // An opening all frame (a solid door) has no glass to fail on: its frame is what it is.
+    if (fraccionVidrio_ > 0) {
+        const float uVidrio = vidrio_->dameU();
+        g.anadirIncumplimiento(uVidrio <= uLimite,
+                               nombre + ": " + textoFrenteALimite("Uvidrio", uVidrio, "Ulimite", uLimite, "W/m2K"), 0);
+    }
     if (modelo != "puertaOpaca")
         g.anadirIncumplimiento(permeabilidad_ <= permeabilidadLimite,
                                nombre + ": " +

@@ -140,7 +140,7 @@ TEST_F(EdificioTest, SinDefectosNiPlantas) {
     EXPECT_EQ(t.substr(t.size() - 14), "           ..\n");
     EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
     EXPECT_EQ(dameFicheroLog()->dameEstado(0), "mal");
-    EXPECT_EQ(dameFicheroLog()->dameMensajes().back(), "EDIFICIO:  no tiene definida las plantas.\n");
+    EXPECT_EQ(dameFicheroLog()->dameMensajes().back(), "EDIFICIO:  no tiene definidas las plantas.\n");
     EXPECT_EQ(edificio->buscarEspacio("Edificio"), nullptr);
 
     // No floor area: building figures 0, never a division by zero.

@@ -286,8 +286,20 @@ TEST_F(Verificacion, VeredictoDeLaReglamentacion) {
         EXPECT_NE(buscar("  El edificio descrito en este informe " + palabra +
                          " con la reglamentaci\xF3n establecida por el c\xF3" "digo"),
                   nullptr);
-        EXPECT_NE(buscar("Proporci\xF3n realtiva calefacci\xF3n refrigeraci\xF3n"), nullptr);
+        EXPECT_NE(buscar("Proporci\xF3n relativa calefacci\xF3n refrigeraci\xF3n"), nullptr);
         EXPECT_NE(buscar("85.3"), nullptr);
+    }
+}
+
+// The spaces table's heading: the hygrometry class column under "Clase" / "higrom\xE9trica".
+TEST_F(Verificacion, CabeceraDeLosEspacios) {
+    DocumentoPDFZenda doc(pdf, carpetas, 0, false);
+    doc.nuevaPagina();
+    pdf.vaciar();
+    doc.escribirSeccionEspacios();
+    for (const char* titulo : {"Nombre", "Planta", "Uso", "Clase", "higrom\xE9trica", "\xC1rea", "Altura"}) {
+        SCOPED_TRACE(titulo);
+        EXPECT_NE(buscar(titulo), nullptr);
     }
 }
 

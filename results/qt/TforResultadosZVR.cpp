@@ -73,7 +73,7 @@ DatosEtiqueta datosEtiqueta(const VistaResultadosZVR& vista) {
 }
 
 TforResultadosZVR::TforResultadosZVR(QWidget* padre) : QDialog(padre) {
-    setWindowTitle(aUnicode("Resultados "));
+    setWindowTitle(aUnicode("Resultados"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(755, 707);
     paginas = new QTabWidget(this);

@@ -17,7 +17,7 @@ class VistaResultadosZVR;
 // The figures of the rating that the label shows, per m² of habitable area.
 DatosEtiqueta datosEtiqueta(const VistaResultadosZVR& vista);
 
-// The energy-rating results window "Resultados ": the rating label on the page "Gráfico"
+// The energy-rating results window "Resultados": the rating label on the page "Gráfico"
 // and the grids of demands, primary and final energy and emissions on "Resultados".
 class TforResultadosZVR : public QDialog {
     Q_OBJECT

@@ -26,6 +26,8 @@ public:
     // "Aceptar": false, with the user told, while no locality is chosen. The project is
     // marked changed only when the boxes differ from what was shown.
     bool aceptar();
+    // Whether the boxes hold what was not shown or stored last: a choice not yet accepted.
+    bool hayCambiosSinAceptar() const { return !firmaMostrada_.isNull() && firmaControles() != firmaMostrada_; }
 
 signals:
     // "Anterior": back to the project chooser.

@@ -577,6 +577,20 @@ void TforVentanaOpciones::cargar() {
     }
     actualizarInformes();
     actualizarPuntas();
+    firmaCargada_ = firmaControles();
+}
+
+QString TforVentanaOpciones::firmaControles() const {
+    QStringList partes;
+    for (const QLineEdit* caja : findChildren<QLineEdit*>()) partes << caja->text();
+    for (const QComboBox* lista : findChildren<QComboBox*>()) partes << lista->currentText();
+    for (const QAbstractButton* boton : findChildren<QAbstractButton*>())
+        if (boton->isCheckable()) partes << (boton->isChecked() ? "1" : "0");
+    return partes.join(QChar('\n'));
+}
+
+bool TforVentanaOpciones::hayCambiosSinGuardar() const {
+    return !firmaCargada_.isNull() && firmaControles() != firmaCargada_;
 }
 
 // The regulation check shows whether calculations go on when the minimum requirements
@@ -609,8 +623,10 @@ void TforVentanaOpciones::cargarCombos() {
     tipo->setEditText(aUnicode(d.VTipo));
 }
 
-void TforVentanaOpciones::aceptar() {
-    if (guardar()) emit aceptada();
+bool TforVentanaOpciones::aceptar() {
+    if (!guardar()) return false;
+    emit aceptada();
+    return true;
 }
 
 void TforVentanaOpciones::seguir() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -40,8 +41,10 @@ public:
     // calculation reads it. False, with nothing stored, when a box holds no number of
     // its field.
     bool guardar();
-    // "Aceptar": guardar, then aceptada.
-    void aceptar();
+    // "Aceptar": guardar, then aceptada; false when nothing was stored.
+    bool aceptar();
+    // Whether the boxes hold what cargar did not put there: a choice not yet stored.
+    bool hayCambiosSinGuardar() const;
     // "Siguiente": guardar as "Aceptar" does, then siguiente (the geometry editor would
     // otherwise start without the constructions and window just chosen).
     void seguir();
@@ -95,6 +98,8 @@ private:
     void actualizarPuntas();
     void mostrarOpcionesCalculo();
     void avisarSinZona();
+    // What the form's boxes hold, to tell a choice made since cargar.
+    QString firmaControles() const;
 
     Proyecto& proyecto_;
     const Directorios& carpetas_;
@@ -112,5 +117,6 @@ private:
     ElegirColor elegirColor_;
     QColor color_{0, 128, 128};   // the work plane's, as the 3D view starts
     FormularioPagina paginaPuentes_{*this};   // the bridge controls as the view's form
+    QString firmaCargada_;   // firmaControles as cargar left them; null before the first
     bool avisadoSinZona_ = false;   // "Elija una zona ..." told, and no zone chosen since
 };

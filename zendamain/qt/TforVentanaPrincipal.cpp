@@ -5,6 +5,8 @@
 #include "CalculoSegundoPlano.h"
 #include "EdicionElementos3D.h"
 #include "EdicionEnCurso.h"
+#include "TforVentanaDescripcion.h"
+#include "TforVentanaOpciones.h"
 #include "TforVentanaUnionEspacios.h"
 #include "TraspasoBaseDatos.h"
 #include "VentanaProgreso.h"
@@ -25,6 +27,7 @@
 #include "hvac/qt/TFormVentanaSistemas.h"
 #include "model/Edificio.h"
 #include "model/Planta.h"
+#include "platform/PuertoUI.h"
 #include "platform/qt/TextoQt.h"
 #include "reports/graficos/ListaImagenes.h"
 #include "results/Resultados.h"
@@ -41,7 +44,9 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -96,6 +101,10 @@ TforVentanaPrincipal::TforVentanaPrincipal(Directorios& carpetas, QWidget* padre
         mostrarFondo();
     });
     conectarComandos();
+    // Whatever form comes in front of the 3D editor, its tool windows go with it.
+    connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
+        if (s && s->widget() != visualizacion3D_) cerrarVentanas3D();
+    });
     nuevaCarga();
     dameCambios().ponBooleano("Cambios", 0);
     dameCambios().ponBooleano("Cambios Vastron", 0);
@@ -155,6 +164,14 @@ void TforVentanaPrincipal::crearBarraHerramientas() {
     for (const Boton& b : kBotones) anadirBoton(b.nombre, b.caption, b.habilitado, b.visible);
     botones_["btnNuevo"]->setToolTip("Nuevo Proyecto, Nuevo Caso");
     botones_["btnGuardar"]->setToolTip("Guardar el Proyecto");
+    // "Guardar" writes over the project's file; another name is chosen from its menu.
+    auto* menuGuardar = new QMenu(this);
+    menuGuardar->setObjectName("menuGuardar");
+    guardarComo_ = menuGuardar->addAction("Guardar como...");
+    guardarComo_->setObjectName("GuardarComo1");
+    botones_["btnGuardar"]->setMenu(menuGuardar);
+    if (auto* boton = qobject_cast<QToolButton*>(ToolBar_->widgetForAction(botones_["btnGuardar"])))
+        boton->setPopupMode(QToolButton::MenuButtonPopup);
     botones_["btnSalir"]->setToolTip("Acerca de ...");
 }
 
@@ -197,15 +214,25 @@ QAction* TforVentanaPrincipal::anadirBoton(const char* nombre, const char* capti
     return a;
 }
 
+// Every command of the toolbar but the help and the about box first lets the description
+// and the options go as their "Aceptar" would (dejarFormularios); refused, it does nothing.
 void TforVentanaPrincipal::conectarComandos() {
     auto al = [this](const char* nombre, void (TforVentanaPrincipal::*comando)()) {
-        connect(botones_[nombre], &QAction::triggered, this, comando);
+        connect(botones_[nombre], &QAction::triggered, this, [this, comando] {
+            if (dejarFormularios()) (this->*comando)();
+        });
     };
     al("btnNuevo", &TforVentanaPrincipal::btnNuevoClick);
     al("btnAbrir", &TforVentanaPrincipal::btnAbrirClick);
     connect(botones_["btnGuardar"], &QAction::triggered, this, [this] {
+        if (!dejarFormularios()) return;
         soltarBotones();
         guardar();
+    });
+    connect(guardarComo_, &QAction::triggered, this, [this] {
+        if (!dejarFormularios()) return;
+        soltarBotones();
+        guardarComo();
     });
     al("btnComparar", &TforVentanaPrincipal::btnCompararClick);
     al("btnBaseDatos", &TforVentanaPrincipal::btnBaseDatosClick);
@@ -218,6 +245,7 @@ void TforVentanaPrincipal::conectarComandos() {
                   activos);
     };
     connect(botones_["btnCOF"], &QAction::triggered, this, [this, barraCondiciones] {
+        if (!dejarFormularios()) return;
         soltarBotones();
         if (!salirDelEditor3D()) return;
         mostrarPanelResultados(0);
@@ -227,6 +255,7 @@ void TforVentanaPrincipal::conectarComandos() {
     connect(visualizacion3D_, &TFormVisualizacion3D::editarCondiciones, this,
             [this, barraCondiciones] { VentanasCondiciones::editar(area_, barraCondiciones); });
     connect(botones_["btnSistema"], &QAction::triggered, this, [this] {
+        if (!dejarFormularios()) return;
         soltarBotones();
         abrirVentanaSistemas(area_);
     });
@@ -236,9 +265,40 @@ void TforVentanaPrincipal::conectarComandos() {
     al("btnGrabarDiscos", &TforVentanaPrincipal::btnGrabarDiscosClick);
     al("btnExportar", &TforVentanaPrincipal::btnExportarClick);
     al("btnVastron", &TforVentanaPrincipal::btnVastronClick);
-    al("btnAyuda", &TforVentanaPrincipal::btnAyudaClick);
-    al("btnSalir", &TforVentanaPrincipal::btnSalirClick);
+    connect(botones_["btnAyuda"], &QAction::triggered, this, &TforVentanaPrincipal::btnAyudaClick);
+    connect(botones_["btnSalir"], &QAction::triggered, this, &TforVentanaPrincipal::btnSalirClick);
     al("btnCambiar", &TforVentanaPrincipal::btnCambiarClick);
+}
+
+// A form shown with a choice not yet stored is left as its "Aceptar" leaves it: stored. A
+// choice it refuses (no locality, a box that holds no number) was told by the form; the
+// user then stays on it, or lets the choice go and the form shows what is stored.
+bool TforVentanaPrincipal::dejarFormularios() {
+    struct Pendiente {
+        QWidget* formulario;
+        const char* titulo;
+        const char* boton;
+        std::function<bool()> aceptar, pendiente;
+        std::function<void()> volver;
+    };
+    const Pendiente formularios[] = {
+        {descripcion_, "Descripci\xF3n", "btnComparar", [this] { return descripcion_->aceptar(); },
+         [this] { return descripcion_->hayCambiosSinAceptar(); }, [this] { descripcion_->mostrarDatosEdificio(); }},
+        {opciones_, "Opciones", "btnOpciones", [this] { return opciones_->aceptar(); },
+         [this] { return opciones_->hayCambiosSinGuardar(); }, [this] { opciones_->cargar(); }},
+    };
+    for (const Pendiente& f : formularios) {
+        if (!f.formulario || !f.formulario->isVisible() || !f.pendiente() || f.aceptar()) continue;
+        const std::string pregunta = std::string("Los cambios de ") + f.titulo +
+                                     " no se han guardado. \xBF" "Desea dejarlos sin guardar?";
+        if (!damePuertoUI().preguntar(pregunta, "Confirmaci\xF3n")) {
+            soltarBotones();
+            botones_[f.boton]->setChecked(true);
+            return false;
+        }
+        f.volver();
+    }
+    return true;
 }
 
 QAction* TforVentanaPrincipal::dameBoton(const std::string& nombre) const {
@@ -299,9 +359,9 @@ QMdiSubWindow* TforVentanaPrincipal::mostrarFormulario(QWidget* formulario) {
 }
 
 // The bare MDI area: every form's sub-window hidden, none left empty in front. The 3D
-// editor's floating building tree goes with the editor.
+// editor's floating tool windows go with the editor.
 void TforVentanaPrincipal::mostrarFondo() {
-    cerrarArbol3D();
+    cerrarVentanas3D();
     for (QMdiSubWindow* s : area_->subWindowList())
         if (s->isVisible()) s->hide();
 }

@@ -81,9 +81,12 @@ public:
     void abrirDesdeLineaComandos(const std::string& texto);
     // "Abrir": `fichero` empty or "0" asks for the file. True when the project was read whole.
     bool abrirProyecto(const std::string& fichero);
-    // "Guardar": asks for the name every time, proposing the project's file; then lists the
-    // badly defined elements. True when written.
+    // "Guardar": over the project's own file; a new project, or a file that cannot be
+    // written, asks where as guardarComo. Then lists the badly defined elements. True when
+    // written.
     bool guardar();
+    // "Guardar como...": asks for the name, proposing the project's file.
+    bool guardarComo();
     // "Nuevo".
     void nuevo();
     // "Calcular": starts the calculation off this thread; false when it could not start.
@@ -161,6 +164,10 @@ public:
 
     // Raises every toolbar button.
     void soltarBotones();
+    // Before a toolbar command: the description and options shown with a choice not yet
+    // stored store it as their "Aceptar" does, or the user is asked whether to let it go.
+    // False: the user stays on the form, the command does not run.
+    bool dejarFormularios();
     // 0 hides the results panel, 1 shows it with the edition's tree, 2 without a tree.
     void mostrarPanelResultados(int modo);
     bool panelResultadosVisible() const;
@@ -244,10 +251,11 @@ private:
     void btnPDFClick();
     void btnCompararClick();
     // Before leaving the 3D editor: false, after telling the user and raising `boton`, while
-    // singular elements are being created there; the building tree window is closed.
+    // singular elements are being created there; the editor's tool windows are closed.
     bool salirDelEditor3D(const char* boton = "btnOpciones");
-    // The 3D editor's building tree window closed (its button raised) when it is open.
-    void cerrarArbol3D();
+    // The 3D editor's tool windows closed when they are open: the building tree and the
+    // points window (their buttons raised), the union of spaces.
+    void cerrarVentanas3D();
     // A project was emptied and read again: the plan and 3D editors forget the previous one.
     void reiniciarEditores();
     void btn3DClick();
@@ -282,6 +290,7 @@ private:
     QMdiArea* area_ = nullptr;
     QToolBar* ToolBar_ = nullptr;
     std::map<std::string, QAction*> botones_;
+    QAction* guardarComo_ = nullptr;   // "Guardar como..." of the "Guardar" button's menu
     QDockWidget* Panel1_ = nullptr;
     QLabel* lbResultados_ = nullptr;
     QTreeWidget* tvResultados_ = nullptr;

@@ -55,7 +55,7 @@ void TforVentanaPrincipal::btnCalcularClick() {
 bool TforVentanaPrincipal::calcular() {
     if (calculando()) return false;
     // The 3D editor's floating building tree would stay, greyed, over the results.
-    cerrarArbol3D();
+    cerrarVentanas3D();
     mostrarPanelResultados(0);
     habilitarResultados(false);
     nuevaCarga();

@@ -8,6 +8,7 @@
 #include "TforVentanaDescripcion.h"
 #include "TforVentanaFichero.h"
 #include "TforVentanaOpciones.h"
+#include "TforVentanaUnionEspacios.h"
 #include "TraspasoBaseDatos.h"
 
 #include "climate/Defectos.h"
@@ -43,12 +44,15 @@ bool TforVentanaPrincipal::salirDelEditor3D(const char* boton) {
         botones_[boton]->setChecked(false);
         return false;
     }
-    cerrarArbol3D();
+    cerrarVentanas3D();
     return true;
 }
 
-void TforVentanaPrincipal::cerrarArbol3D() {
+void TforVentanaPrincipal::cerrarVentanas3D() {
     if (QAction* arbol = visualizacion3D_->dameAccion("btnArbol"); arbol->isChecked()) arbol->trigger();
+    // The points window floats over whatever form comes next and would take its typing.
+    if (QAction* puntos = visualizacion3D_->dameAccion("btnCoordenadas"); puntos->isChecked()) puntos->setChecked(false);
+    ventanaUnion_->hide();
 }
 
 void TforVentanaPrincipal::reiniciarEditores() {
@@ -102,7 +106,7 @@ void TforVentanaPrincipal::btnGrabarDiscosClick() {
 // The library manager works on the project's library while the window waits, its
 // commands and forms off; the library is read back when the manager ends.
 void TforVentanaPrincipal::btnBaseDatosClick() {
-    cerrarArbol3D();
+    cerrarVentanas3D();
     soltarBotones();
     if (traspaso_->empezar()) ponerOcupado(true);
 }
@@ -126,7 +130,10 @@ TforVentanaOpciones& TforVentanaPrincipal::dameVentanaOpciones() {
         connect(opciones_, &TforVentanaOpciones::proyeccionCambiada, this,
                 [this](bool conica) {
                     // "Proyecci\xF3n C\xF3nica": perspective at the view's angle; else parallel.
+                    // The projection kept leaves the camera alone: the 3D view is found as it
+                    // was left.
                     vtkCamera* camara = visualizacion3D_->dameVista().dameRenderer()->GetActiveCamera();
+                    if (camara->GetParallelProjection() == !conica) return;
                     camara->SetParallelProjection(!conica);
                     if (conica) camara->SetViewAngle(kAnguloVista);
                     visualizacion3D_->dameEscena().render();

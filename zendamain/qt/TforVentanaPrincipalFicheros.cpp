@@ -140,9 +140,20 @@ void TforVentanaPrincipal::proyectoNoLeido() {
     habilitarResultados(false);
 }
 
-// Every save asks where: a project read from a folder that cannot be written is kept
-// elsewhere. A name typed without an extension gets ".CTE", so "Abrir" lists it.
+// A project with a file of its own is saved over it, asking nothing (the dialog and its
+// "replace?" on every save made a slip of the mouse write elsewhere). A new project, or one
+// whose file cannot be written (the user is told), asks where.
 bool TforVentanaPrincipal::guardar() {
+    const std::string propio = proyecto_.dameFichero();
+    if (!propio.empty() && propio != "Defecto" && guardarEn(propio)) {
+        mostrarMalDefinidos();
+        return true;
+    }
+    return guardarComo();
+}
+
+// A name typed without an extension gets ".CTE", so "Abrir" lists it.
+bool TforVentanaPrincipal::guardarComo() {
     const std::string elegido = elegirFichero(true);
     if (elegido.empty()) return false;
     const std::string ruta = rutaParaGuardar(conExtension(elegido, ".CTE"));
@@ -176,7 +187,7 @@ bool TforVentanaPrincipal::guardarEn(const std::string& ruta) {
 }
 
 void TforVentanaPrincipal::btnAbrirClick() {
-    cerrarArbol3D();
+    cerrarVentanas3D();
     soltarBotones();
     mostrarPanelResultados(0);
     botones_["btnAbrir"]->setChecked(true);
@@ -189,7 +200,7 @@ void TforVentanaPrincipal::btnAbrirClick() {
 void TforVentanaPrincipal::btnNuevoClick() { nuevo(); }
 
 void TforVentanaPrincipal::nuevo() {
-    cerrarArbol3D();
+    cerrarVentanas3D();
     PuertoUI& ui = damePuertoUI();
     if (hayCambios()) {
         if (!ui.preguntar("Va a cerrar el proyecto actual \xBF" "Desea continuar?", "Confirmaci\xF3n")) return;
@@ -292,7 +303,8 @@ void TforVentanaPrincipal::closeEvent(QCloseEvent* evento) {
         cancelarCalculo();
         if (calculando()) espera.exec();
     }
-    if (!confirmarCierre()) {
+    // A choice left in the description or the options is work to save, or to let go.
+    if (!dejarFormularios() || !confirmarCierre()) {
         evento->ignore();
         return;
     }

@@ -17,6 +17,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QColor kCrema(255, 251, 240);
@@ -32,25 +35,45 @@ QWidget* colocar(QWidget* w, QWidget* padre, int x, int y, int ancho = -1, int a
     return w;
 }
 
-// The picture's canvas: the plan takes the size the floor asks for at the picture's top
-// left, so the floor's outline and the space's share their rows.
+// The picture's canvas: the floor draws its plan at the size it asks for (ponTamano, a
+// thumbnail about a hundred pixels high), and the canvas fits that plan to the picture,
+// centred with a margin, scaling every point (drawn as it asks, the plan sat tiny in the
+// picture's corner).
 class LienzoFoto : public PuertoLienzo {
 public:
-    explicit LienzoFoto(QImage& imagen) : lienzo_(imagen), alto_(imagen.height()) {}
+    explicit LienzoFoto(QImage& imagen) : lienzo_(imagen), imagen_(imagen), alto_(imagen.height()) {}
     void ponColorLapiz(ColorLienzo color) override { lienzo_.ponColorLapiz(color); }
     void ponAnchoLapiz(int ancho) override { lienzo_.ponAnchoLapiz(ancho); }
     void ponEstiloLapiz(EstiloLapiz estilo) override { lienzo_.ponEstiloLapiz(estilo); }
     void ponColorBrocha(ColorLienzo color) override { lienzo_.ponColorBrocha(color); }
-    void moverA(int x, int y) override { lienzo_.moverA(x, y); }
-    void lineaA(int x, int y) override { lienzo_.lineaA(x, y); }
-    void poligono(const std::vector<Pixel>& puntos) override { lienzo_.poligono(puntos); }
-    void ponTamano(int, int alto) override { alto_ = alto; }
+    void moverA(int x, int y) override { lienzo_.moverA(X(x), Y(y)); }
+    void lineaA(int x, int y) override { lienzo_.lineaA(X(x), Y(y)); }
+    void poligono(const std::vector<Pixel>& puntos) override {
+        std::vector<Pixel> ajustados;
+        for (const Pixel& p : puntos) ajustados.push_back({X(p.x), Y(p.y)});
+        lienzo_.poligono(ajustados);
+    }
+    void ponTamano(int ancho, int alto) override {
+        alto_ = alto;
+        constexpr int margen = 10;
+        const double libreX = imagen_.width() - 2 * margen, libreY = imagen_.height() - 2 * margen;
+        escala_ = ancho > 0 && alto > 0 ? std::min(libreX / ancho, libreY / alto) : 1;
+        origenX_ = (imagen_.width() - ancho * escala_) / 2;
+        origenY_ = (imagen_.height() - alto * escala_) / 2;
+    }
     int dameAlto() const override { return alto_; }
-    void rellenarRectangulo(int x0, int y0, int x1, int y1) override { lienzo_.rellenarRectangulo(x0, y0, x1, y1); }
+    void rellenarRectangulo(int x0, int y0, int x1, int y1) override {
+        lienzo_.rellenarRectangulo(X(x0), Y(y0), X(x1), Y(y1));
+    }
 
 private:
+    int X(int x) const { return static_cast<int>(std::lround(origenX_ + x * escala_)); }
+    int Y(int y) const { return static_cast<int>(std::lround(origenY_ + y * escala_)); }
+
     LienzoQt lienzo_;
+    const QImage& imagen_;
     int alto_;
+    double escala_ = 1, origenX_ = 0, origenY_ = 0;
 };
 
 }  // namespace

@@ -127,6 +127,8 @@ TEST_F(ElementosSingulares, EspacioAsignado) {
         {"un candidato", q, {"F2"}, true, "", {}, "F2"},
         {"dos candidatos", q, {"F1", "F2"}, true, "F2", {"F1", "F2"}, "F2"},
         {"menu cerrado", q, {"F1", "F2"}, true, "", {"F1", "F2"}, ""},
+        {"esferas de suelo y de techo de un espacio", p, {"E1", "E1"}, true, "", {}, "E1"},
+        {"dos espacios, cada uno dos veces", q, {"F1", "F2", "F1", "F2"}, true, "F1", {"F1", "F2"}, "F1"},
         {"linea, planta de un espacio", p, {}, true, "", {}, "E1"},
         {"linea, forjado en planta de un espacio", p, {}, false, "E1", {"E1"}, "E1"},
         {"linea, planta de dos espacios", q, {}, true, "F1", {"F1", "F2"}, "F1"},

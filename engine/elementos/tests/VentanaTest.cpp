@@ -190,6 +190,37 @@ TEST(Ventana, ComprobacionesDeRequisitos) {
     EXPECT_TRUE(sinMarco.global.dameIncumplimientos(3).empty());
 }
 
+// The glass is checked only where there is glass: an opening all frame (a solid door,
+// 1.2 x 1.5 m under a 0.6 m frame) passes or fails on its frame alone; a door with a
+// glazed part still fails on its glass.
+TEST(Ventana, VidrioComprobadoSoloSiLoHay) {
+    struct Caso {
+        const char* nombre;
+        std::string marco;
+        bool fallaMarco, fallaVidrio;
+    };
+    const Caso casos[] = {
+        {"puerta maciza", "  FRAME-WIDTH = 0.6\n  FRAME-CONDUCT = 1.0\n", false, false},
+        {"puerta maciza de marco malo", "  FRAME-WIDTH = 0.6\n  FRAME-CONDUCT = 9.0\n", true, false},
+        {"puerta con vidrio", "  FRAME-WIDTH = 0.4\n  FRAME-CONDUCT = 1.0\n", false, true},
+        {"ventana", "  FRAME-WIDTH = 0.1\n  FRAME-CONDUCT = 1.0\n", false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Montaje m;
+        auto v = m.crear(ventana(basica + c.marco));
+        v->comprobarTransmitanciaHueco(2.5f, 0, 0, 100.0f);
+        bool marco = false, vidrio = false;
+        for (const std::string& linea : m.global.dameIncumplimientos(0)) {
+            marco = marco || linea.rfind("V1: Umarco = ", 0) == 0;
+            vidrio = vidrio || linea == "V1: Uvidrio = 3.00W/m2K Ulimite = 2.50W/m2K";
+        }
+        EXPECT_EQ(marco, c.fallaMarco);
+        EXPECT_EQ(vidrio, c.fallaVidrio);
+        EXPECT_EQ(m.global.dameIncumplimientos(0).size(), std::size_t(c.fallaMarco) + std::size_t(c.fallaVidrio));
+    }
+}
+
 TEST(Ventana, EspaciadorSoloConTiposAceptados) {
     struct Caso { std::string tipo; bool espaciador; };
     for (const Caso& c : {Caso{"STEEL", true}, Caso{"ALUMINIUM", true}, Caso{"MADERA", false}}) {

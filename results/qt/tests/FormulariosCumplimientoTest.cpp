@@ -244,7 +244,7 @@ TEST_F(FormulariosCumplimiento, VentanaDeCalificacion) {
     ASSERT_TRUE(v.cargarResidencial("Casa"));
     TforResultadosZVR f;
     f.actualizarFormulario(v);
-    EXPECT_EQ(f.windowTitle(), "Resultados ");
+    EXPECT_EQ(f.windowTitle(), "Resultados");
     EXPECT_EQ(f.size(), QSize(755, 707));
     struct Caso { QTableWidget* tabla; VistaResultadosZVR::Tabla cual; int filas; };
     const Caso casos[] = {{f.sgEspaciosDem, VistaResultadosZVR::Tabla::demandas, 3},

@@ -645,7 +645,7 @@ TEST_F(CalculoVentana, ElNodoDelEdificioMuestraElVeredicto) {
 TEST_F(CalculoVentana, EdicionDeDemandaLlenaElArbol) {
     // The example written again, then read as a project of the demand edition.
     aceptarNombrePropuesto(*ventana);
-    ASSERT_TRUE(ventana->guardar()) << textosMensajes(guion);
+    ASSERT_TRUE(ventana->guardarComo()) << textosMensajes(guion);
     dameVersion().ponCodigoVersion(1);
     guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
     ASSERT_TRUE(ventana->abrirProyecto(base + "/Datos/Ejemplo.CTE")) << textosMensajes(guion);

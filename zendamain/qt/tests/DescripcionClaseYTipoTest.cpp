@@ -213,7 +213,7 @@ TEST_F(DescripcionControles, ClaseHigrometrica) {
         comprobarRadios(*releida(), c.boton);
     }
     // Saved, and the project opened again: the file holds class 5 and the dialog shows it.
-    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    ASSERT_TRUE(ventana->guardarComo()) << textosMensajes();
     EXPECT_NE(prueba::leer(copia).find("CLASE-HIGROMETRIA  = 5"), std::string::npos);
     clic(*d, "rbClase3");   // not accepted: the opened project decides
     ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();

@@ -4,6 +4,7 @@
 #include "zendamain/qt/TforVentanaPrincipal.h"
 #include "zendamain/qt/tests/VentanaPrincipalPrueba.h"
 #include "app/tests/EntornoApp.h"
+#include "common/Cambios.h"
 #include "common/Idioma.h"
 #include "common/Version.h"
 #include "library/Acristalamiento.h"
@@ -25,6 +26,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 namespace {
 
@@ -122,6 +124,58 @@ TEST_F(ExportacionVentana, ElementoIncompatibleEnElFormularioDeInformacion) {
     EXPECT_EQ(info.filas, QStringList{"El alto de la ventana: P01_E02_PE002_V es igual a 0"});
     EXPECT_TRUE(titulos.empty());
     EXPECT_FALSE(fs::exists(destino));
+}
+
+// A project whose slabs fail the check, through the toolbar's "Exportar": refused as
+// "Calcular" refuses it, naming the fault, before the folder is asked for and with nothing
+// written: a ceiling held twice (a second roof over the example's first room), and a room
+// left with no ceiling (its roof taken out of the file).
+TEST_F(ExportacionVentana, ForjadosQueFallanNoSeExportan) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(std::string&)> cambio;
+        QString fila;
+    };
+    const Caso casos[] = {
+        {"techo doble",
+         [](std::string& t) {
+             t.insert(t.find("\"P01_E01_Techo\" = ROOF"),
+                      "\"P01_E01_Techo2\" = ROOF\n      CONSTRUCTION  = \"Cubierta plana\"\n      TILT = 0\n"
+                      "      LOCATION      = TOP\n      ..\n");
+         },
+         aUnicode("P01_E01: P01_E01_Techo2 se solapa con P01_E01_Techo en 30.00 m\xB2 de su techo.")},
+        {"sin techo",
+         [](std::string& t) {
+             const std::size_t ini = t.find("\"P01_E01_Techo\" = ROOF");
+             t.erase(ini, t.find("..\n", ini) + 3 - ini);
+         },
+         aUnicode("P01_E01 sin techo en 30.00 m\xB2.")},
+    };
+    PuertoUIInstalado instalado(informacion);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        titulos.clear();
+        auto v = nuevaVentana(0);
+        v->resize(1200, 800);
+        v->show();
+        const std::string copia = copiarEjemplo(c.cambio);
+        ASSERT_TRUE(v->abrirProyecto(copia)) << textosMensajes();
+        destino = base + "/Vastron/Proyectos/Forjados";
+        QWidget* boton = v->findChild<QToolBar*>("ToolBar")->widgetForAction(v->dameBoton("btnExportar"));
+        ASSERT_NE(boton, nullptr);
+        const Informacion info = observarInformacion([&] { QTest::mouseClick(boton, Qt::LeftButton); },
+                                                     std::string("exportacion_forjados_") + c.nombre + ".png");
+        EXPECT_EQ(info.veces, 1) << textosMensajes();
+        EXPECT_EQ(info.etiqueta, kNoCompatibles);
+        bool nombrada = false;
+        for (const QString& f : info.filas) nombrada = nombrada || f.contains(c.fila);
+        EXPECT_TRUE(nombrada) << info.filas.join("\n").toStdString();
+        EXPECT_TRUE(titulos.empty());
+        EXPECT_FALSE(fs::exists(destino));
+        dameCambios().ponBooleano("Cambios", 0);
+        guion.encolarRespuesta(true);
+        v->close();
+    }
 }
 
 // A compatible project: the folder is asked for with the export's title and both files

@@ -1,7 +1,7 @@
-// "Guardar" in the main window: the save dialog every time, proposing the project's file,
-// a name typed without extension saved as a project file that "Abrir" lists, a save that
-// fails told as such and the project kept elsewhere, and the badly defined elements
-// listed after the save.
+// "Guardar" in the main window: over the project's own file, the save dialog for a new
+// project and in "Guardar como...", proposing the project's file; a name typed without
+// extension saved as a project file that "Abrir" lists, a save that fails told as such and
+// the project kept elsewhere, and the badly defined elements listed after the save.
 #include "zendamain/qt/TforVentanaPrincipal.h"
 #include "zendamain/qt/tests/VentanaPrincipalPrueba.h"
 #include "app/tests/EntornoApp.h"
@@ -11,6 +11,9 @@
 
 #include <QAction>
 #include <QDir>
+#include <QMenu>
+#include <QTest>
+#include <QToolBar>
 
 namespace {
 
@@ -61,7 +64,7 @@ protected:
 TEST_F(GuardadoVentana, NombreSinExtensionSeGuardaComoCTE) {
     abrirYCambiar("Datos");
     nombres = {base + "/Datos/CasaBurgos"};
-    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    ASSERT_TRUE(ventana->guardarComo()) << textosMensajes();
     const std::string guardado = base + "/Datos/CasaBurgos.CTE";
     EXPECT_EQ(ventana->dameProyecto().dameFichero(), guardado);
     EXPECT_EQ(ventana->windowTitle(), "ZENDA - CasaBurgos");
@@ -75,9 +78,10 @@ TEST_F(GuardadoVentana, NombreSinExtensionSeGuardaComoCTE) {
     EXPECT_FALSE(fs::exists(base + "/Datos/CasaBurBAK"));
 }
 
-// Every "Guardar" shows the dialog, proposing the project's file. Where the project's
-// folder takes no file, the save says it could not be saved and keeps the changes; the
-// next "Guardar" keeps the project in another folder.
+// "Guardar" writes over the project's file. Where the project's folder takes no file, the
+// save says it could not be saved and the dialog asks where, proposing the project's file;
+// that same file fails again, told, and the changes stay. The next "Guardar" keeps the
+// project in another folder, and the one after writes there asking nothing.
 TEST_F(GuardadoVentana, ProyectoDeCarpetaSinEscrituraSeGuardaEnOtra) {
     const std::string copia = abrirYCambiar("Protegida");
     const std::string original = prueba::leer(copia);
@@ -87,10 +91,12 @@ TEST_F(GuardadoVentana, ProyectoDeCarpetaSinEscrituraSeGuardaEnOtra) {
 
     nombres = {copia};
     EXPECT_FALSE(ventana->guardar());
-    ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes();
-    EXPECT_EQ(guion.ultimoMensaje().texto.rfind("No se puede guardar el fichero " + copia + " (", 0), 0u)
-        << guion.ultimoMensaje().texto;
-    EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
+    ASSERT_EQ(guion.numeroMensajes(), 2u) << textosMensajes();
+    for (const PuertoUIGuion::Mensaje& m : guion.dameMensajes()) {
+        EXPECT_EQ(m.texto.rfind("No se puede guardar el fichero " + copia + " (", 0), 0u) << m.texto;
+        EXPECT_EQ(m.titulo, "Error");
+    }
+    EXPECT_EQ(propuestos, std::vector<std::string>{copia});
     EXPECT_TRUE(dameCambios().dameCambio("Cambios"));
     EXPECT_EQ(ventana->dameProyecto().dameFichero(), copia);
 
@@ -104,16 +110,53 @@ TEST_F(GuardadoVentana, ProyectoDeCarpetaSinEscrituraSeGuardaEnOtra) {
     EXPECT_NE(prueba::leer(otra).find("2.5"), std::string::npos);
     EXPECT_EQ(prueba::leer(base + "/Abierta/Ejemplo.CTE"), original);
 
-    // Saving again proposes where it now is.
-    nombres = {otra};
+    // Saving again writes where it now is, with no dialog.
+    Edificio::dameInstanciaExistente()->ponTexto("Renovaciones", "3.5");
     ASSERT_TRUE(ventana->guardar()) << textosMensajes();
-    EXPECT_EQ(propuestos.back(), otra);
+    EXPECT_EQ(propuestos.size(), 2u);
+    EXPECT_NE(prueba::leer(otra).find("3.5"), std::string::npos);
 }
 
-// The save question at closing goes through the same dialog: the project is kept
-// elsewhere and the window closes; a cancelled dialog keeps the window and the work.
+// "Guardar" on a project read from its file, the toolbar's button clicked: written over
+// that file, with no dialog and no question. On a new project it asks where; "Guardar
+// como..." of the button's menu always asks.
+TEST_F(GuardadoVentana, GuardarEscribeSobreSuFichero) {
+    QAction* boton = ventana->dameBoton("btnGuardar");
+    QWidget* w = ventana->findChild<QToolBar*>("ToolBar")->widgetForAction(boton);
+    ASSERT_NE(w, nullptr);
+    const QPoint sobreElNombre(w->width() / 3, w->height() / 2);
+    const std::string copia = abrirYCambiar("Datos");
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, sobreElNombre);
+    EXPECT_TRUE(propuestos.empty());
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+    EXPECT_NE(prueba::leer(copia).find("2.5"), std::string::npos);
+    EXPECT_FALSE(dameCambios().dameCambio("Cambios"));
+
+    const std::string otra = base + "/Datos/Otra.CTE";
+    nombres = {otra};
+    QAction* como = boton->menu() ? boton->menu()->findChild<QAction*>("GuardarComo1") : nullptr;
+    ASSERT_NE(como, nullptr);
+    como->trigger();
+    EXPECT_EQ(propuestos, std::vector<std::string>{copia});
+    EXPECT_EQ(ventana->dameProyecto().dameFichero(), otra);
+    EXPECT_TRUE(fs::is_regular_file(otra));
+
+    ventana->nuevo();
+    const std::string nueva = base + "/Datos/Nueva.CTE";
+    nombres = {nueva};
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, sobreElNombre);
+    EXPECT_EQ(propuestos.size(), 2u);
+    EXPECT_EQ(ventana->dameProyecto().dameFichero(), nueva);
+    EXPECT_TRUE(fs::is_regular_file(nueva));
+}
+
+// The save question at closing goes through the dialog for a new project: a cancelled
+// dialog keeps the window and the work, a name chosen keeps the project there and the
+// window closes.
 TEST_F(GuardadoVentana, CerrarGuardaDondeSeElija) {
-    abrirYCambiar("Datos");
+    ventana->nuevo();
+    Edificio::dameInstanciaExistente()->ponTexto("Renovaciones", "2.5");
+    dameCambios().ponBooleano("Cambios", 1);
     guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::si);
     EXPECT_FALSE(ventana->close());   // no name given: nothing saved, nothing lost
     EXPECT_TRUE(dameCambios().dameCambio("Cambios"));
@@ -122,6 +165,16 @@ TEST_F(GuardadoVentana, CerrarGuardaDondeSeElija) {
     guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::si);
     EXPECT_TRUE(ventana->close()) << textosMensajes();
     EXPECT_NE(prueba::leer(otra + ".CTE").find("2.5"), std::string::npos);
+}
+
+// A project read from its file is saved over it by the save question at closing, with no
+// dialog.
+TEST_F(GuardadoVentana, CerrarGuardaSobreSuFichero) {
+    const std::string copia = abrirYCambiar("Datos");
+    guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::si);
+    EXPECT_TRUE(ventana->close()) << textosMensajes();
+    EXPECT_TRUE(propuestos.empty());
+    EXPECT_NE(prueba::leer(copia).find("2.5"), std::string::npos);
 }
 
 // After the save, the elements the writer found badly defined are listed.
@@ -141,7 +194,7 @@ TEST_F(GuardadoVentana, GuardarListaLosMalDefinidos) {
 }
 
 // Names are case-blind: the project's own file typed in another case ("ejemplo.cte", as
-// the dialog's file type makes it) is that file. The user is asked; "Sí" saves over it,
+// the dialog's file type makes it) is that file, in "Guardar como...". The user is asked; "Sí" saves over it,
 // its spelling kept, and no second file is written beside it; "No" saves nothing and keeps
 // the changes. The same spelling asks nothing here (the dialog itself asks).
 TEST_F(GuardadoVentana, MismoNombreEnOtraCajaEsElMismoFichero) {
@@ -161,7 +214,7 @@ TEST_F(GuardadoVentana, MismoNombreEnOtraCajaEsElMismoFichero) {
         const std::string original = prueba::leer(copia);
         if (c.respuesta) guion.encolarRespuesta(*c.respuesta);
         nombres = {base + "/Datos/" + c.tecleado};
-        const bool guardado = ventana->guardar();
+        const bool guardado = ventana->guardarComo();
         EXPECT_EQ(guardado, c.respuesta.value_or(true)) << textosMensajes();
         int preguntas = 0;
         for (const PuertoUIGuion::Mensaje& m : guion.dameMensajes())
@@ -196,7 +249,7 @@ TEST_F(GuardadoVentana, MismoNombreEnOtraCajaEsElMismoFichero) {
 TEST_F(GuardadoVentana, ProyectoCortadoNoSeAbre) {
     abrirYCambiar("Datos");
     nombres = {base + "/Datos/Entero.CTE"};
-    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    ASSERT_TRUE(ventana->guardarComo()) << textosMensajes();
     const std::string entero = prueba::leer(base + "/Datos/Entero.CTE");
     Edificio::dameInstanciaExistente()->ponTexto("Renovaciones", "3.5");
     dameCambios().ponBooleano("Cambios", 1);

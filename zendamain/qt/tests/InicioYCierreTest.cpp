@@ -298,7 +298,7 @@ TEST_F(InicioYCierre, PreguntaDeGuardarSoloConCambios) {
         }
         aceptarNombrePropuesto(*ventana);
         if (c.guardar) {
-            ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+            ASSERT_TRUE(ventana->guardarComo()) << textosMensajes();
         }
         EXPECT_EQ(cerrar(), c.preguntas) << textosMensajes();
         ventana.reset();
@@ -443,6 +443,7 @@ TEST_F(InicioYCierre, OpcionesRechazadasNoCambianNada) {
     ASSERT_TRUE(ventana->abrirProyecto(copiar(ZENDA_EJEMPLO, "Datos"))) << textosMensajes();
     ventana->dameBoton("btnOpciones")->trigger();
     TforVentanaOpciones& o = ventana->dameVentanaOpciones();
+    const bool aislamiento = o.findChild<QCheckBox*>("cbAislamiento")->isChecked();
     o.findChild<QCheckBox*>("cbAislamiento")->setChecked(true);
     // A word in the insulation width, then in a thermal bridge's Y.
     const std::pair<const char*, const char*> cajas[] = {{"edD", "uno"}, {"edTransFor", "abc"}};
@@ -458,6 +459,8 @@ TEST_F(InicioYCierre, OpcionesRechazadasNoCambianNada) {
         EXPECT_FALSE(dameCambios().dameCambio("Cambios"));
         o.findChild<QLineEdit*>(caja)->setText(antes);
     }
+    // The box ticked back: the options hold no choice left for closing to store.
+    o.findChild<QCheckBox*>("cbAislamiento")->setChecked(aislamiento);
     EXPECT_EQ(cerrar(), std::vector<std::string>{kSalir}) << textosMensajes();
 }
 

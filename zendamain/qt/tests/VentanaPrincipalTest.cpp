@@ -224,7 +224,7 @@ TEST_F(VentanaPrincipal, CerrarConCambios) {
         {"si", R::si, false, false, true, true},
         {"no", R::no, false, false, true, false},
         {"cancelar", R::cancelar, false, false, false, false},
-        {"si, dialogo cancelado", R::si, true, false, false, false},
+        {"si, no se puede escribir, dialogo cancelado", R::si, true, true, false, false},
         {"si, no se puede escribir", R::si, false, true, false, false},
     };
     for (const Caso& c : casos) {
@@ -234,7 +234,8 @@ TEST_F(VentanaPrincipal, CerrarConCambios) {
         v->show();
         const std::string copia = abrirYCambiar(*v, std::string("cierre_") + c.nombre);
         const std::string original = prueba::leer(copia);
-        // The save dialog proposes the project's file: accepted, or cancelled.
+        // The project is saved over its file; where that cannot be, the save dialog
+        // proposes the project's file: accepted, or cancelled.
         v->ponElegirFichero([&](bool) { return c.dialogoCancelado ? std::string() : copia; });
         if (c.carpetaBorrada) fs::remove_all(path(copia).parent_path());
         guion.encolarRespuestaConCancelar(c.respuesta);
@@ -572,7 +573,7 @@ TEST_F(VentanaPrincipal, DescripcionConservaLaLocalidadDelProyecto) {
         std::string operacion;
         e.dameTexto("Tipo operaci\xF3n", operacion);
         EXPECT_EQ(operacion, "Acondicionado");
-        ASSERT_TRUE(v->guardar()) << textosMensajes();
+        ASSERT_TRUE(v->guardarComo()) << textosMensajes();
         const std::string guardado = prueba::leer(copia);
         EXPECT_NE(guardado.find(std::string("$          LOCALIDAD = \"") + c.localidad + "\""), std::string::npos);
         EXPECT_NE(guardado.find("$          TYPE-OPER = \"Acondicionado\""), std::string::npos);
@@ -1330,7 +1331,7 @@ TEST_F(VentanaPrincipal, AgrupacionesDelArbolDeDemanda) {
     EXPECT_EQ(grupo->dameTipoUnion(), 0);
     EXPECT_TRUE(dameCambios().dameCambio("Cambios"));
     aceptarNombrePropuesto(*v);
-    ASSERT_TRUE(v->guardar()) << textosMensajes();
+    ASSERT_TRUE(v->guardarComo()) << textosMensajes();
     EXPECT_NE(leerBytesFichero(copia).find("\"Vivienda\" = SPC-UNION"), std::string::npos);
     arbol.setCurrentItem(agrupaciones()->child(0));
     TforResEspacio& formulario = v->dameVentanasResultados().dameEspacio();

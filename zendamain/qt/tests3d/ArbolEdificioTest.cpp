@@ -184,6 +184,46 @@ TEST_F(ArbolEdificio, EliminarYCambiarDesdeElMenuDeLaVista) {
     ventanaArbol().grab().save(QString(ZENDA_TEST_TMP) + "/arbol_tras_eliminar.png");
 }
 
+// A command of a node's own menu refills the tree as the user left it: P01_E01's branch,
+// folded by the keyboard, stays folded and the others open, so the row under the mouse
+// is still P01_E02 after "Cambiar a... > Medianera" on one of its walls (every branch
+// opened again used to move it, and the next command went to another element).
+TEST_F(ArbolEdificio, CambiarAConservaLasRamasPlegadas) {
+    QTreeWidget& tv = tvGeometria();
+    QTreeWidgetItem* e01 = buscar(tv, "P01_E01");
+    ASSERT_NE(e01, nullptr);
+    tv.setCurrentItem(e01);
+    QTest::keyClick(&tv, Qt::Key_Left);
+    ASSERT_FALSE(e01->isExpanded());
+    QTreeWidgetItem* e02 = buscar(tv, "P01_E02");
+    ASSERT_NE(e02, nullptr);
+    const QPoint raton = tv.visualItemRect(e02).center();
+    QTreeWidgetItem* pared = nullptr;
+    for (int i = 0; i < e02->childCount() && !pared; ++i)
+        if (auto* m = dynamic_cast<Muro*>(ventanaArbol().elementoDe(e02->child(i))); m && m->dameTipo() == 3)
+            pared = e02->child(i);
+    ASSERT_NE(pared, nullptr);
+    const std::string nombre = desdeUnicode(pared->text(0));
+    QMenu* menu = ventanaArbol().PopupMenu2Popup(pared);
+    ASSERT_TRUE(menu && !menu->actions().isEmpty());
+    QAction* cambiar = item(menu->actions().front()->menu(), "Cambiar a...");
+    ASSERT_NE(cambiar, nullptr);
+    QAction* medianera = item(cambiar->menu(), "Medianera");
+    ASSERT_NE(medianera, nullptr);
+    medianera->trigger();
+    ASSERT_EQ(Edificio::dameInstanciaExistente()->buscarEspacio("P01_E02")->buscarPorNombre(nombre), nullptr)
+        << textosMensajes();
+    comprobarArbolVivo();
+    e01 = buscar(tv, "P01_E01");
+    ASSERT_NE(e01, nullptr);
+    EXPECT_FALSE(e01->isExpanded());
+    EXPECT_TRUE(buscar(tv, "P01_E02")->isExpanded());
+    QTreeWidgetItem* bajoElRaton = tv.itemAt(raton);
+    ASSERT_NE(bajoElRaton, nullptr);
+    EXPECT_EQ(bajoElRaton->text(0), "P01_E02");
+    ventanaArbol().grab().save(QString(ZENDA_TEST_TMP) + "/arbol_rama_plegada.png");
+}
+
 // With the tree shown, an element picked on three top vertices of P01_E01 and finished as
 // each kind of "Tipo de Elemento" but the roof, by "Fin", "Nuevo Elemento" or the tool's
 // own button: the tree lists the element it became and no entry of the roof it was drawn

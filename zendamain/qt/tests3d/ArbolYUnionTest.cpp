@@ -109,7 +109,7 @@ protected:
     std::string guardarComo(const std::string& nombre) {
         const std::string ruta = base + "/Datos/" + nombre;
         ventana->ponElegirFichero([ruta](bool) { return ruta; });
-        EXPECT_TRUE(ventana->guardar()) << textosMensajes();
+        EXPECT_TRUE(ventana->guardarComo()) << textosMensajes();
         return leerBytes(ruta);
     }
     static QAction* item(QMenu* menu, const std::string& caption) {
@@ -299,6 +299,39 @@ TEST_F(ArbolYUnion, ListaDeLaVentanaDeUnion) {
     EXPECT_FALSE(u.isVisible());
 }
 
+// The chosen space's floor fills the preview: the plan's drawing, centred, spans the
+// picture but for a margin in one direction (it used to sit a hundred pixels high in the
+// top left corner).
+TEST_F(ArbolYUnion, VistaPreviaAjustadaALaFoto) {
+    editor->dameAccion("btnUnirEspacios")->trigger();
+    TforVentanaUnionEspacios& u = ventana->dameVentanaUnion();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&u));
+    QTreeWidget& arbol = u.dameArbol();
+    QTreeWidgetItem* nodo = buscar(arbol, "P01_E02");
+    ASSERT_NE(nodo, nullptr);
+    arbol.setCurrentItem(nodo);
+    const QImage& foto = u.dameFoto();
+    const QColor crema(255, 251, 240);
+    int x0 = foto.width(), x1 = -1, y0 = foto.height(), y1 = -1;
+    for (int y = 0; y < foto.height(); ++y)
+        for (int x = 0; x < foto.width(); ++x)
+            if (foto.pixelColor(x, y) != crema) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    u.grab().save(QString(ZENDA_TEST_TMP) + "/union_vista_previa.png");
+    ASSERT_GE(x1, x0);
+    SCOPED_TRACE(QString("dibujo %1..%2 x %3..%4 en %5 x %6")
+                     .arg(x0).arg(x1).arg(y0).arg(y1).arg(foto.width()).arg(foto.height())
+                     .toStdString());
+    const double ancho = x1 - x0 + 1, alto = y1 - y0 + 1;
+    EXPECT_GT(std::max(ancho / foto.width(), alto / foto.height()), 0.85);
+    EXPECT_NEAR(x0, foto.width() - 1 - x1, 3);
+    EXPECT_NEAR(y0, foto.height() - 1 - y1, 3);
+    // The example's floor is 10 x 5 m: drawn wider than high, as it is.
+    EXPECT_NEAR(ancho / alto, 2.0, 0.15);
+}
+
 // "Dividir Espacios" and two typed points across P01_E01 split it in two.
 TEST_F(ArbolYUnion, DividirUnEspacioDesdeElEditor) {
     Planta* p01 = dynamic_cast<Planta*>(Edificio::dameInstanciaExistente()->buscarPorNombre("P01"));
@@ -443,6 +476,38 @@ TEST_F(ArbolYUnion, AnguloDeLasOpcionesBloqueaLaEdicion) {
 // The tool windows of the 3D editor (the building tree, the vertex coordinates and the
 // join window) open beside the toolbars, hiding none of their commands, and beside each
 // other: the tree opened over "Coordenadas" took the vertices typed there.
+// The 3D editor's tool windows go with it: with the points window, the tree and the union
+// window open, "Opciones" shows its form alone, the buttons raised, and what the user
+// types goes to the options' box; back in "3D", "Definir vértices" brings the points window.
+TEST_F(ArbolYUnion, HerramientasSeVanConElEditor) {
+    editor->dameAccion("btnCoordenadas")->trigger();
+    editor->dameAccion("btnArbol")->trigger();
+    editor->dameAccion("btnUnirEspacios")->trigger();
+    QWidget* coordenadas = ventana->findChild<TforVentanaCoordenadasPuntos*>();
+    ASSERT_NE(coordenadas, nullptr);
+    QWidget* herramientas[] = {coordenadas, &editor->dameVentanaArbol(), &ventana->dameVentanaUnion()};
+    for (QWidget* w : herramientas) ASSERT_TRUE(QTest::qWaitForWindowExposed(w)) << w->windowTitle().toStdString();
+    QWidget* barra = ventana->findChild<QToolBar*>("ToolBar")->widgetForAction(ventana->dameBoton("btnOpciones"));
+    QTest::mouseClick(barra, Qt::LeftButton);
+    QTest::qWait(50);
+    for (QWidget* w : herramientas) EXPECT_FALSE(w->isVisible()) << w->windowTitle().toStdString();
+    for (const char* boton : {"btnCoordenadas", "btnArbol"}) EXPECT_FALSE(editor->dameAccion(boton)->isChecked()) << boton;
+    auto* angulo = ventana->dameVentanaOpciones().findChild<QLineEdit*>("edtBuildingAz");
+    ASSERT_NE(angulo, nullptr);
+    const QString antes = angulo->text();
+    ventana->activateWindow();
+    angulo->setFocus();
+    angulo->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "12");
+    EXPECT_EQ(angulo->text(), "12");
+    ventana->grab().save(QString(ZENDA_TEST_TMP) + "/opciones_sin_coordenadas.png");
+    angulo->setText(antes);
+    ventana->dameBoton("btn3D")->trigger();
+    QTest::qWait(50);
+    editor->dameAccion("btnCoordenadas")->trigger();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(coordenadas));
+}
+
 TEST_F(ArbolYUnion, VentanasDeHerramientasJuntoALasBarras) {
     editor->dameAccion("btnCoordenadas")->trigger();
     editor->dameAccion("btnArbol")->trigger();

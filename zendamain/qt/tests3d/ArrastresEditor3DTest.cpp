@@ -124,7 +124,7 @@ protected:
     }
     // Saved with "Guardar" (the name it proposes): the project file's text.
     std::string guardado() {
-        EXPECT_TRUE(ventana->guardar()) << textosMensajes();
+        EXPECT_TRUE(ventana->guardarComo()) << textosMensajes();
         return leer(copia);
     }
     void captura(const char* nombre) {

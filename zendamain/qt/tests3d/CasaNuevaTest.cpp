@@ -296,7 +296,7 @@ TEST_F(CasaNueva, DescritaEnLasVentanasCalculadaDivididaYUnida) {
     // Saved, read back, and "Calcular" to the verdict the window shows.
     const std::string guardado = base + "/Datos/CasaNueva.CTE";
     ventana->ponElegirFichero([guardado](bool) { return guardado; });
-    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    ASSERT_TRUE(ventana->guardarComo()) << textosMensajes();
     guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
     ASSERT_TRUE(ventana->abrirProyecto(guardado)) << textosMensajes();
     const Horizontal antes = horizontal();

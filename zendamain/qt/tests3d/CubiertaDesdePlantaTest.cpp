@@ -287,7 +287,7 @@ TEST_F(CubiertaDesdePlanta, DosAguasDesdeElEditorDePlantaComoEnseniaLaAyuda) {
     visor->close();
     const std::string guardado = base + "/Datos/CubiertaDesdePlanta.CTE";
     ventana->ponElegirFichero([guardado](bool) { return guardado; });
-    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    ASSERT_TRUE(ventana->guardarComo()) << textosMensajes();
     guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
     ASSERT_TRUE(ventana->abrirProyecto(guardado)) << textosMensajes();
     Planta* leida = planta("P02");

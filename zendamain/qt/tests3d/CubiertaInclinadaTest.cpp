@@ -298,7 +298,7 @@ TEST_F(CubiertaInclinada, DosAguasSobreUnBajoCubiertaComoEnseniaLaAyuda) {
     // Saved, read back, and calculated through "Calcular".
     const std::string guardado = base + "/Datos/CubiertaDosAguas.CTE";
     ventana->ponElegirFichero([guardado](bool) { return guardado; });
-    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    ASSERT_TRUE(ventana->guardarComo()) << textosMensajes();
     guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
     ASSERT_TRUE(ventana->abrirProyecto(guardado)) << textosMensajes();
     Planta* leida = planta("P02");

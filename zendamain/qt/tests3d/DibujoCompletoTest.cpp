@@ -112,7 +112,7 @@ TEST_F(DibujoCompleto, CubiertaVentanaYSombraHastaElVeredicto) {
     oblicua({-1, 21, -4, 6, 0, 5}, 25);
     editor->dameVista().dameVistaVTK()->grabFramebuffer().save(QString(ZENDA_TEST_TMP) + "/dibujo_completo.png");
 
-    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    ASSERT_TRUE(ventana->guardarComo()) << textosMensajes();
     const Salida herramienta =
         ejecutar(arbolDeCalculo(copia), (fs::path(ZENDA_TEST_TMP) / "calculo_completo" / "calcular").string());
     ASSERT_EQ(herramienta.codigo, 0) << herramienta.salida << herramienta.errores;

@@ -166,7 +166,7 @@ TEST_F(ElementosEnElEditor, CubiertaSobreElTechoDelEspacioSeRechaza) {
         for (int i : {0, 1, 2, 3}) clicArriba("P01_E01", i);
         ASSERT_EQ(editor->dameElementos().dameElementoEnCurso().puntos.size(), 4u) << textosMensajes();
         guion.vaciar();
-        if (c.guardar) ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+        if (c.guardar) ASSERT_TRUE(ventana->guardarComo()) << textosMensajes();
         else {
             QAction* fin = nullptr;
             for (QAction* a : editor->dameMenu("PopupDerecho")->actions())

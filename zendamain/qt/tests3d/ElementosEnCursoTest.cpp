@@ -178,7 +178,7 @@ TEST_F(ElementosEnCurso, CubiertaTrianguladaSeGuardaYSeCalcula) {
     ASSERT_NE(cubiertas.front()->damePoligonoPropio(), poligono);
     const std::string guardado = base + "/Datos/Triangulada.CTE";
     ventana->ponElegirFichero([guardado](bool) { return guardado; });
-    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    ASSERT_TRUE(ventana->guardarComo()) << textosMensajes();
     const std::string texto = leer(guardado);
     EXPECT_NE(texto.find("\"" + cubiertas.front()->damePoligonoPropio() + "\" = POLYGON"), std::string::npos);
 
@@ -417,7 +417,7 @@ TEST_F(ElementosEnCurso, GuardarMientrasSeDibuja) {
         ASSERT_TRUE(enElModelo());
 
         guion.vaciar();
-        ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+        ASSERT_TRUE(ventana->guardarComo()) << textosMensajes();
         EscritorProyecto escritor(ventana->dameProyecto(), *carpetas);
         ASSERT_TRUE(escritor.escribirProyecto(carpetas->dameRutaDAT("NewBDL.inp"), 0));
         ASSERT_TRUE(escritor.escribirEntradaCargas(-1));
@@ -653,14 +653,14 @@ TEST_F(ElementosEnCursoConArbol, EspacioEnCursoNoEsVecinoDeLoGuardado) {
             editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, 1000 + 2000 * i, 1000, false);
         ASSERT_EQ(editor->dameEstado().espacioActual, "P01_E02");
 
-        ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+        ASSERT_TRUE(ventana->guardarComo()) << textosMensajes();
         const std::string escrito = particion(guardado);
         ASSERT_NE(escrito, "");
         guion.vaciar();
         guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
         ventana->ponElegirFichero([&](bool) { return guardado; });
         ASSERT_TRUE(ventana->abrirProyecto(guardado)) << textosMensajes();
-        ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+        ASSERT_TRUE(ventana->guardarComo()) << textosMensajes();
         EXPECT_EQ(particion(guardado), escrito);
     }
 }
@@ -835,7 +835,7 @@ TEST_F(ElementosEnCurso, ElementosDeUnEspacioConOrigen) {
 
         // The records place them in the space's frame as the drawing did.
         ventana->ponElegirFichero([guardado](bool) { return guardado; });
-        ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+        ASSERT_TRUE(ventana->guardarComo()) << textosMensajes();
         guion.vaciar();
         guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
         ASSERT_TRUE(ventana->abrirProyecto(guardado)) << textosMensajes();

@@ -105,7 +105,7 @@ protected:
     std::string guardarComo(const std::string& nombre) {
         const std::string ruta = base + "/Datos/" + nombre;
         ventana->ponElegirFichero([ruta](bool) { return ruta; });
-        EXPECT_TRUE(ventana->guardar()) << textosMensajes();
+        EXPECT_TRUE(ventana->guardarComo()) << textosMensajes();
         return ruta;
     }
     // A project file opened in the window, the one open closed without saving.

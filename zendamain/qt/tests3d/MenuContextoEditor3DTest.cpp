@@ -315,6 +315,43 @@ TEST_F(MenuContextoEditor, CandidatoAzulBajoElMenuAbierto) {
         }
 }
 
+// A pick on a corner only P01_E01 has, seen from straight above (parallel projection),
+// hits the space's floor and top spheres at once: one candidate, taken at once with no
+// menu (the menu used to come up listing P01_E01 twice).
+TEST_F(MenuContextoEditor, EsquinaDeUnSoloEspacioSinMenu) {
+    editor->dameEscena().ocultarTipo(8);   // the roofs, to see the spaces from above
+    editor->dameAccion("btnCrearCubiertas")->trigger();
+    ASSERT_TRUE(editor->dameEstado().modoCerramientoSingular);
+    vtkRenderer* r = editor->dameVista().dameRenderer();
+    r->GetActiveCamera()->SetParallelProjection(true);
+    const double edificio[6] = {-1, 11, -1, 6, 0, 3};
+    r->ResetCamera(edificio);
+    render();
+    const PantallaEspacio* pantalla = editor->dameElementos().damePantalla("P01_E01");
+    ASSERT_NE(pantalla, nullptr);
+    const double* esquina = nullptr;
+    for (const auto& e : pantalla->dameEsferas()) {
+        const double* c = e.fuente->GetCenter();
+        if (std::fabs(c[0]) < 1e-3 && std::fabs(c[1]) < 1e-3 && (!esquina || c[2] > esquina[2])) esquina = c;
+    }
+    ASSERT_NE(esquina, nullptr);
+    bool menu = false;
+    QStringList items;
+    QTimer::singleShot(300, [&] {
+        QWidget* abierto = QApplication::activePopupWidget();
+        if (!abierto) return;
+        menu = true;
+        for (QAction* a : static_cast<QMenu*>(abierto)->actions()) items << a->text();
+        abierto->close();
+    });
+    QTest::mouseClick(editor->dameVista().dameVistaVTK(), Qt::LeftButton, Qt::NoModifier, pixelDe(esquina));
+    QTest::qWait(400);
+    EXPECT_FALSE(menu) << items.join(", ").toStdString();
+    EXPECT_EQ(editor->dameElementos().dameElementoEnCurso().espacioAsignado, "P01_E01");
+    editor->fin();
+    r->GetActiveCamera()->SetParallelProjection(false);
+}
+
 // The dividing line shows its first point while it is alone, then its tube.
 TEST_F(MenuContextoEditor, LineaDeDivisionMientrasSePica) {
     editor->dameAccion("btnHacha")->setVisible(true);

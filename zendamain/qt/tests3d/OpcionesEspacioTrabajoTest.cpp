@@ -116,6 +116,52 @@ TEST_F(OpcionesEspacioTrabajo, ProyeccionDeLaVista) {
     }
 }
 
+// The 3D view found as it was left: "Alzado Y", then "Opciones" accepted as it is and
+// "3D" again, keeps the camera; "Alzado Y" chosen again gives the same camera, in either
+// projection (the accepted options set the angle back, and each elevation zoomed further).
+TEST_F(OpcionesEspacioTrabajo, VolverAl3DConservaLaCamara) {
+    struct Estado {
+        double posicion[3], foco[3], angulo, escala;
+    };
+    const auto estado = [this] {
+        Estado e;
+        camara()->GetPosition(e.posicion);
+        camara()->GetFocalPoint(e.foco);
+        e.angulo = camara()->GetViewAngle();
+        e.escala = camara()->GetParallelScale();
+        return e;
+    };
+    const auto igual = [](const Estado& a, const Estado& b) {
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(a.posicion[i], b.posicion[i], 1e-6);
+            EXPECT_NEAR(a.foco[i], b.foco[i], 1e-6);
+        }
+        EXPECT_NEAR(a.angulo, b.angulo, 1e-9);
+        EXPECT_NEAR(a.escala, b.escala, 1e-9);
+    };
+    for (const bool conica : {true, false}) {
+        SCOPED_TRACE(conica ? "conica" : "paralela");
+        ventana->dameBoton("btnOpciones")->trigger();
+        TforVentanaOpciones& o = ventana->dameVentanaOpciones();
+        o.findChild<QRadioButton*>(conica ? "rbConica" : "rbParalela")->click();
+        o.findChild<QPushButton*>("btnAceptar")->click();
+        abrir3D();
+        editor->dameAccion("PVNorte")->trigger();
+        render();
+        const Estado dejado = estado();
+        ventana->dameBoton("btnOpciones")->trigger();
+        o.findChild<QPushButton*>("btnAceptar")->click();
+        abrir3D();
+        {
+            SCOPED_TRACE("de vuelta");
+            igual(estado(), dejado);
+        }
+        editor->dameAccion("PVNorte")->trigger();
+        SCOPED_TRACE("Alzado Y otra vez");
+        igual(estado(), dejado);
+    }
+}
+
 // "Automático" / "Manual": stored on "Aceptar" into the defaults' naming switch, and shown
 // from it when the dialog loads.
 TEST_F(OpcionesEspacioTrabajo, GeometriaAutomaticaOManual) {

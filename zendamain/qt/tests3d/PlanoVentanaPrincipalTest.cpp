@@ -97,7 +97,7 @@ TEST_F(PlanoVentanaPrincipal, SombraDibujadaEditadaGuardadaYReleida) {
 
     const std::string ruta = base + "/Datos/ConSombra.CTE";
     ventana->ponElegirFichero([ruta](bool) { return ruta; });
-    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    ASSERT_TRUE(ventana->guardarComo()) << textosMensajes();
     EXPECT_FALSE(dameCambios().dameCambio("Cambios"));
     const std::string texto = leer(ruta);
     const std::size_t registro = texto.find("\"" + nombre + "\" = BUILDING-SHADE");
@@ -234,7 +234,7 @@ TEST_F(PlanoVentanaPrincipal, TamanoDeCuadriculaGuardadoAlAbrirDeNuevo) {
     }
     const std::string ruta = base + "/Datos/Rejilla.CTE";
     ventana->ponElegirFichero([ruta](bool) { return ruta; });
-    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    ASSERT_TRUE(ventana->guardarComo()) << textosMensajes();
     const std::string texto = leer(ruta);
     const std::size_t clave = texto.find("TamCuad");
     ASSERT_NE(clave, std::string::npos);

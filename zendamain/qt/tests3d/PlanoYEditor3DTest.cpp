@@ -136,7 +136,7 @@ TEST_F(PlanoYEditor3D, PlantaSinContornoConEspacioSeGuarda) {
     const std::string guardado = base + "/Datos/SinContorno.CTE";
     ventana->ponElegirFichero([&](bool) { return guardado; });
     guion.vaciar();
-    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    ASSERT_TRUE(ventana->guardarComo()) << textosMensajes();
     const std::string texto = leer(guardado);
     for (const std::string& r : {"\"" + planta + "\" = FLOOR", "\"" + espacio + "\" = SPACE", std::string("\"P01\" = FLOOR")})
         EXPECT_NE(texto.find(r), std::string::npos) << r;
@@ -178,7 +178,7 @@ TEST_F(PlanoYEditor3D, PlantaDel3DConEspacioDelPlano) {
 
     const std::string guardado = base + "/Datos/Entre.CTE";
     ventana->ponElegirFichero([&](bool) { return guardado; });
-    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    ASSERT_TRUE(ventana->guardarComo()) << textosMensajes();
     for (const std::string& r : {"\"" + planta + "\" = FLOOR", "\"" + espacio + "\" = SPACE"})
         EXPECT_NE(leer(guardado).find(r), std::string::npos) << r;
 
@@ -308,13 +308,13 @@ TEST_F(PlanoYEditor3D, EspacioEnCursoConNombreDeOtroNoEsVecinoAlGuardar) {
 
     const std::string ida = base + "/Datos/Ida.CTE", vuelta = base + "/Datos/Vuelta.CTE";
     ventana->ponElegirFichero([&](bool) { return ida; });
-    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    ASSERT_TRUE(ventana->guardarComo()) << textosMensajes();
     EXPECT_EQ(leer(ida).find("\"P01_E02\" = SPACE"), std::string::npos);
     guion.vaciar();
     guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
     ASSERT_TRUE(ventana->abrirProyecto(ida)) << textosMensajes();
     ventana->ponElegirFichero([&](bool) { return vuelta; });
-    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    ASSERT_TRUE(ventana->guardarComo()) << textosMensajes();
     const auto antes = registros(leer(ida)), despues = registros(leer(vuelta));
     std::string cambios;
     for (const std::string& r : antes)

@@ -109,7 +109,7 @@ TEST_F(PlanosEnElEditor, DibujoBajoLaPlantaBaja) {
     render();
     editor->dameVista().dameVistaVTK()->grabFramebuffer().save(QString(ZENDA_TEST_TMP) + "/editor_plano_dxf.png");
 
-    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    ASSERT_TRUE(ventana->guardarComo()) << textosMensajes();
     guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
     ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
     ASSERT_EQ(dameBdPlanos()->dameNumeroHijos(), 1);

@@ -148,7 +148,7 @@ TEST_F(PlantaEliminada, EnElPlanoSinPoligonosDeSusEspacios) {
     guion.encolarRespuesta(true);
     ASSERT_TRUE(e.eliminarPlanta()) << textosMensajes();
     for (const char* p : {"P01_E01", "P01_E02", "P01_Contorno"}) EXPECT_EQ(dameBdPoligonos()->buscarPoligono(p), nullptr) << p;
-    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    ASSERT_TRUE(ventana->guardarComo()) << textosMensajes();
     const std::string texto = leer(copia);
     for (const std::string p : {"P01_E01", "P01_E02", "P01_Contorno"})
         EXPECT_EQ(texto.find("\"" + p + "\" = POLYGON"), std::string::npos) << p;

@@ -37,7 +37,7 @@ TEST_F(PlantaNuevaNombre, NoTomaElDeUnaPlantaAnteriorQueFalta) {
         guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
         ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
         Edificio::dameInstanciaExistente()->buscarPorNombre("P01")->ponTexto("PlantaAnterior", "P02");
-        ventana->guardar();
+        ventana->guardarComo();
         guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
         ASSERT_TRUE(ventana->abrirProyecto(copia)) << textosMensajes();
         editor = &ventana->dameVisualizacion3D();

@@ -95,7 +95,7 @@ protected:
         guardado = base + "/Datos/Secuencia.CTE";
         ventana->ponElegirFichero([this](bool guardar) { return guardar ? guardado : inicial; });
         guardado = inicial;
-        ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+        ASSERT_TRUE(ventana->guardarComo()) << textosMensajes();
         guardado = base + "/Datos/Secuencia.CTE";
         guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
         ASSERT_TRUE(ventana->abrirProyecto(inicial)) << textosMensajes();
@@ -397,13 +397,13 @@ protected:
             return "arbol derecho en " + texto + ": " + hojaAlAzar(menu);
         }
         if (tipo < 96) {
-            ejecutar([&] { ventana->guardar(); });
+            ejecutar([&] { ventana->guardarComo(); });
             return "guardar";
         }
         if (tipo < 98) {
             const std::string fichero = dado(2) == 0 ? guardado : inicial;
             ejecutar([&] {
-                ventana->guardar();
+                ventana->guardarComo();
                 guion.vaciar();
                 guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
                 ventana->abrirProyecto(fichero);

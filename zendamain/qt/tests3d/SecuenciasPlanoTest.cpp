@@ -353,12 +353,12 @@ protected:
         }
         if (tipo < 91) return pasoEn3D();
         if (tipo < 94) {
-            ejecutar([&] { ventana->guardar(); });
+            ejecutar([&] { ventana->guardarComo(); });
             return "Guardar";
         }
         if (tipo < 96) return multiplicadorAlAzar();
         ejecutar([&] {
-            ventana->guardar();
+            ventana->guardarComo();
             guion.vaciar();
             guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
             ventana->ponElegirFichero([this](bool) { return guardado; });

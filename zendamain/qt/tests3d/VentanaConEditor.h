@@ -234,7 +234,7 @@ protected:
             plantaSobre("P01", 2.7f, 2, 8);
         }
         ventana->ponElegirFichero([ruta](bool) { return ruta; });
-        EXPECT_TRUE(ventana->guardar()) << textosMensajes();
+        EXPECT_TRUE(ventana->guardarComo()) << textosMensajes();
         return ruta;
     }
     // A tree's node by its text, anywhere in the tree.

@@ -613,7 +613,7 @@ TEST_F(Visualizacion3D, DibujarUnEdificioYCalcularlo) {
     camara->Zoom(1.5);
     foto("dibujado_oblicua.png");
 
-    ASSERT_TRUE(ventana->guardar()) << textosMensajes();
+    ASSERT_TRUE(ventana->guardarComo()) << textosMensajes();
     const prueba::Salida herramienta = prueba::ejecutar(arbolDeCalculo(base + "/Datos/Ejemplo.CTE"), fs::path(ZENDA_TEST_TMP) / "calculo_dibujado" / "calcular");
     ASSERT_EQ(herramienta.codigo, 0) << herramienta.salida << herramienta.errores;
     const std::vector<double> d = prueba::demandasCalculadas(herramienta.salida);
