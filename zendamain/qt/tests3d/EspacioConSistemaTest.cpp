@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace prueba;
+
 class EspacioConSistema : public VentanaConEditor {};
 
 }  // namespace
