@@ -52,7 +52,10 @@ TEST_F(EspacioConSistema, BorrarloLoQuitaDelFicheroDeSistemas) {
          [this] {
              TforVentanaPoligono* plano = abrirPlano();
              ASSERT_NE(plano, nullptr);
-             auto* espacios = plano->findChild<QComboBox*>("cbEspacio");
+             // The plan editor's space list: the list that holds the space.
+             QComboBox* espacios = nullptr;
+             for (QComboBox* c : plano->findChildren<QComboBox*>())
+                 if (!espacios && c->findText("P01_E01") >= 0) espacios = c;
              ASSERT_NE(espacios, nullptr);
              espacios->setCurrentIndex(espacios->findText("P01_E01"));
              guion.encolarRespuesta(true);
