@@ -254,7 +254,8 @@ TEST(Calificar, CalderaYRadiadores) {
 }
 
 // A house whose envelope fails the minimum requirements, with a gas boiler for its hot
-// water: nothing is rated, and what stopped it is printed, grouped by requirement.
+// water: the rating goes on past them, as this edition does, and the label comes with the
+// failures, grouped by requirement.
 TEST(Calificar, RequisitosMinimosIncumplidos) {
     const fs::path base = fs::path(ZENDA_TEST_TMP) / "RequisitosMinimosIncumplidos";
     prueba::prepararArbolEjecucion(base, fs::path(ZENDA_CALIFICAR).parent_path(), {"HOLVA", "PanoxW", "VELTA", "calificar"});
@@ -269,12 +270,13 @@ TEST(Calificar, RequisitosMinimosIncumplidos) {
 </Contenedor></Edificio></Definicion_Sistema>
 )");
     const prueba::Salida s = prueba::ejecutar((base / "Datos/CasaBurgos.CTE").string(), (base / "calificar").string());
-    EXPECT_EQ(s.codigo, 1) << s.salida << s.errores;
-    for (const char* linea : {"No se ha calculado la calificaci\xC3\xB3n\n", "No se cumplen los requisitos m\xC3\xADnimos:\n",
-                              "\"CONDENSACIONES INTERSTICIALES\"\n", "\"Planta_101_E01_PE001\"\n"})
-        EXPECT_NE(s.salida.find(linea), std::string::npos) << linea << "\n" << s.salida;
-    EXPECT_EQ(s.salida.find("Calificaci\xC3\xB3n: "), std::string::npos) << s.salida;
-    EXPECT_FALSE(fs::exists(base / "Resultados/CasaBurgosObj.res"));
+    EXPECT_EQ(s.codigo, 0) << s.salida << s.errores;
+    const std::size_t etiqueta = s.salida.find("Calificaci\xC3\xB3n: ");
+    ASSERT_NE(etiqueta, std::string::npos) << s.salida;
+    for (const char* linea : {"El edificio no cumple los requisitos m\xC3\xADnimos:\n", "\"CONDENSACIONES INTERSTICIALES\"\n",
+                              "\"Planta_101_E01_PE001\"\n", "\"Planta_101_E01_Med001\": U = 1.02W/m2K Ulimite = 0.74W/m2K\n"})
+        EXPECT_NE(s.salida.find(linea, etiqueta), std::string::npos) << linea << "\n" << s.salida;
+    EXPECT_EQ(s.salida.find("No se ha calculado la calificaci\xC3\xB3n"), std::string::npos) << s.salida;
 }
 
 namespace {

@@ -563,15 +563,16 @@ TEST_F(InicioYCierre, CalificacionConFicheroInstaladoAlterado) {
 }
 
 // Whether calculations go on past the minimum requirements is the regulation check's
-// choice: the demand and energy-rating editions hide it and always go on.
+// choice: the demand and energy-rating editions hide it and always go on, when they
+// calculate; "Aceptar" leaves what the project stores as it was.
 TEST_F(InicioYCierre, OpcionesDeCalculoSegunLaEdicion) {
     registrarClasesHVAC();
     struct Caso {
         int edicion;
         bool visible;
-        const char* parar;   // stored by "Aceptar" with the box as shown
+        const char* parar;   // stored after "Aceptar" with the box as shown
     };
-    const Caso casos[] = {{0, true, "YES"}, {1, false, "NO"}, {4, false, "NO"}};
+    const Caso casos[] = {{0, true, "YES"}, {1, false, "YES"}, {4, false, "YES"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.edicion);
         dameVersion().ponCodigoVersion(static_cast<unsigned char>(c.edicion));
