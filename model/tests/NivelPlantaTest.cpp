@@ -62,8 +62,12 @@ TEST_F(NivelPlantaTest, MurosYSoleraSiguenLaCota) {
         EXPECT_EQ(static_cast<int>(nombres(e, 3).size()), c.exteriores);
         EXPECT_EQ(static_cast<int>(nombres(e, 6).size()), c.enterrados);
         // The walls kept are the same walls (their windows and constructions with them).
-        if (c.exteriores) EXPECT_EQ(nombres(e, 3), exterioresAntes);
-        if (c.enterrados) EXPECT_EQ(nombres(e, 6), enterradosAntes);
+        if (c.exteriores) {
+            EXPECT_EQ(nombres(e, 3), exterioresAntes);
+        }
+        if (c.enterrados) {
+            EXPECT_EQ(nombres(e, 6), enterradosAntes);
+        }
         const float terreno = std::min(0.0f, c.arriba);
         for (const std::string& n : nombres(e, 6)) {
             SCOPED_TRACE(n);

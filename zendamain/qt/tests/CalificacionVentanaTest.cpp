@@ -658,8 +658,9 @@ TEST_F(CalificacionVentana, CasaBurgosRequisitosYDosGeneradores) {
         EXPECT_NE(salida.salida.find("Ulimite"), std::string::npos) << salida.salida;
         const std::string informe = textoPDF(base + "/Documentos/" + proyecto + "CAL.pdf");
         EXPECT_NE(informe.find("El edificio no cumple los requisitos m\xC3\xADnimos:"), std::string::npos) << informe;
-        if (std::string(proyecto) == "CasaBurgos")
+        if (std::string(proyecto) == "CasaBurgos") {
             EXPECT_NE(salida.salida.find("Calificaci\xC3\xB3n: " + antes.first + " "), std::string::npos) << salida.salida;
+        }
     }
 
     struct Generador {
