@@ -1,8 +1,10 @@
 #include "ControlesEstado.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
+#include <QStringList>
 #include <QTreeWidget>
 #include <QVariant>
 #include <QWidget>
@@ -62,4 +64,13 @@ void ponerIconoNodo(QTreeWidgetItem& nodo, int indice) {
 int dameIconoNodo(const QTreeWidgetItem& nodo) {
     const QVariant v = nodo.data(0, rolImagen);
     return v.isValid() ? v.toInt() : -1;
+}
+
+QString firmaControles(const QWidget& formulario) {
+    QStringList partes;
+    for (const QLineEdit* caja : formulario.findChildren<QLineEdit*>()) partes << caja->text();
+    for (const QComboBox* lista : formulario.findChildren<QComboBox*>()) partes << lista->currentText();
+    for (const QAbstractButton* boton : formulario.findChildren<QAbstractButton*>())
+        if (boton->isCheckable()) partes << (boton->isChecked() ? "1" : "0");
+    return partes.join(QChar('\n'));
 }

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QIcon>
 #include <QList>
+#include <QString>
 
 #include <string>
 
@@ -36,3 +37,8 @@ void ponerIconoNodo(QTreeWidgetItem& nodo, int indice);
 
 // The image index of a node; -1 when it has none.
 int dameIconoNodo(const QTreeWidgetItem& nodo);
+
+// What a form's controls show, as one text (every edit box's text, every combo's choice,
+// every check and radio button's state): compared with the text taken when the form was
+// filled, it tells whether the user changed anything.
+QString firmaControles(const QWidget& formulario);

@@ -336,14 +336,7 @@ void TforVentanaDescripcion::mostrarDatosEdificio() {
     firmaMostrada_ = firmaControles();
 }
 
-QString TforVentanaDescripcion::firmaControles() const {
-    QStringList partes;
-    for (const QLineEdit* caja : findChildren<QLineEdit*>()) partes << caja->text();
-    for (const QComboBox* lista : findChildren<QComboBox*>()) partes << lista->currentText();
-    for (const QAbstractButton* boton : findChildren<QAbstractButton*>())
-        if (boton->isCheckable()) partes << (boton->isChecked() ? "1" : "0");
-    return partes.join(QChar('\n'));
-}
+QString TforVentanaDescripcion::firmaControles() const { return ::firmaControles(*this); }
 
 // The description's texts and chosen locality; the locality's latitude and zone follow it.
 void TforVentanaDescripcion::mostrarDescripcion() {

@@ -580,14 +580,7 @@ void TforVentanaOpciones::cargar() {
     firmaCargada_ = firmaControles();
 }
 
-QString TforVentanaOpciones::firmaControles() const {
-    QStringList partes;
-    for (const QLineEdit* caja : findChildren<QLineEdit*>()) partes << caja->text();
-    for (const QComboBox* lista : findChildren<QComboBox*>()) partes << lista->currentText();
-    for (const QAbstractButton* boton : findChildren<QAbstractButton*>())
-        if (boton->isCheckable()) partes << (boton->isChecked() ? "1" : "0");
-    return partes.join(QChar('\n'));
-}
+QString TforVentanaOpciones::firmaControles() const { return ::firmaControles(*this); }
 
 bool TforVentanaOpciones::hayCambiosSinGuardar() const {
     return !firmaCargada_.isNull() && firmaControles() != firmaCargada_;

@@ -241,25 +241,10 @@ std::vector<Dialogo> dialogos() {
                          accion));
                  }});
     // The options window is no dialog: it has no "Cancelar", and what is not accepted is
-    // forgotten when it is shown again.
-    d.push_back({"Opciones",
-                 [](EjemploPreciso& e, const Accion& accion) {
-                     VistaPuentesTermicos puentes(e.proyecto->damePuentes());
-                     TforVentanaOpciones v(*e.proyecto, *dameDirectorios());
-                     v.ponVistaPuentes(&puentes);
-                     v.resize(900, 700);
-                     v.cargar();
-                     v.show();
-                     accion(v);
-                 },
-                 {Cierre::aspa},
-                 "btnAceptar",
-                 "",
-                 true,
-                 true});
-    // In the demand and rating editions, whose options hide "Continuar c\xE1lculos" ticked.
-    for (const unsigned char edicion : {1, 4})
-        d.push_back({"Opciones, edici\xF3n " + std::to_string(edicion),
+    // forgotten when it is shown again. The demand and rating editions (1 and 4) hide
+    // "Continuar c\xE1lculos" ticked.
+    for (const unsigned char edicion : {0, 1, 4})
+        d.push_back({edicion ? "Opciones, edici\xF3n " + std::to_string(edicion) : std::string("Opciones"),
                      [edicion](EjemploPreciso& e, const Accion& accion) {
                          struct Edicion {
                              explicit Edicion(unsigned char n) { dameVersion().ponCodigoVersion(n); }
