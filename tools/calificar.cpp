@@ -56,8 +56,10 @@ void mostrarLetras(const VistaResultadosZVR& v) {
     for (int i = 0; i < 3; ++i)
         std::printf("%s: %s (%.2f)\n", usos[i], v.dameLetrasEmisiones()[i].c_str(),
                     static_cast<double>(v.dameIndicesEmisiones()[i]));
-    std::printf("Calificaci\xC3\xB3n: %s (%.2f), referencia %s\n", v.dameLetraTotal().c_str(),
-                static_cast<double>(v.dameIndiceTotal()), v.dameLetraTotalReferencia().c_str());
+    std::printf("Calificaci\xC3\xB3n: %s (%.2f)", v.dameLetraTotal().c_str(), static_cast<double>(v.dameIndiceTotal()));
+    // A tertiary building is rated against its reference, which has no letter of its own.
+    if (!v.dameLetraTotalReferencia().empty()) std::printf(", referencia %s", v.dameLetraTotalReferencia().c_str());
+    std::printf("\n");
 }
 
 // The report's four tables, one line a row, cells between bars.
