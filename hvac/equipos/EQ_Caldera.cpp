@@ -75,6 +75,6 @@ void EQ_Caldera::escribirPDFZenda(DocumentoPDFZenda& documento) {
         documento, {"Rendimiento en funci\xF3n", "de la carga parcial", "en t\xE9rminos de potencia"}, tablas[2]);
     filasInforme::etiquetaVariasLineas(
         documento, {"Rendimiento en funci\xF3n", "de la carga parcial", "en t\xE9rminos de tiempo"}, tablas[3]);
-    filasInforme::etiquetaValor(documento, "Tipo energ\xEDa", tipoEnergia);
+    filasInforme::etiquetaValor(documento, "Tipo energ\xED" "a", tipoEnergia);
     documento.bajarLinea();
 }

@@ -59,6 +59,6 @@ void EQ_CalefaccionElectrica::escribirPDFZenda(DocumentoPDFZenda& documento) {
     filasInforme::etiquetaValor(documento, "Consumo a carga parcial", tablas[0]);
     filasInforme::etiquetaValor(documento, "Dif. temperatura del termostato (\xBA" "C)",
                                 FormatoNumero::patron(dtTermostato, 2));
-    filasInforme::etiquetaValor(documento, "Tipo energ\xEDa", tipoEnergia);
+    filasInforme::etiquetaValor(documento, "Tipo energ\xED" "a", tipoEnergia);
     documento.bajarLinea();
 }

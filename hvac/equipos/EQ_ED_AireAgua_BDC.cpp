@@ -54,6 +54,6 @@ void EQ_ED_AireAgua_BDC::escribirPDFZenda(DocumentoPDFZenda& documento) {
     filasInforme::etiquetaVariasLineas(documento, {"Capacidad en funci\xF3n", "de las temperaturas"}, tablas[0]);
     filasInforme::etiquetaVariasLineas(documento, {"Consumo en funci\xF3n", "de las temperaturas"}, tablas[1]);
     filasInforme::etiquetaVariasLineas(documento, {"Consumo en funci\xF3n", "de la carga parcial"}, tablas[2]);
-    filasInforme::etiquetaValor(documento, "Tipo energ\xEDa", tipoEnergia);
+    filasInforme::etiquetaValor(documento, "Tipo energ\xED" "a", tipoEnergia);
     documento.bajarLinea();
 }

@@ -83,6 +83,6 @@ void EQ_ED_AireAire_SF::escribirPDFZenda(DocumentoPDFZenda& documento) {
         {"Consumo de", "refrigeraci\xF3n en funcion", "de la carga parcial"},
     };
     for (std::size_t i = 0; i < tablas.size(); ++i) filasInforme::etiquetaVariasLineas(documento, etiquetas[i], tablas[i]);
-    filasInforme::etiquetaValor(documento, "Tipo energ\xEDa", tipoEnergia);
+    filasInforme::etiquetaValor(documento, "Tipo energ\xED" "a", tipoEnergia);
     documento.bajarLinea();
 }

@@ -90,6 +90,6 @@ void EQ_ED_UnidadExterior::escribirPDFZenda(DocumentoPDFZenda& documento) {
         {{"Consumo nominal de", "calefacci\xF3n en funci\xF3n de", "la fracci\xF3n de carga parcial"}, tablas[3]},
     };
     for (const Grupo& g : grupos) filasInforme::etiquetaVariasLineas(documento, g.lineas, g.valor);
-    filasInforme::etiquetaValor(documento, "Tipo energ\xEDa", tipoEnergia);
+    filasInforme::etiquetaValor(documento, "Tipo energ\xED" "a", tipoEnergia);
     documento.bajarLinea();
 }

@@ -81,8 +81,8 @@ void EQ_RendimientoCte::escribirPDFZenda(DocumentoPDFZenda& documento) {
     filasInforme::etiquetaValor(documento, "\xBF" "El equipo suministra refrigeraci\xF3n?", daRef ? "SI" : "NO");
     filasInforme::etiquetaValor(documento, "Rendimiento de calefacci\xF3n", FormatoNumero::patron(renCal, 2));
     filasInforme::etiquetaValor(documento, "Rendimiento de refrigeraci\xF3n", FormatoNumero::patron(renRef, 2));
-    filasInforme::etiquetaValor(documento, "Tipo energ\xEDa calefacci\xF3n ", tipoEnergiaCal);
-    filasInforme::etiquetaValor(documento, "Tipo energ\xEDa refrigeraci\xF3n", tipoEnergiaRef);
+    filasInforme::etiquetaValor(documento, "Tipo energ\xED" "a calefacci\xF3n ", tipoEnergiaCal);
+    filasInforme::etiquetaValor(documento, "Tipo energ\xED" "a refrigeraci\xF3n", tipoEnergiaRef);
     documento.bajarLinea();
 }
 

@@ -295,7 +295,7 @@ TEST_F(PuntasTest, HorasFueraDeServicioNoDanPuntas) {
 // and the year's, of the space and of a group of it.
 TEST_F(PuntasTest, PuntaEnLosPrimerosDiasDeLaSemana) {
     for (int dia : {0, 1, 2, 3}) {
-        SCOPED_TRACE(testing::Message() << "d\xEDa " << dia);
+        SCOPED_TRACE(testing::Message() << "d\xED" "a " << dia);
         const int cal = 7 * 2 + dia, ref = 84 + 7 * 7 + dia;
         escribirCargas(raiz + "tmp/c.TV", 1, [&](int, int r, int s, int h) {
             if (s != 0) return 0.0f;
