@@ -98,7 +98,8 @@ std::unique_ptr<AreaBooleana> plantaRedondeada(const std::vector<Point3>& puntos
 
 std::unique_ptr<AreaBooleana> plantaDe(Espacio& e) {
     Poligono* p = dameBdPoligonos()->buscarPoligono(e.damePoligono());
-    if (!p || p->dameNumeroVertices() < 3) return nullptr;
+    // An outline whose sides cross encloses no plan a slab could hold (and is refused as such).
+    if (!p || p->dameNumeroVertices() < 3 || p->tieneErrores()) return nullptr;
     if (e.dameContorno().dameNumeroPuntos() != p->dameNumeroVertices()) e.calcularPosicion();
     if (e.dameContorno().dameNumeroPuntos() < 3) return nullptr;
     return plantaRedondeada(e.dameContorno().damePuntos(), kAreaTolerada);

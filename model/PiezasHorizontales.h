@@ -93,7 +93,8 @@ double areaApreciable(const AreaBooleana& area);
 double sinCubrir(const AreaBooleana& plan, const std::vector<const AreaBooleana*>& piezas);
 
 // The plan of a space's outline as placed, on the grid; null without a plan (fewer than
-// three vertices, an outline enclosing no more than kAreaTolerada, a point off the grid).
+// three vertices, sides that cross, an outline enclosing no more than kAreaTolerada, a point
+// off the grid).
 std::unique_ptr<AreaBooleana> plantaDe(Espacio& espacio);
 
 // The plan projection of a surface that faces up or down, however small; null for a wall, an
