@@ -187,10 +187,12 @@ void Comprobacion::tipoDe(Espacio& s, bool techo, const Soporte& h, const std::v
         if (!pt.area || !pt.caja.cruza(caja)) continue;
         std::unique_ptr<Area> bajo = Area::operar(*resto, *pt.area, Op::intersectar);
         // An interior piece of one side of a slab whose other side the space across holds
-        // with a piece of its own (a party wall) fits there.
+        // with a piece of its own that names nobody either (a party wall, or the pair a file
+        // keeps, each side its own) fits there.
         if (interior && !otro)
             for (const PiezaHorizontal* q : caras_.de(*t, !techo))
-                if (bajo && q->duenno == t && deUnLado(*q->muro, *t) && q->caja.cruza(caja))
+                if (bajo && q->duenno == t && q->muro->dameTipo() == 5 && piezas::nombraA(*t, *q->muro).empty() &&
+                    q->caja.cruza(caja))
                     bajo = Area::operar(*bajo, *q->planta, Op::restar);
         const double area = apreciable(bajo.get());
         if (area > kAreaTolerada) {
