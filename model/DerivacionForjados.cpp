@@ -62,8 +62,8 @@ bool esMultiplicada(Planta& p) { return U::entero(&p, "Multiplicador", 1) > 1; }
 bool multiplicado(Espacio& e) { return U::entero(&e, "Multiplicado") != 0; }
 bool noHabitable(Espacio& e) { return U::texto(&e, "TipoEspacio") == "No habitable"; }
 
-// A space a file holds: none a tool is drawing.
-bool presente(Espacio& e) { return !enCurso(e) && !sinTerminar(e); }
+// A space that takes part in the slabs: none a tool is drawing.
+bool presente(Espacio& e) { return piezas::participa(e); }
 // A floor a file holds: the one a 3D tool is still picking is held (and its spaces get their
 // slabs) once a space is drawn on it.
 bool presente(Planta& p) { return !sinTerminar(p); }
@@ -76,16 +76,8 @@ std::vector<Espacio*> espaciosDe(Planta& p) {
 }
 
 // The floors laid on `abajo`, and the floor `p` is laid on (null: none, or the ground).
-std::vector<Planta*> plantasEncima(ObjetoBase& edificio, Planta& abajo) {
-    std::vector<Planta*> r;
-    for (Planta* p : U::plantasSobre(&edificio, abajo.dameNombre()))
-        if (presente(*p)) r.push_back(p);
-    return r;
-}
-Planta* plantaDebajo(ObjetoBase& edificio, Planta& p) {
-    Planta* abajo = U::buscarPlanta(&edificio, U::texto(&p, "PlantaAnterior"));
-    return abajo && abajo != &p && presente(*abajo) ? abajo : nullptr;
-}
+using piezas::plantasEncima;
+using piezas::plantaDebajo;
 
 std::string listaPlantas(const std::vector<Planta*>& plantas) {
     std::vector<std::string> nombres;
@@ -140,6 +132,7 @@ struct Vieja {
     std::string construccion;
     bool entera = false;         // placed by its space's outline
     std::shared_ptr<const Area> planta;
+    piezas::Caja caja;           // of the plan
     bool reclamada = false;      // kept as it is, or made over by a new piece
 };
 
@@ -220,24 +213,33 @@ public:
 private:
     bool fallo_ = false;   // a plan could not be cut: the interface is left as it was
     std::set<Espacio*> construir_;
-    std::map<Espacio*, std::shared_ptr<const Area>> planos_;
+    std::map<Espacio*, std::pair<std::shared_ptr<const Area>, piezas::Caja>> planos_;
 
     std::shared_ptr<const Area> planDe(Espacio& e) {
         auto it = planos_.find(&e);
-        if (it != planos_.end()) return it->second;
+        if (it != planos_.end()) return it->second.first;
         std::shared_ptr<const Area> p = piezas::plantaDe(e);
-        planos_[&e] = p;
+        planos_[&e] = {p, p ? piezas::cajaDe(*p) : piezas::Caja{}};
         return p;
     }
-    // A space with slabs of its own: built (it holds a surface, or is built now) and not
-    // standing for others.
-    bool construido(Espacio& e) const {
-        return !multiplicado(e) && (conSuperficies(e) || construir_.count(&e));
+    piezas::Caja cajaDe(Espacio& e) {
+        planDe(e);
+        return planos_[&e].second;
     }
+    // A space with slabs of its own: one that takes part (piezas::participa, whether or not
+    // it holds a surface yet) and does not stand for others.
+    bool construido(Espacio& e) const { return !multiplicado(e); }
     // A space the slabs across take into account: built with a plan, or standing for others.
     bool visible(Espacio& e) { return (construido(e) || multiplicado(e)) && planDe(e); }
 
-    void zonasDe(Cara& c, const std::vector<std::pair<Espacio*, Planta*>>& enfrente, Planta& propia, bool terreno);
+    // A space across an interface, with its plan and the plan's box.
+    struct Enfrente {
+        Espacio* espacio = nullptr;
+        Planta* planta = nullptr;
+        std::shared_ptr<const Area> plan;
+        piezas::Caja caja;
+    };
+    void zonasDe(Cara& c, const std::vector<Enfrente>& enfrente, Planta& propia, bool terreno);
     void deseadas(std::vector<Cara>& caras, std::vector<std::unique_ptr<Vieja>>& viejas,
                   std::vector<Deseada>& d, bool terreno);
     Vieja* mejor(std::vector<std::unique_ptr<Vieja>>& viejas, Espacio& duenno, bool techo, int tipo, const Area& region,
@@ -249,14 +251,17 @@ private:
 
 // Every side of `c` cut by the spaces across it, each zone of the part they cover; the rest
 // faces the outside.
-void Derivacion::zonasDe(Cara& c, const std::vector<std::pair<Espacio*, Planta*>>& enfrente, Planta& propia,
-                         bool terreno) {
+void Derivacion::zonasDe(Cara& c, const std::vector<Enfrente>& enfrente, Planta& propia, bool terreno) {
     if (!c.libre) return;
     std::unique_ptr<Area> resto = copia(*c.libre);
+    const piezas::Caja caja = cajaDe(*c.espacio);
     if (!terreno)
-        for (const auto& [otro, plantaOtro] : enfrente) {
-            const auto plan = planDe(*otro);
-            if (!plan || otro == c.espacio) continue;
+        for (const Enfrente& f : enfrente) {
+            // Only spaces whose boxes meet can face each other.
+            if (!f.caja.cruza(caja) || f.espacio == c.espacio) continue;
+            Espacio* otro = f.espacio;
+            Planta* plantaOtro = f.planta;
+            const auto& plan = f.plan;
             // Two spaces that only touch face each other nowhere: decided on both outlines
             // whole, so that both sides agree.
             const auto frente = Area::operar(*c.plan, *plan, Op::intersectar);
@@ -286,6 +291,7 @@ void Derivacion::zonasDe(Cara& c, const std::vector<std::pair<Espacio*, Planta*>
 Vieja* Derivacion::mejor(std::vector<std::unique_ptr<Vieja>>& viejas, Espacio& duenno, bool techo, int tipo,
                          const Area& region, bool cruzar) const {
     const auto niveles = {0, 1, 2};
+    const piezas::Caja caja = piezas::cajaDe(region);
     for (int nivel : niveles) {
         if (nivel == 2 && !cruzar) break;
         Vieja* elegida = nullptr;
@@ -296,6 +302,7 @@ Vieja* Derivacion::mejor(std::vector<std::unique_ptr<Vieja>>& viejas, Espacio& d
             if (nivel == 0 && !(mismoLado && v->duenno == &duenno)) continue;
             if (nivel == 1 && !(mismoLado && v->duenno != &duenno)) continue;
             if (nivel == 2 && mismoLado) continue;
+            if (!caja.cruza(v->caja)) continue;
             const double a = apreciable(Area::operar(region, *v->planta, Op::intersectar).get());
             if (a > comun) {
                 comun = a;
@@ -353,10 +360,11 @@ void Derivacion::deseadas(std::vector<Cara>& caras, std::vector<std::unique_ptr<
         if (!v || v->tipo != 5) return Clase::estandar;
         return v->clase == Clase::forzado ? Clase::estandar : v->clase;
     };
+    std::map<std::pair<Espacio*, bool>, Cara*> porEspacio;
+    for (Cara& c : caras) porEspacio.emplace(std::make_pair(c.espacio, c.techo), &c);
     const auto buscarCara = [&](Espacio* e, bool techo) -> Cara* {
-        for (Cara& c : caras)
-            if (c.espacio == e && c.techo == techo) return &c;
-        return nullptr;
+        const auto it = porEspacio.find({e, techo});
+        return it == porEspacio.end() ? nullptr : it->second;
     };
     // The slab pieces of side `c` over `region`, each taking the construction of the old
     // piece it stands for, and its kind and neighbour from `clase`.
@@ -577,9 +585,11 @@ void Derivacion::aplicar(std::vector<std::unique_ptr<Vieja>>& viejas, std::vecto
     // most (more than `minimo`); null when none.
     const auto masSolapada = [&](const Deseada& p, double minimo, const auto& admitida) {
         Vieja* elegida = nullptr;
+        const piezas::Caja caja = piezas::cajaDe(*p.planta);
         for (auto& v : viejas) {
             if (v->reclamada || v->duenno != p.duenno || v->techo != p.techo || !v->planta || !admitida(*v)) continue;
-            const double a = apreciable(Area::operar(*v->planta, *p.planta, Op::intersectar).get());
+            const double a =
+                caja.cruza(v->caja) ? apreciable(Area::operar(*v->planta, *p.planta, Op::intersectar).get()) : 0.0;
             if (a > minimo) {
                 minimo = a;
                 elegida = v.get();
@@ -612,9 +622,10 @@ void Derivacion::aplicar(std::vector<std::unique_ptr<Vieja>>& viejas, std::vecto
     }
     // The openings of every piece that changes are taken off it, to go where they lie.
     std::vector<Suelta> sueltas;
-    const auto intacta = [&](const Vieja& v) {
-        return std::any_of(d.begin(), d.end(), [&](const Deseada& p) { return p.antigua == &v && p.hacer == Hacer::nada; });
-    };
+    std::set<const Vieja*> intactas;
+    for (const Deseada& p : d)
+        if (p.hacer == Hacer::nada && p.antigua) intactas.insert(p.antigua);
+    const auto intacta = [&](const Vieja& v) { return intactas.count(&v) > 0; };
     for (auto& v : viejas) {
         if (intacta(*v)) continue;
         std::vector<ObjetoBase*> ventanas;
@@ -685,12 +696,16 @@ void Derivacion::aplicar(std::vector<std::unique_ptr<Vieja>>& viejas, std::vecto
         }
     // What the user had put on the pieces that changed, and that no piece made on their
     // part took.
+    std::vector<piezas::Caja> cajas;
+    for (const Deseada& p : d) cajas.push_back(p.planta ? piezas::cajaDe(*p.planta) : piezas::Caja{});
     for (auto& v : viejas) {
         if (intacta(*v)) continue;
         bool construccionTomada = false, claseTomada = false, sigueIgual = false;
-        for (const Deseada& p : d) {
+        for (std::size_t k = 0; k < d.size(); ++k) {
+            const Deseada& p = d[k];
             if (familia(p.tipo) != familia(v->tipo) || (p.techo != v->techo && p.tipo != 5) || !p.planta || !v->planta)
                 continue;
+            if (!cajas[k].cruza(v->caja)) continue;
             if (apreciable(Area::operar(*p.planta, *v->planta, Op::intersectar).get()) <= kAreaTolerada) continue;
             sigueIgual = true;
             construccionTomada |= p.construccion == v->construccion;
@@ -726,9 +741,9 @@ void Derivacion::derivar(Interfaz& i) {
     for (Planta* p : i.arriba)
         for (Espacio* e : espaciosDe(*p)) arriba.emplace_back(e, p);
     const auto visibles = [&](const std::vector<std::pair<Espacio*, Planta*>>& v) {
-        std::vector<std::pair<Espacio*, Planta*>> r;
-        for (const auto& par : v)
-            if (visible(*par.first)) r.push_back(par);
+        std::vector<Enfrente> r;
+        for (const auto& [e, p] : v)
+            if (visible(*e)) r.push_back({e, p, planDe(*e), cajaDe(*e)});
         return r;
     };
     const auto vAbajo = visibles(abajo), vArriba = visibles(arriba);
@@ -742,7 +757,7 @@ void Derivacion::derivar(Interfaz& i) {
     // every leftover.
     std::vector<Cara> lados;
     std::set<std::pair<Espacio*, bool>> conservar;
-    const auto anadir = [&](Espacio* e, Planta* p, bool techo, const std::vector<std::pair<Espacio*, Planta*>>& enfrente) {
+    const auto anadir = [&](Espacio* e, Planta* p, bool techo, const std::vector<Enfrente>& enfrente) {
         if (!construido(*e)) return;
         Cara c;
         c.espacio = e;
@@ -790,6 +805,7 @@ void Derivacion::derivar(Interfaz& i) {
             v->construccion = U::texto(ph->muro, kConstruccion);
             v->entera = piezas::colocadaPorSuEspacio(*ph->muro);
             v->planta = ph->planta;
+            v->caja = ph->caja;
             viejas.push_back(std::move(v));
         }
     std::vector<Deseada> d;
@@ -874,8 +890,8 @@ std::vector<Espacio*> espaciosEnfrente(ObjetoBase& edificio, Espacio& espacio, M
     else if (Planta* abajo = plantaDebajo(edificio, *planta)) enfrente.push_back(abajo);
     for (Planta* p : enfrente)
         for (Espacio* e : espaciosDe(*p)) {
-            // As the derivation takes them: built (holding a surface) or standing for others.
-            if (e == &espacio || (!conSuperficies(*e) && !multiplicado(*e))) continue;
+            // As the derivation takes them: every space that takes part.
+            if (e == &espacio) continue;
             const std::unique_ptr<Area> plan = piezas::plantaDe(*e);
             if (plan && apreciable(Area::operar(*pieza, *plan, Op::intersectar).get()) > kAreaTolerada) r.push_back(e);
         }

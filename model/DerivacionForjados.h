@@ -21,9 +21,10 @@ class Planta;
 // itself. What no space covers is a roof; what stands over nothing is an exposed floor, on
 // a floor with no floor below a ground floor at level 0 or below and an exposed one above
 // (a space not being built keeps there the kind, ground or exposed, of its old floor).
-// Spaces a tool is drawing, and spaces that hold no surface yet (nothing was built for them;
-// the element a tool is drawing in one is none yet), take no part: no piece is made for
-// them, nor over or under them.
+// The spaces are those that take part (piezas::participa), the same the check of every side
+// takes: a space holds its floor and ceiling whether or not it holds a surface yet (an
+// unheated room whose partitions its neighbours hold keeps them); the one a tool is drawing
+// takes no part, no piece is made for it, nor over or under it.
 //
 // A leftover of a side of piezas::kAreaTolerada or less (piezas::areaApreciable) gets no
 // piece, unless what the side lets go adds up, measured as the check measures a hole
@@ -39,8 +40,8 @@ class Planta;
 // file): run twice, a derivation changes nothing, and a multiplier set and set back gives
 // the pieces back as they were.
 struct OpcionesDerivacion {
-    // Spaces given their slabs now although they hold no surface yet ("Crear Forjados
-    // Automáticos" on their floor).
+    // Spaces given their slabs now ("Crear Forjados Automáticos" on their floor, a split): a
+    // floor of theirs with none below lies on the ground by its level.
     std::vector<Espacio*> construir;
     // The first sentence of the message that names what could not be kept; empty: "Los
     // forjados de las plantas … se han rehecho."

@@ -214,7 +214,20 @@ void seguirMultiplicador(Planta& planta, int anterior) {
 }
 
 bool alternarEspacioMultiplicado(Espacio& espacio) {
-    if (espacio.dameNumeroHijos() > 0) {
+    // The slabs laid from the geometry are no enclosure the user drew: a space that holds
+    // only those may stand for others, and gives them up (one that stands for others holds
+    // none).
+    std::vector<ObjetoBase*> forjados;
+    bool cerramientos = false;
+    for (int i = 0; i < espacio.dameNumeroHijos(); ++i) {
+        auto* m = dynamic_cast<Muro*>(espacio.dameHijo(i));
+        if (m && m->dameNumeroHijos() == 0 && texto(*m, "Origen").rfind("ESPCO", 0) != 0 &&
+            piezas::proyeccionHorizontal(*m) && piezas::esAutomatica(espacio, *m))
+            forjados.push_back(m);
+        else
+            cerramientos = true;
+    }
+    if (cerramientos) {
         damePuertoUI().mostrar("No se puede marcar como Multiplicato un espacio que tiene cerramientos definidos",
                                "Error", PuertoUI::Icono::error);
         return false;
@@ -222,6 +235,8 @@ bool alternarEspacioMultiplicado(Espacio& espacio) {
     const bool era = multiplicado(espacio);
     espacio.ponTexto("TipoEspacio", era ? "Acondicionado" : "Multiplicado");
     espacio.ponEntero("Multiplicado", era ? 0 : 1);
+    if (!era)
+        for (ObjetoBase* m : forjados) eliminarMuro(*m);
     // A space that stands for others is held across by adiabatic pieces.
     if (auto* planta = dynamic_cast<Planta*>(espacio.damePadre())) derivar(*planta);
     return true;
