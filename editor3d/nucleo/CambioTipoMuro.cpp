@@ -191,9 +191,9 @@ bool sobreElTerreno(Muro& muro, TipoCambio tipo) {
     if (bajo <= kTolerancia) return false;
     char altura[32];
     std::snprintf(altura, sizeof altura, "%.2f", double(bajo));
-    damePuertoUI().mostrar("El cerramiento " + muro.dameNombre() + " está a " + altura +
+    damePuertoUI().mostrar("El cerramiento " + muro.dameNombre() + " est\xE1 a " + altura +
                                " m sobre el terreno: no puede ser un cerramiento en contacto con el terreno.",
-                           "Información", PuertoUI::Icono::informacion);
+                           "Informaci\xF3n", PuertoUI::Icono::informacion);
     return true;
 }
 
