@@ -208,7 +208,7 @@ Muro* cambiarTipoMuro(Muro& muro, TipoCambio tipo) {
 
 Muro* convertirElementoSingular(Muro& muro, TipoCambio tipo) {
     auto* espacio = dynamic_cast<Espacio*>(muro.damePadre());
-    if (!espacio || conVentanas(muro, tipo) || sobreElTerreno(muro, tipo)) return nullptr;
+    if (!espacio || conVentanas(muro, tipo)) return nullptr;
     return cambiar(muro, tipo, *espacio, [tipo](Muro& nuevo) {
         const Defectos& d = *Defectos::dameInstancia();
         if (tipo == TipoCambio::exterior) {
