@@ -114,8 +114,9 @@ std::string construccionPorDefecto(int tipo, bool techo, Papel papel) {
     const bool ed7 = U::edicion7();
     if (papel != Papel::fuera) return ed7 ? "LAY_referencia_Forjado" : U::opcionDefectos("PEConstruccionH");
     if (tipo == 6) return ed7 ? "LAY_referencia_CTerreno" : U::opcionDefectos("ForjadosTerreno");
-    (void)techo;
-    return ed7 ? "LAY_referencia_Cubierta" : U::opcionDefectos("ForjadosExteriores");
+    // A ceiling to the outside air is a roof; a floor over it, an exposed floor.
+    if (ed7) return "LAY_referencia_Cubierta";
+    return U::opcionDefectos(techo ? "CUConstruccion" : "ForjadosExteriores");
 }
 
 // ---------------------------------------------------------------- old pieces

@@ -5,6 +5,7 @@
 
 #include "ElementosSinTerminar.h"
 #include "FaltasForjados.h"
+#include "SolapeEspacios.h"
 #include "Espacio.h"
 #include "LecturaRegistro.h"
 #include "Planta.h"
@@ -374,6 +375,8 @@ void Edificio::comprobar() {
     // Every space's ceiling and floor held once, whatever its multiplier: one pass over the
     // building for all of them.
     anotarFaltasForjados(*this);
+    // The plan of each floor held by its spaces once.
+    anotarSolapesEspacios(*this);
     FicheroLog* log = dameFicheroLog();
     if (hijos.empty()) {
         log->ponEstado(kTipoEdificio, "mal");

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <set>
 
 #include "ElementosSinTerminar.h"
 #include "Espacio.h"
@@ -264,21 +263,21 @@ void anotarFaltasForjados(ObjetoBase& edificio) {
     const std::vector<FaltaForjado> faltas = faltasForjados(CarasForjados(espacios), espacios);
     if (faltas.empty()) return;
     FicheroLog* log = dameFicheroLog();
-    std::set<std::pair<std::string, bool>> dichas;
     for (const FaltaForjado& f : faltas) {
         log->ponEstado(kTipoEspacio, "mal");
-        log->anadirErrorLog(kTipoEspacio, lineaFalta(f));
-        if (!dichas.insert({f.espacio, f.techo}).second) continue;
-        // The floor whose automatic slabs make the side again: for a ceiling, the floor laid
-        // on the space's own (when there is one); for a floor, the space's own.
+        // The way to mend it follows the fault on the fault's own line (the list is sorted): the
+        // floor whose automatic slabs make the side again. For a ceiling, the floor laid on the
+        // space's own (when there is one); for a floor, the space's own.
+        std::string linea = lineaFalta(f);
         Espacio* e = U::buscarEspacio(&edificio, f.espacio);
-        Planta* planta = e ? U::plantaDe(*e) : nullptr;
-        if (!planta) continue;
-        Planta* rehace = planta;
-        if (f.techo)
-            if (Planta* arriba = U::plantaSuperior(&edificio, planta->dameNombre())) rehace = arriba;
-        log->anadirErrorLog(kTipoEspacio, f.espacio + ": \"Crear Forjados Autom\xE1ticos\" en la planta " +
-                                              rehace->dameNombre() + " rehace su " + (f.techo ? "techo." : "suelo."));
+        if (Planta* planta = e ? U::plantaDe(*e) : nullptr) {
+            Planta* rehace = planta;
+            if (f.techo)
+                if (Planta* arriba = U::plantaSuperior(&edificio, planta->dameNombre())) rehace = arriba;
+            linea += " \"Crear Forjados Autom\xE1ticos\" en la planta " + rehace->dameNombre() + " rehace su " +
+                     (f.techo ? "techo." : "suelo.");
+        }
+        log->anadirErrorLog(kTipoEspacio, linea);
     }
 }
 

@@ -50,8 +50,8 @@ std::string textoFalta(const FaltaForjado& falta);
 // The line of the ill-defined list: "<space>: <double>" or "<space> sin techo en …".
 std::string lineaFalta(const FaltaForjado& falta);
 
-// Every fault of the building into the validation log (the spaces' kind, "mal"), with the
-// way to mend each floor's: "Crear Forjados Automáticos" on the floor named.
+// Every fault of the building into the validation log (the spaces' kind, "mal"), each line
+// followed by the way to mend it: "Crear Forjados Automáticos" on the floor named.
 void anotarFaltasForjados(ObjetoBase& edificio);
 
 // A space of one floor and one of another floor, both laid on the same floor below, over

@@ -14,6 +14,7 @@
 #include "common/FabricaObjetos.h"
 #include "common/FicheroLog.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <cmath>
@@ -509,14 +510,18 @@ TEST_F(DerivacionForjadosTest, ComprobacionDeCadaCara) {
         for (std::string& linea : f)
             for (std::size_t p = 0; (p = linea.find("_FE00", p)) != std::string::npos; p += 6) linea[p + 5] = '*';
         EXPECT_EQ(f, c.faltas);
-        // The calculation's log names them, with the floor that mends them.
+        // The calculation's log names them, each followed on its line by the floor that
+        // mends it (the list is sorted: a line of its own would come before the fault).
         dameFicheroLog()->inicializar();
         edificio->comprobar();
         EXPECT_FALSE(dameFicheroLog()->esCorrecto());
-        bool remedio = false;
-        for (const std::string& m : dameFicheroLog()->dameMensajes())
-            remedio |= m.find("\"Crear Forjados Autom\xE1ticos\" en la planta P0") != std::string::npos;
-        EXPECT_TRUE(remedio);
+        const std::vector<std::string>& mensajes = dameFicheroLog()->dameMensajes();
+        for (const FaltaForjado& falta : faltasForjados(*edificio)) {
+            const std::string linea = "ESPACIO: " + lineaFalta(falta) + " \"Crear Forjados Autom\xE1ticos\" en la planta P0";
+            EXPECT_TRUE(std::any_of(mensajes.begin(), mensajes.end(),
+                                    [&](const std::string& m) { return m.rfind(linea, 0) == 0; }))
+                << linea;
+        }
         // Made again, the building is whole.
         derivarForjados(*edificio, {p0});
         EXPECT_EQ(faltas(), std::vector<std::string>{});
