@@ -396,6 +396,7 @@ void Edificio::ponCondicionHijos(const std::string& condicion) {
 }
 
 void Edificio::vaciar() {
+    guardadas_.clear();
     // Every polygon's users counted once; each removal below takes its own use off.
     std::unordered_map<std::string, int> usos;
     recorrerPoligonos([&](const std::string& n) { ++usos[n]; });
