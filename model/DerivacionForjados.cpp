@@ -7,7 +7,6 @@
 #include <set>
 
 #include "ContornoPlano.h"
-#include "Edificio.h"
 #include "ElementosSinTerminar.h"
 #include "Espacio.h"
 #include "Muro.h"
@@ -128,6 +127,20 @@ std::string construccionPorDefecto(int tipo, bool techo, Papel papel) {
     return ed7 ? "LAY_referencia_Cubierta" : U::opcionDefectos("ForjadosExteriores");
 }
 
+// ---------------------------------------------------------------- roofs kept aside
+
+// A roof a floor covered whole, as it was, with the space that held it.
+struct Guardada {
+    std::string espacio;
+    std::unique_ptr<ObjetoBase> pieza;
+};
+
+// By building: a roof comes back only to the building it left.
+std::map<const ObjetoBase*, std::vector<Guardada>>& guardadas() {
+    static std::map<const ObjetoBase*, std::vector<Guardada>> g;
+    return g;
+}
+
 // ---------------------------------------------------------------- old pieces
 
 // An automatic piece as it was before the derivation: what the user may have put on it.
@@ -213,7 +226,7 @@ struct Interfaz {
 class Derivacion {
 public:
     Derivacion(ObjetoBase& edificio, const OpcionesDerivacion& opciones)
-        : guardadas_(dynamic_cast<Edificio*>(&edificio)), nombresAntes_(opciones.nombresAntes) {
+        : guardadas_(guardadas()[&edificio]), nombresAntes_(opciones.nombresAntes) {
         for (Espacio* e : opciones.construir) construir_.insert(e);
     }
 
@@ -225,7 +238,7 @@ private:
     bool fallo_ = false;   // a plan could not be cut: the interface is left as it was
     std::set<Espacio*> construir_;
     std::map<Espacio*, std::shared_ptr<const Area>> planos_;
-    Edificio* guardadas_;   // where the roofs a floor covers are kept, to be given back
+    std::vector<Guardada>& guardadas_;   // the roofs a floor covered, to be given back
     std::map<std::string, std::string> nombresAntes_;
     // Pieces drawn by hand of a kind the space across denies (a roof under a room, an exposed
     // floor over one), each with that space: made again as the geometry calls for.
@@ -608,11 +621,11 @@ Espacio* Derivacion::contradice(const PiezaHorizontal& ph, Espacio& e,
 }
 
 std::unique_ptr<ObjetoBase> Derivacion::devolver(const Deseada& p) {
-    if (!guardadas_ || p.papel != Papel::fuera || !p.techo || familia(p.tipo) != 3) return nullptr;
-    auto& g = guardadas_->dameGuardadas();
+    if (p.papel != Papel::fuera || !p.techo || familia(p.tipo) != 3) return nullptr;
+    auto& g = guardadas_;
     for (auto it = g.rbegin(); it != g.rend(); ++it) {
-        Muro* m = U::comoMuro(it->second.get());
-        if (it->first != p.duenno->dameNombre() || !m || familia(m->dameTipo()) != 3) continue;
+        Muro* m = U::comoMuro(it->pieza.get());
+        if (it->espacio != p.duenno->dameNombre() || !m || familia(m->dameTipo()) != 3) continue;
         bool igual = p.entera;
         if (!piezas::colocadaPorSuEspacio(*m)) {
             const auto plan = piezas::proyeccionHorizontal(*m);
@@ -620,7 +633,7 @@ std::unique_ptr<ObjetoBase> Derivacion::devolver(const Deseada& p) {
             igual = !p.entera && cambio && apreciable(cambio.get()) <= kAreaTolerada;
         }
         if (!igual) continue;
-        std::unique_ptr<ObjetoBase> r = std::move(it->second);
+        std::unique_ptr<ObjetoBase> r = std::move(it->pieza);
         g.erase(std::next(it).base());
         return r;
     }
@@ -703,10 +716,10 @@ void Derivacion::aplicar(std::vector<std::unique_ptr<Vieja>>& viejas, std::vecto
     for (auto& v : viejas)
         if (!v->reclamada) {
             const std::string poligono = U::texto(v->muro, "Poligono");
-            if (guardadas_ && v->techo && familia(v->tipo) == 3 && (poligono.empty() || poligono == "Ninguno") &&
+            if (v->techo && familia(v->tipo) == 3 && (poligono.empty() || poligono == "Ninguno") &&
                 !sigue(*v)) {
                 v->muro->borrarActor3D();
-                guardadas_->dameGuardadas().emplace_back(v->duenno->dameNombre(), v->duenno->eliminarHijo(v->muro));
+                guardadas_.push_back({v->duenno->dameNombre(), v->duenno->eliminarHijo(v->muro)});
             } else {
                 U::quitar(*v->duenno, v->muro);
             }
@@ -981,6 +994,8 @@ std::vector<Espacio*> enfrenteDe(ObjetoBase& edificio, Espacio& espacio, bool ar
 }
 
 }  // namespace
+
+void olvidarCubiertasGuardadas(const ObjetoBase& edificio) { guardadas().erase(&edificio); }
 
 std::vector<Espacio*> espaciosEnfrente(ObjetoBase& edificio, Espacio& espacio, Muro& muro) {
     const std::unique_ptr<Area> pieza = piezas::proyeccionHorizontal(muro);

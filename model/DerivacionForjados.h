@@ -68,6 +68,10 @@ struct ResultadoDerivacion {
 ResultadoDerivacion derivarForjados(ObjetoBase& edificio, const std::vector<Planta*>& tocadas,
                                     const OpcionesDerivacion& opciones = {});
 
+// The roofs kept aside for `edificio` (those a floor covered whole, to be given back as they
+// were if it goes) are dropped: a project closed, or emptied for another.
+void olvidarCubiertasGuardadas(const ObjetoBase& edificio);
+
 // The spaces a derivation sets across a horizontal surface of `espacio`: over a piece of its
 // ceiling, those of the floors laid on its floor; under a piece of its floor, those of its
 // floor below; each standing over a part of the surface's plan. None for an upright surface.

@@ -1,5 +1,7 @@
 #include "Edificio.h"
 
+#include "DerivacionForjados.h"
+
 #include <filesystem>
 #include <unordered_map>
 
@@ -64,6 +66,7 @@ Edificio::Edificio(const std::string& nombre) : PropiedadesEnTabla(nombre) {
 }
 
 Edificio::~Edificio() {
+    olvidarCubiertasGuardadas(*this);
     // Deleted other than through liberarInstancia: the context keeps no dangling building.
     if (instancia().get() == this) (void)instancia().release();
 }
@@ -396,7 +399,7 @@ void Edificio::ponCondicionHijos(const std::string& condicion) {
 }
 
 void Edificio::vaciar() {
-    guardadas_.clear();
+    olvidarCubiertasGuardadas(*this);
     // Every polygon's users counted once; each removal below takes its own use off.
     std::unordered_map<std::string, int> usos;
     recorrerPoligonos([&](const std::string& n) { ++usos[n]; });

@@ -2,10 +2,7 @@
 
 #include <cstdio>
 #include <functional>
-#include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "NivelEdificio.h"
 #include "common/PropiedadesEnTabla.h"
@@ -66,15 +63,10 @@ public:
     Ciudad* dameCiudad();
     void ponCiudad(Ciudad* ciudad) { ciudad_ = ciudad; }
 
-    // Pieces a change took off the building that a later one gives back as they were (the
-    // roofs a floor laid on them covered whole), each with the name of the space that held it.
-    std::vector<std::pair<std::string, std::unique_ptr<ObjetoBase>>>& dameGuardadas() { return guardadas_; }
-
 private:
     // Per square metre of the floors' area; none without floor area.
     void sumarIluminacion(ParIluminacion dame, float& valor, float& referencia) override;
     friend class PropiedadesEnTabla<Edificio, NivelEdificio>;
-    std::vector<std::pair<std::string, std::unique_ptr<ObjetoBase>>> guardadas_;
     // Texts, numbers and reals answered by name, with their states and ranges.
     static const TablaPropiedades<Edificio>& propiedades();
     void seleccionarLocalidad();
