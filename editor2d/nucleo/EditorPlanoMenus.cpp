@@ -61,13 +61,15 @@ bool separaEspacios(ObjetoBase& edificio, Espacio& espacio, bool techo, int tipo
     return true;
 }
 
-// The slabs of the space's floor and those around it derived again around what a menu item
-// made: the element that holds the side then (null when none does).
+// Where a space stands across the side, the slabs of the space's floor and those around it
+// derived again around what a menu item made: the element that holds the side then (null
+// when none does). With none across, what the user chose stays as made.
 ObjetoBase* seguirForjadosDe(ObjetoBase& edificio, Espacio& espacio, ObjetoBase* hecho) {
     auto* planta = dynamic_cast<Planta*>(espacio.damePadre());
     if (!hecho || !planta) return hecho;
     const std::string nombre = hecho->dameNombre();
     const bool techo = hecho == espacio.dameTecho();
+    if (espaciosEnfrenteDeLado(edificio, espacio, techo).empty()) return hecho;
     derivarForjados(edificio, {planta});
     if (ObjetoBase* sigue = espacio.buscarPorNombre(nombre)) return sigue;
     return techo ? espacio.dameTecho() : espacio.dameSuelo();
