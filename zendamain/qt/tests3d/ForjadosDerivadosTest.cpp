@@ -200,13 +200,9 @@ std::string conMultiplicador(std::string texto, const std::string& planta, const
 }
 
 // "Crear Planta" laying P02 over the example with its spaces, then P02 deleted from the
-// building tree: P01 gets its roofs back, whole, and calculates as the example whose roofs
-// were deleted and laid again by "Crear Forjados Automáticos".
+// building tree: P01 gets its roofs back, whole, and calculates as the example did.
 TEST_F(ForjadosDerivados, PlantaCopiadaYBorradaDevuelveLasCubiertas) {
-    for (const char* n : {"P01_E01_Techo", "P01_E02_Techo"}) eliminarDesdeElArbol(n);
-    crearForjadosAutomaticos(*buscar<Planta>("P01"));
-    for (const char* n : {"P01_E01", "P01_E02"}) sostenidoUnaVez(*espacio(n));
-    const Calculo ejemplo = calcular("Recubierto.CTE");
+    const Calculo ejemplo = calcular("SinTocar.CTE");
     ASSERT_TRUE(ejemplo.calculado()) << ejemplo.salida;
     reabrir();
     ASSERT_NE(plantaIgualA("P01", "P02"), nullptr) << textosMensajes();
