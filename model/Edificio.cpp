@@ -1,5 +1,7 @@
 #include "Edificio.h"
 
+#include "DerivacionForjados.h"
+
 #include <filesystem>
 #include <unordered_map>
 
@@ -65,6 +67,7 @@ Edificio::Edificio(const std::string& nombre) : PropiedadesEnTabla(nombre) {
 }
 
 Edificio::~Edificio() {
+    olvidarCubiertasGuardadas(*this);
     // Deleted other than through liberarInstancia: the context keeps no dangling building.
     if (instancia().get() == this) (void)instancia().release();
 }
@@ -399,6 +402,7 @@ void Edificio::ponCondicionHijos(const std::string& condicion) {
 }
 
 void Edificio::vaciar() {
+    olvidarCubiertasGuardadas(*this);
     // Every polygon's users counted once; each removal below takes its own use off.
     std::unordered_map<std::string, int> usos;
     recorrerPoligonos([&](const std::string& n) { ++usos[n]; });
