@@ -54,6 +54,24 @@ void mostrarMalDefinidos() {
     mostrarLista("Los siguientes elementos est\xE1n mal definidos", elementos);
 }
 
+namespace {
+
+// The object run's failure log kept as TMP/<project>.log, read by the requirements window,
+// the rating and the reports.
+void copiarLogRequisitos(const Directorios& carpetas, const Proyecto& proyecto) {
+    copiarFichero(resolverRuta(carpetas.dameRutaTMP(""), "newbdl.log"),
+                  carpetas.dameRutaTMP(proyecto.dameNombres().dameNombreProyecto() + ".log"));
+}
+
+// Exit 2 of the object run: its log and the input it stopped on kept.
+void guardarRequisitosIncumplidos(const Directorios& carpetas, const Proyecto& proyecto) {
+    copiarLogRequisitos(carpetas, proyecto);
+    copiarFichero(resolverRuta(carpetas.dameRutaDAT(""), "newbdl.inp"),
+                  carpetas.dameRutaTMP(proyecto.dameNombres().dameNombreProyecto() + ".inp"));
+}
+
+}  // namespace
+
 std::string rutaCerrojoCalculo(const Directorios& carpetas) { return carpetas.dameRutaTMP("Calculo.lck"); }
 
 bool requisitosVigentes(const Proyecto& proyecto, const Directorios& carpetas) {
@@ -179,12 +197,8 @@ bool CalculoCumplimiento::calcularCumplimiento() {
     if (!prepararEntradas(false) || !comprobarClima(false)) return false;
     const NombresProyecto& n = proyecto_.dameNombres();
     const int codigo = ejecutarMotor("newBDL.inp", tablaLimites());
-    const std::string log = resolverRuta(carpetas_.dameRutaTMP(""), "newbdl.log");
-    const std::string logProyecto = carpetas_.dameRutaTMP(n.dameNombreProyecto() + ".log");
     if (codigo == 2) {
-        copiarFichero(log, logProyecto);
-        copiarFichero(resolverRuta(carpetas_.dameRutaDAT(""), "newbdl.inp"),
-                      carpetas_.dameRutaTMP(n.dameNombreProyecto() + ".inp"));
+        guardarRequisitosIncumplidos(carpetas_, proyecto_);
         requisitos_ = true;
         return false;
     }
@@ -207,16 +221,25 @@ bool CalculoCumplimiento::calcularCumplimiento() {
         escribirCodigoResultados(n.dameNombreReferencia());
     }
     if (!referencia) return false;
-    copiarFichero(log, logProyecto);
+    copiarLogRequisitos(carpetas_, proyecto_);
     return true;
 }
 
 bool CalculoCumplimiento::calcularObjeto() {
     if (!prepararEntradas(true) || !comprobarClima(true)) return false;
-    if (ejecutarMotor("newBDL.inp", tablaLimites()) != 0) {
+    // Stopped on the minimum requirements, the object run keeps its failures as the full
+    // check does; finished, its failures (if any) go with the rating.
+    const int codigo = ejecutarMotor("newBDL.inp", tablaLimites());
+    if (codigo == 2) {
+        guardarRequisitosIncumplidos(carpetas_, proyecto_);
+        requisitos_ = true;
+        return false;
+    }
+    if (codigo != 0) {
         ejecucion_.mostrarErrorCalculo();
         return false;
     }
+    copiarLogRequisitos(carpetas_, proyecto_);
     copiarFichero(carpetas_.dameRutaTMP("ResumenRCC.bin"), carpetas_.dameRutaTMP("ResumenRCC_O.bin"));
     return copiarRES("newbdl.res", proyecto_.dameNombres().dameNombreObjeto() + ".res");
 }

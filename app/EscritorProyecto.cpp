@@ -153,6 +153,32 @@ std::string texto(ObjetoBase* o, const char* propiedad) {
 
 }  // namespace
 
+namespace {
+
+// The building's record as an engine input of edition `edicion` takes it: the regulation
+// check stops after failed minimum requirements as stored; the demand (1) and rating (4)
+// editions go on whatever is stored (their options hide the choice), so they calculate the
+// same whether or not a dialog rewrote the setting. The stored setting is left as it was.
+void escribirConParadaDeLaEdicion(Edificio& edificio, std::FILE* f, unsigned char edicion) {
+    if (edicion != 1 && edicion != 4) {
+        edificio.escribir(f);
+        return;
+    }
+    const char* const clave = "Parar c\xE1lculos";
+    std::string guardada;
+    edificio.dameTexto(clave, guardada);
+    edificio.ponTexto(clave, "NO");
+    struct Devolver {
+        Edificio& e;
+        const char* clave;
+        const std::string& valor;
+        ~Devolver() { e.ponTexto(clave, valor); }
+    } devolver{edificio, clave, guardada};
+    edificio.escribir(f);
+}
+
+}  // namespace
+
 EscritorProyecto::EscritorProyecto(Proyecto& proyecto, const Directorios& carpetas)
     : proyecto_(proyecto), carpetas_(carpetas) {}
 
@@ -280,7 +306,10 @@ void EscritorProyecto::escribirCuerpo(std::FILE* f, Forma forma, bool motor, uns
     bdCondicionOperacion::dameInstancia(0)->olvidarUsadas();
     condiciones_.clear();
     capitulo(f, "$ DATOS GEOM\xC9TRICOS ");
-    edificio->escribir(f);
+    // An engine input follows the edition's rule on the minimum requirements; the project
+    // file keeps what is stored.
+    if (motor) escribirConParadaDeLaEdicion(*edificio, f, edicion);
+    else edificio->escribir(f);
     escribirGeometria(f, forma, motor, edicion);
     if (edicion == 1) {
         capitulo(f, "$  UNIONES DE ESPACIOS ");
@@ -390,7 +419,7 @@ void EscritorProyecto::escribirCuerpoCargas(std::FILE* f, int horas) {
     Edificio* edificio = Edificio::dameInstancia("Edificio");
     condiciones_.clear();
     capitulo(f, "$ DATOS GEOM\xC9TRICOS ");
-    if (horas < 0) edificio->escribir(f);
+    if (horas < 0) escribirConParadaDeLaEdicion(*edificio, f, edicion);
     else edificio->escribirParametrosEdificio(f, horas);
     for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
         ObjetoBase* planta = edificio->dameHijo(i);

@@ -4,6 +4,7 @@
 
 #include "climate/Defectos.h"
 #include "common/Cambios.h"
+#include "model/SistemasDeEspacios.h"
 #include "model/Edificio.h"
 #include "model/Muro.h"
 #include "model/Planta.h"
@@ -312,7 +313,9 @@ bool TFormVisualizacion3D::CambiarTipoMuro(poligono& elemento, TipoCambio tipo) 
 
 bool TFormVisualizacion3D::EliminarElemento(poligono& elemento) {
     if (!elemento.propietario) return false;
-    const std::string pregunta = "\xBF" "Est\xE1 seguro de que desea eliminar el elemento " + elemento.nombreElemento + "?";
+    // The systems that serve a space going with it are named.
+    const std::string pregunta = "\xBF" "Est\xE1 seguro de que desea eliminar el elemento " + elemento.nombreElemento + "?" +
+                                 avisoSistemasDeEspacios(espaciosDelElemento(*elemento.propietario));
     if (!damePuertoUI().preguntar(pregunta, "Confirmaci\xF3n")) return false;
     // The node goes with its owner: nothing of it may be read afterwards.
     const int tipo = elemento.tipo;

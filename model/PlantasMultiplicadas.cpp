@@ -99,9 +99,9 @@ std::string lineas(const PlantaConLimitesOcultos& planta) {
     return texto;
 }
 
-// How to draw it so that it is calculated: the group's first floor and last floor on
-// their own where their floor or their ceiling is hidden, and what stands on the floor
-// today on the group's top.
+// How to draw it so that those slabs count as boundaries: the group's first floor and last
+// floor on their own where their floor or their ceiling is hidden, and what stands on the
+// floor today on the group's top.
 std::string consejo(const PlantaConLimitesOcultos& planta) {
     bool techo = false, suelo = false;
     for (const LimiteOculto& l : planta.limites) (l.techo ? techo : suelo) = true;
@@ -147,6 +147,8 @@ std::vector<PlantaConLimitesOcultos> limitesOcultosPorMultiplicador(ObjetoBase& 
     return plantas;
 }
 
+// Information, not a refusal: which slabs are taken as adiabatic though they bound the
+// building, that the calculation goes on so, and how to draw them otherwise.
 std::string avisoLimitesOcultos(const std::vector<PlantaConLimitesOcultos>& plantas) {
     std::string aviso;
     for (const PlantaConLimitesOcultos& p : plantas) {
@@ -154,9 +156,10 @@ std::string avisoLimitesOcultos(const std::vector<PlantaConLimitesOcultos>& plan
         if (!aviso.empty()) aviso += "\n";
         aviso += "La planta " + p.planta + " tiene Multiplicador " + n + ": se calcula como " + n +
                  " plantas iguales, una sobre otra, y los forjados que la tocan se toman como adiab\xE1ticos, como "
-                 "entre dos de ellas. Aqu\xED eso oculta un l\xEDmite real del edificio, por el que no se calcula "
-                 "ninguna p\xE9rdida ni ganancia:\n" +
-                 lineas(p) + "\nPara que se calcule, " + consejo(p) +
+                 "entre dos de ellas. Tambi\xE9n se toman as\xED, sin p\xE9rdidas ni ganancias, estos forjados, que "
+                 "son l\xEDmites reales del edificio:\n" +
+                 lineas(p) + "\nEl c\xE1lculo sigue con ellos adiab\xE1ticos. Para que cuenten como l\xEDmites del "
+                 "edificio, " + consejo(p) +
                  " Los pasos est\xE1n en la ayuda, \xABPlantas iguales: el multiplicador\xBB.\n";
     }
     return aviso;

@@ -24,6 +24,8 @@
 #include "results/ResEdificioZenda.h"
 #include "results/ResultadosZenda.h"
 #include "results/UsoSistema.h"
+#include "results/VistaRequerimientos.h"
+#include "results/VistaResultadosZVR.h"
 #include "common/LeerBDL.h"
 #include "usage/CondicionOperacion.h"
 #include "usage/HorarioAnual.h"
@@ -438,6 +440,21 @@ void InformesProyecto::escribirUsosSistemas(DocumentoPDFZenda& doc) {
     }
 }
 
+namespace {
+
+// A rating issued for a building that fails a minimum requirement says so under its label
+// and lists them as the verification report does.
+void escribirRequisitosIncumplidos(DocumentoPDFZenda& doc, const Directorios& carpetas, const std::string& proyecto) {
+    VistaRequerimientos requisitos(carpetas, proyecto);
+    requisitos.actualizarFormulario();
+    if (requisitos.dameEstado() != EstadoRequerimientos::noCumple) return;
+    doc.escribirTitulo("Requisitos m\xEDnimos", 1);
+    doc.escribirParrafoSinBorde(VistaResultadosZVR::avisoRequisitos);
+    doc.leerLogRequerimientos(proyecto);
+}
+
+}  // namespace
+
 bool InformesProyecto::escribirInformeCalificacion(DocumentoPDFZenda& doc,
                                                    const std::string& etiqueta,
                                                    ListasClimatizacion* sistemas) {
@@ -463,6 +480,7 @@ bool InformesProyecto::escribirInformeCalificacion(DocumentoPDFZenda& doc,
     doc.nuevaPagina();
     doc.escribirTitulo("Resultados", 0);
     doc.insertarImagen(etiqueta, 0.5f);
+    escribirRequisitosIncumplidos(doc, carpetas_, proyecto_.dameNombres().dameNombreProyecto());
     escribirUsosSistemas(doc);
     doc.terminarPagina();
     return doc.cerrar();

@@ -1,4 +1,5 @@
 #include "VistaResultadosZVR.h"
+#include "VistaRequerimientos.h"
 
 #include <cmath>
 #include <cstdio>
@@ -176,7 +177,14 @@ void VistaResultadosZVR::calcularACSReferenciaTerciario() {
     emisiones_[acsRef] = fin * (datos_.peninsular ? 0.285f : 0.3375f) / datos_.areaHabitable;
 }
 
+void VistaResultadosZVR::leerRequisitos(const std::string& proyecto) {
+    VistaRequerimientos requisitos(directorios_, proyecto);
+    requisitos.actualizarFormulario();
+    requisitos_ = requisitos.dameEstado() == EstadoRequerimientos::noCumple ? requisitos.dameLineas() : ListaTextos{};
+}
+
 bool VistaResultadosZVR::cargarResidencial(const std::string& proyecto) {
+    leerRequisitos(proyecto);
     if (datos_.areaHabitable <= 0 || !leerInforme(proyecto, false)) return false;
     return calcularVivienda() && comprobarFinitas();
 }
@@ -287,6 +295,7 @@ void VistaResultadosZVR::calificarEmisionesVivienda(const float (&ir)[3], const 
 }
 
 bool VistaResultadosZVR::cargarTerciario(const std::string& proyecto) {
+    leerRequisitos(proyecto);
     if (datos_.areaHabitable <= 0 || !leerInforme(proyecto, false) || !leerInforme(proyecto, true))
         return false;
     calcularTerciario();

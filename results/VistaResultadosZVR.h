@@ -100,9 +100,16 @@ public:
     float dameDemandaACSReferencia() const { return demandaACS_; }
     // What each system of the object did per service, as the systems simulation reported it.
     const std::vector<UsoSistema>& dameUsosSistemas() const { return usosSistemas_; }
+    // The minimum requirements the object fails, as the requirements window lists them
+    // (each requirement, an empty line, its elements, an empty line); empty when it fails none.
+    const std::vector<std::string>& dameRequisitosIncumplidos() const { return requisitos_; }
+    // The notice a rating of a building that fails them carries, then those lines.
+    static constexpr const char* avisoRequisitos = "El edificio no cumple los requisitos m\xEDnimos:";
 
 private:
     bool leerInforme(const std::string& proyecto, bool referencia);
+    // The object run's failure log (TMP/<project>.log).
+    void leerRequisitos(const std::string& proyecto);
     void interpretar(const std::string& nombre, const class LeerBDL& registro, bool referencia);
     void calcularACSReferenciaTerciario();
     float contribucionSolarPonderada() const;
@@ -130,4 +137,5 @@ private:
     std::array<float, 4> limites_{};
     float demandaACS_ = 0;
     std::vector<UsoSistema> usosSistemas_;
+    std::vector<std::string> requisitos_;
 };

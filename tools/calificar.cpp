@@ -3,7 +3,8 @@
 // library read first; the building's calculation, the systems simulation VELTA), then
 // prints the rating letters, the figures of the energy-rating report and what default
 // systems served or systems could not (a failure: why, from the validation log, or the
-// minimum requirements that stopped the building's calculation), writes that
+// minimum requirements that stopped the building's calculation) and the minimum
+// requirements a rated building fails, writes that
 // report as DOC/<project>CAL.pdf with its rating label and prints its path last. Runs from
 // the staged tree (config.ini and the programs beside it); a second run on the same tree
 // waits for the first, as calcular does. Exit codes: 0 rated, 1 not
@@ -67,6 +68,13 @@ void mostrarTablas(const VistaResultadosZVR& v) {
             std::printf("|%s|%s|%s|\n", utf8DesdeWin1252(fila[0]).c_str(), fila[1].c_str(), fila[2].c_str());
         std::printf("\n");
     }
+}
+
+// The minimum requirements a rated building fails, after the notice that says so.
+void mostrarRequisitosIncumplidos(const VistaResultadosZVR& v) {
+    if (v.dameRequisitosIncumplidos().empty()) return;
+    std::printf("%s\n", utf8DesdeWin1252(VistaResultadosZVR::avisoRequisitos).c_str());
+    for (const std::string& l : v.dameRequisitosIncumplidos()) std::printf("%s\n", utf8DesdeWin1252(l).c_str());
 }
 
 // What the default systems served and what was beyond a system's capacity.
@@ -149,6 +157,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     mostrarLetras(*importacion.dameCalificacion());
+    mostrarRequisitosIncumplidos(*importacion.dameCalificacion());
     mostrarTablas(*importacion.dameCalificacion());
     mostrarSistemas(*importacion.dameCalificacion());
     return escribirInforme(proyecto, *carpetas, *importacion.dameCalificacion()) ? 0 : 3;

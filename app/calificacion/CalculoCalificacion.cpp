@@ -2,6 +2,7 @@
 
 #include "hvac/ficheros/bdSistemaBase.h"
 #include "hvac/ficheros/bddemandaACS.h"
+#include "hvac/ficheros/EspaciosSistemas.h"
 #include "hvac/ficheros/vistaGeneral.h"
 
 #include "app/CalculoCumplimiento.h"
@@ -60,9 +61,10 @@ CalculoCalificacion::CalculoCalificacion(Proyecto& proyecto, const Directorios& 
 
 bool CalculoCalificacion::comprobar(bool residencial) {
     if (residencial && !vistaGeneral::comprobarSistemasACS()) return false;
-    // A system that names what does not exist, or equipment whose file numbers were refused,
-    // never reaches the systems simulation.
-    return vistaGeneral::comprobarAmbitoSistemas() && bdSistemaBase::dameInstancia(3)->comprobarNombres() &&
+    // A system that names what does not exist (a space among them), or equipment whose file
+    // numbers were refused, never reaches the systems simulation.
+    return vistaGeneral::comprobarAmbitoSistemas() && espaciosSistemas::comprobarEspaciosDeSistemas() &&
+           bdSistemaBase::dameInstancia(3)->comprobarNombres() &&
            vistaGeneral::comprobarValoresSistemas();
 }
 

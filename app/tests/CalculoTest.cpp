@@ -435,13 +435,14 @@ TEST_F(CalculoTest, PlantaMultiplicadaQueOcultaUnLimiteSeAvisaYSeCalcula) {
     bloqueUno.replace(bloqueUno.find(dos), dos.size(), "      MULTIPLIER    = 1\n");
     const std::string aviso =
         "La planta P03 tiene Multiplicador 2: se calcula como 2 plantas iguales, una sobre otra, y los forjados que "
-        "la tocan se toman como adiab\xE1ticos, como entre dos de ellas. Aqu\xED eso oculta un l\xEDmite real del "
-        "edificio, por el que no se calcula ninguna p\xE9rdida ni ganancia:\n"
+        "la tocan se toman como adiab\xE1ticos, como entre dos de ellas. Tambi\xE9n se toman as\xED, sin "
+        "p\xE9rdidas ni ganancias, estos forjados, que son l\xEDmites reales del edificio:\n"
         "- el techo de P03_E01 y P03_E02 da a P04_E01, un espacio no habitable (120.00 m\xB2);\n"
         "- el suelo de P03_E02 da a P02_E03, un espacio no habitable (40.00 m\xB2).\n"
-        "\nPara que se calcule, baje el Multiplicador de P03 a 1 y dibuje aparte la \xFAltima planta del grupo: una "
-        "planta igual sobre P03, con Multiplicador 1, y encima de ella lo que hoy est\xE1 sobre P03. Los pasos "
-        "est\xE1n en la ayuda, \xABPlantas iguales: el multiplicador\xBB.\n";
+        "\nEl c\xE1lculo sigue con ellos adiab\xE1ticos. Para que cuenten como l\xEDmites del edificio, baje el "
+        "Multiplicador de P03 a 1 y dibuje aparte la \xFAltima planta del grupo: una planta igual sobre P03, con "
+        "Multiplicador 1, y encima de ella lo que hoy est\xE1 sobre P03. Los pasos est\xE1n en la ayuda, "
+        "\xABPlantas iguales: el multiplicador\xBB.\n";
     struct Caso {
         const char* nombre;
         std::string texto;
@@ -470,5 +471,34 @@ TEST_F(CalculoTest, PlantaMultiplicadaQueOcultaUnLimiteSeAvisaYSeCalcula) {
         ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes();
         EXPECT_EQ(guion.ultimoMensaje().titulo, "Informaci\xF3n");
         EXPECT_EQ(guion.ultimoMensaje().texto, aviso);
+    }
+}
+
+// The object run alone (a tertiary building's rating) stopped on the minimum requirements
+// keeps their log and says so, as the full check does, instead of a calculation error.
+TEST_F(CalculoTest, ObjetoSoloParadoPorRequisitosGuardaSuLog) {
+    struct Caso {
+        const char* guion;
+        bool calculado, requisitos;
+        std::string mensajes;
+    };
+    const Caso casos[] = {
+        {"HOLVA newBDL.inp 2", false, true, ""},
+        {"", true, false, ""},
+        {"HOLVA newBDL.inp 3", false, false, "Error de c\xE1lculo: HOLVA ha fallado con newBDL.inp\n\n"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.guion);
+        fs::remove(ruta("Temporal", "Ejemplo.log"));
+        fs::remove(ruta("Temporal", "Ejemplo.inp"));
+        instalarSustitutos(c.guion);
+        guion.vaciar();
+        CalculoCumplimiento calc = calculo();
+        EXPECT_EQ(calc.calcularObjeto(), c.calculado);
+        EXPECT_EQ(calc.requisitosIncumplidos(), c.requisitos);
+        EXPECT_EQ(textosMensajes(), c.mensajes);
+        // The log the requirements window, the rating and its report read.
+        EXPECT_EQ(fs::exists(ruta("Temporal", "Ejemplo.log")), c.calculado || c.requisitos);
+        EXPECT_EQ(fs::exists(ruta("Temporal", "Ejemplo.inp")), c.requisitos);
     }
 }

@@ -464,3 +464,42 @@ TEST_F(EscritorProyectoTest, ContornosDeMenosDeTresVerticesSeGuardan) {
         for (const std::string& n : c.nombrados) EXPECT_NE(log.find(n), std::string::npos) << n << "\n" << log;
     }
 }
+
+// The stop after failed minimum requirements an engine input carries: the stored setting in
+// the regulation check; "NO" in the demand and rating editions, whatever is stored, so that
+// those editions calculate the same whether or not a dialog rewrote the setting. The project
+// file keeps what is stored in every edition.
+TEST_F(EscritorProyectoTest, ParadaTrasRequisitosSegunLaEdicion) {
+    abrirEjemplo();
+    const auto parada = [](const std::string& texto) {
+        const std::string clave = "STOP-AFTER-MINIMUM-REQUIREMENTS = \"";
+        const std::size_t p = texto.find(clave);
+        if (p == std::string::npos) return std::string("?");
+        const std::size_t inicio = p + clave.size();
+        return texto.substr(inicio, texto.find('"', inicio) - inicio);
+    };
+    struct Caso {
+        int edicion;
+        const char* guardado;
+        const char* motor;
+    };
+    const Caso casos[] = {{0, "YES", "YES"}, {0, "NO", "NO"}, {1, "YES", "NO"}, {4, "YES", "NO"}, {4, "NO", "NO"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.edicion) + " " + c.guardado);
+        Edificio::dameInstanciaExistente()->ponTexto("Parar c\xE1lculos", c.guardado);
+        dameVersion().ponCodigoVersion(static_cast<unsigned char>(c.edicion));
+        EscritorProyecto escritor(*proyecto, *carpetas);
+        const auto edicion = static_cast<unsigned char>(c.edicion);
+        ASSERT_TRUE(escritor.escribirProyecto(ruta("Datos", "Copia.CTE"), edicion));
+        ASSERT_TRUE(escritor.escribirProyecto(carpetas->dameRutaDAT("NewBDL.inp"), edicion));
+        ASSERT_TRUE(escritor.escribirEntradaReferencia(carpetas->dameRutaDAT("NewBDL.inp2"), edicion));
+        EXPECT_EQ(parada(leer(ruta("Datos", "Copia.CTE"))), c.guardado);
+        EXPECT_EQ(parada(leer(ruta("Datos", "NewBDL.inp"))), c.motor);
+        EXPECT_EQ(parada(leer(ruta("Datos", "NewBDL.inp2"))), c.motor);
+        if (c.edicion == 1) {
+            ASSERT_TRUE(escritor.escribirEntradaCargas(-1));
+            EXPECT_EQ(parada(leer(ruta("Datos", "Demanda.inp"))), c.motor);
+        }
+        dameVersion().ponCodigoVersion(0);
+    }
+}

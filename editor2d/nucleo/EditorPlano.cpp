@@ -12,6 +12,7 @@
 #include "common/Idioma.h"
 #include "common/PuertoLienzo.h"
 #include "editor2d/nucleo/NumerosFormulario.h"
+#include "model/SistemasDeEspacios.h"
 #include "model/Edificio.h"
 #include "model/DerivacionForjados.h"
 #include "model/EnvolventeHorizontal.h"
@@ -307,7 +308,9 @@ bool EditorPlano::eliminarPlanta() {
         return false;
     }
     if (!damePuertoUI().preguntar(
-            "\xBF" "Est\xE1 seguro de que desea eliminar la planta " + plantaActual + "?", "Confirmaci\xF3n"))
+            "\xBF" "Est\xE1 seguro de que desea eliminar la planta " + plantaActual + "?" +
+                avisoSistemasDeEspacios(espaciosDelElemento(*planta)),
+            "Confirmaci\xF3n"))
         return false;
     Planta* debajo = damePlanta(texto(*planta, "PlantaAnterior"));
     for (Espacio* e : hijosDe<Espacio>(*planta)) {
@@ -385,7 +388,9 @@ bool EditorPlano::eliminarEspacio() {
     Espacio* espacio = dameEspacioActual();
     if (!espacio) return false;
     if (!damePuertoUI().preguntar(
-            "\xBF" "Est\xE1 seguro de que desea eliminar el espacio " + espacioActual + "?", "Confirmaci\xF3n"))
+            "\xBF" "Est\xE1 seguro de que desea eliminar el espacio " + espacioActual + "?" +
+                avisoSistemasDeEspacios({espacioActual}),
+            "Confirmaci\xF3n"))
         return false;
     Planta& planta = *damePlanta(plantaActual);
     espacio->soltarVecinos();

@@ -129,8 +129,8 @@ TEST_F(PlantasMultiplicadas, AvisoYComoDibujarlo) {
     const auto cabecera = [](const char* n) {
         return std::string("La planta P03 tiene Multiplicador ") + n + ": se calcula como " + n +
                " plantas iguales, una sobre otra, y los forjados que la tocan se toman como adiab\xE1ticos, como "
-               "entre dos de ellas. Aqu\xED eso oculta un l\xEDmite real del edificio, por el que no se calcula "
-               "ninguna p\xE9rdida ni ganancia:\n";
+               "entre dos de ellas. Tambi\xE9n se toman as\xED, sin p\xE9rdidas ni ganancias, estos forjados, que "
+               "son l\xEDmites reales del edificio:\n";
     };
     const std::string pasos = " Los pasos est\xE1n en la ayuda, \xABPlantas iguales: el multiplicador\xBB.\n";
     struct Caso {
@@ -144,24 +144,28 @@ TEST_F(PlantasMultiplicadas, AvisoYComoDibujarlo) {
          cabecera("2") +
              "- el techo de P03_E01 y P03_E02 da a P04_E01, un espacio no habitable (120.00 m\xB2);\n"
              "- el suelo de P03_E02 da a P02_E03, un espacio no habitable (40.00 m\xB2).\n"
-             "\nPara que se calcule, baje el Multiplicador de P03 a 1 y dibuje aparte la \xFAltima planta del grupo: "
+             "\nEl c\xE1lculo sigue con ellos adiab\xE1ticos. Para que cuenten como l\xEDmites del edificio, "
+             "baje el Multiplicador de P03 a 1 y dibuje aparte la \xFAltima planta del grupo: "
              "una planta igual sobre P03, con Multiplicador 1, y encima de ella lo que hoy est\xE1 sobre P03." + pasos},
         {"techo, 3", 3, {cubierta},
          cabecera("3") + "- el techo de P03_E01 es la cubierta del edificio (12.50 m\xB2).\n"
-                     "\nPara que se calcule, baje el Multiplicador de P03 a 2 y dibuje aparte la \xFAltima planta del "
+                     "\nEl c\xE1lculo sigue con ellos adiab\xE1ticos. Para que cuenten como l\xEDmites del edificio, "
+             "baje el Multiplicador de P03 a 2 y dibuje aparte la \xFAltima planta del "
                      "grupo: una planta igual sobre P03, con Multiplicador 1, y encima de ella lo que hoy est\xE1 "
                      "sobre P03." + pasos},
         {"suelo, 3", 3, {terreno, sobrePiso},
          cabecera("3") + "- el suelo de P03_E01 da al terreno (60.00 m\xB2);\n"
                      "- el suelo de P03_E03 (no habitable) da a P02_E02, un espacio habitable (20.00 m\xB2).\n"
-                     "\nPara que se calcule, deje P03 con Multiplicador 1, como la primera planta del grupo, y dibuje "
+                     "\nEl c\xE1lculo sigue con ellos adiab\xE1ticos. Para que cuenten como l\xEDmites del edificio, "
+             "deje P03 con Multiplicador 1, como la primera planta del grupo, y dibuje "
                      "sobre ella las otras 2: una planta igual con Multiplicador 2, y encima de ella lo que hoy "
                      "est\xE1 sobre P03." + pasos},
         {"techo y suelo, 4", 4, {suelo, techo1},
          cabecera("4") +
              "- el suelo de P03_E02 da a P02_E03, un espacio no habitable (40.00 m\xB2);\n"
              "- el techo de P03_E01 da a P04_E01, un espacio no habitable (60.00 m\xB2).\n"
-             "\nPara que se calcule, deje P03 con Multiplicador 1, como la primera planta del grupo, dibuje sobre ella "
+             "\nEl c\xE1lculo sigue con ellos adiab\xE1ticos. Para que cuenten como l\xEDmites del edificio, "
+             "deje P03 con Multiplicador 1, como la primera planta del grupo, dibuje sobre ella "
              "una planta igual con Multiplicador 2 y, encima, la \xFAltima, igual y con Multiplicador 1, y sobre "
              "\xE9sta lo que hoy est\xE1 sobre P03." + pasos},
     };

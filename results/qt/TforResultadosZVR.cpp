@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -81,9 +82,16 @@ TforResultadosZVR::TforResultadosZVR(QWidget* padre) : QDialog(padre) {
     imgDibujo->setFixedSize(DibujoEtiqueta::ancho, DibujoEtiqueta::alto);
     paginas->addTab(imgDibujo, aUnicode("Gr\xE1" "fico"));
     paginas->addTab(crearResultados(), aUnicode("Resultados"));
+    mmRequisitos = new QPlainTextEdit(paginas);
+    mmRequisitos->setReadOnly(true);
+    mmRequisitos->hide();
+    lbRequisitos = new QLabel(this);
+    lbRequisitos->setStyleSheet("color: #b00000; font-weight: bold");
+    lbRequisitos->hide();
     Cerrar = new QPushButton(aUnicode("Cerrar"), this);
     connect(Cerrar, &QPushButton::clicked, this, &TforResultadosZVR::CerrarClick);
     auto* disposicion = new QVBoxLayout(this);
+    disposicion->addWidget(lbRequisitos);
     disposicion->addWidget(paginas, 1);
     disposicion->addWidget(Cerrar, 0, Qt::AlignRight);
 }
@@ -107,6 +115,7 @@ QWidget* TforResultadosZVR::crearResultados() {
 
 void TforResultadosZVR::actualizarFormulario(const VistaResultadosZVR& vista) {
     mostrarEtiqueta(datosEtiqueta(vista));
+    mostrarRequisitos(vista.dameRequisitosIncumplidos());
     rellenar(*sgEspaciosDem, vista.dameTabla(VistaResultadosZVR::Tabla::demandas));
     rellenar(*sgEspaciosEP, vista.dameTabla(VistaResultadosZVR::Tabla::energiaPrimaria));
     rellenar(*sgEspaciosEF, vista.dameTabla(VistaResultadosZVR::Tabla::energiaFinal));
@@ -119,6 +128,24 @@ void TforResultadosZVR::actualizarFormulario(const VistaResultadosZVR& vista) {
         t->setColumnWidth(0, ancho);
         t->setFixedWidth(ancho + 2 * 150 + 4);
     }
+}
+
+void TforResultadosZVR::mostrarRequisitos(const std::vector<std::string>& lineas) {
+    const int pagina = paginas->indexOf(mmRequisitos);
+    lbRequisitos->setVisible(!lineas.empty());
+    if (lineas.empty()) {
+        if (pagina >= 0) paginas->removeTab(pagina);
+        mmRequisitos->hide();
+        mmRequisitos->clear();
+        return;
+    }
+    lbRequisitos->setText(aUnicode(std::string(VistaResultadosZVR::avisoRequisitos) +
+                                   " la lista est\xE1 en la p\xE1gina \xABRequisitos m\xEDnimos\xBB."));
+    std::string texto = VistaResultadosZVR::avisoRequisitos;
+    texto += "\n\n";
+    for (const std::string& l : lineas) texto += l + "\n";
+    mmRequisitos->setPlainText(aUnicode(texto));
+    if (pagina < 0) paginas->addTab(mmRequisitos, aUnicode("Requisitos m\xEDnimos"));
 }
 
 void TforResultadosZVR::mostrarEtiqueta(const DatosEtiqueta& datos) {

@@ -6,9 +6,11 @@
 #include <QImage>
 
 #include <string>
+#include <vector>
 
 class Directorios;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -18,7 +20,9 @@ class VistaResultadosZVR;
 DatosEtiqueta datosEtiqueta(const VistaResultadosZVR& vista);
 
 // The energy-rating results window "Resultados": the rating label on the page "Gráfico"
-// and the grids of demands, primary and final energy and emissions on "Resultados".
+// and the grids of demands, primary and final energy and emissions on "Resultados"; for a
+// building that fails a minimum requirement, a notice over the pages and their list on the
+// page "Requisitos mínimos".
 class TforResultadosZVR : public QDialog {
     Q_OBJECT
 public:
@@ -42,12 +46,15 @@ public:
     QTableWidget* sgEspaciosEF;
     QTableWidget* sgEspaciosEmi;
     QPushButton* Cerrar;
+    QLabel* lbRequisitos;           // the notice, shown only when a requirement fails
+    QPlainTextEdit* mmRequisitos;   // the failed requirements, on their own page
 
 private slots:
     void CerrarClick();
 
 private:
     QWidget* crearResultados();
+    void mostrarRequisitos(const std::vector<std::string>& lineas);
     void rellenar(QTableWidget& tabla, const std::vector<std::array<std::string, 3>>& filas);
 
     QImage etiqueta_;

@@ -605,8 +605,11 @@ void TforVentanaOpciones::mostrarOpcionesCalculo() {
     } else if (edicion == 1 || edicion == 4) {
         continuar->setChecked(true);
     } else {
+        continuar->setProperty("mostrado", continuar->isChecked());
         return;
     }
+    // As shown: the stop setting is stored only when the user changed it.
+    continuar->setProperty("mostrado", continuar->isChecked());
     for (const char* n : {"lbOpcionesCalculo", "pnOpcionesCalculo"}) findChild<QWidget*>(n)->setVisible(edicion == 0);
 }
 
@@ -678,7 +681,11 @@ bool TforVentanaOpciones::guardar() {
     emit proyeccionCambiada(findChild<QRadioButton*>("rbConica")->isChecked());
     d.calDemanda = findChild<QCheckBox*>("cbDemanda")->isChecked();
     d.calPunta = findChild<QCheckBox*>("cbPunta")->isChecked();
-    edificio().ponTexto("Parar c\xE1lculos", findChild<QCheckBox*>("cbContinuarCalculos")->isChecked() ? "NO" : "YES");
+    // The hidden box of the demand and rating editions, ticked, never rewrites the stored
+    // setting: those editions apply their rule when they calculate.
+    auto* casilla = findChild<QCheckBox*>("cbContinuarCalculos");
+    const bool continuar = casilla->isChecked();
+    if (continuar != casilla->property("mostrado").toBool()) edificio().ponTexto("Parar c\xE1lculos", continuar ? "NO" : "YES");
     edificio().ponBooleano("Aislamiento", findChild<QCheckBox*>("cbAislamiento")->isChecked());
     if (tecleado("edD")) edificio().ponTexto("Ancho aislamiento", desdeUnicode(findChild<QLineEdit*>("edD")->text()));
     if (tecleado("edRaA"))

@@ -23,10 +23,13 @@
 #include "editor2d/nucleo/VistaPuentesTermicos.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/VistaEdificio3D.h"
+#include "hvac/ficheros/EspaciosSistemas.h"
+#include "hvac/ficheros/vistaGeneral.h"
 #include "hvac/qt/TFormPrueba.h"
 #include "hvac/qt/TFormVentanaSistemas.h"
 #include "model/Edificio.h"
 #include "model/Planta.h"
+#include "model/SistemasDeEspacios.h"
 #include "platform/PuertoUI.h"
 #include "platform/qt/TextoQt.h"
 #include "reports/graficos/ListaImagenes.h"
@@ -110,9 +113,18 @@ TforVentanaPrincipal::TforVentanaPrincipal(Directorios& carpetas, QWidget* padre
     dameCambios().ponBooleano("Cambios Vastron", 0);
     configurarEdicion();
     ponerNombreProyecto();
+    // A space's deletion names the systems that serve it: the rating edition's lists, or
+    // else the systems file beside the project.
+    ponConsultaSistemasEspacio([this](const std::string& espacio) {
+        if (ventanaPrincipal::edicion() == 4) return espaciosSistemas::sistemasDelEspacio(espacio);
+        const std::string fichero = proyecto_.dameFichero();
+        if (fichero.empty() || fichero == "Defecto") return std::vector<std::string>{};
+        return espaciosSistemas::sistemasDelEspacioEnFichero(vistaGeneral::ficheroSistemasProyecto(fichero), espacio);
+    });
 }
 
 TforVentanaPrincipal::~TforVentanaPrincipal() {
+    ponConsultaSistemasEspacio(nullptr);
     // The calculation's thread may still use the project: it ends first.
     delete calculo_;
     calculo_ = nullptr;

@@ -15,6 +15,7 @@
 #include "common/Idioma.h"
 #include "common/Registro.h"
 #include "common/Version.h"
+#include "hvac/ficheros/EspaciosSistemas.h"
 #include "hvac/ficheros/vistaGeneral.h"
 #include "platform/ErrorFichero.h"
 #include "platform/Proceso.h"
@@ -28,10 +29,12 @@
 
 using ventanaPrincipal::edicion;
 
-// The project's systems beside the project file; false, after telling the user, when the
-// file cannot be written (the old one stays).
+// The project's systems beside the project file, without the spaces the building no longer
+// holds; false, after telling the user, when the file cannot be written (the old one stays).
 bool TforVentanaPrincipal::escribirSistemas(const std::string& ficheroProyecto) {
     try {
+        // A space deleted since is named by no system of the file.
+        espaciosSistemas::quitarEspaciosQueFaltan();
         vistaGeneral::salirEdicionCalificacion(ficheroProyecto);
         return true;
     } catch (const ErrorFichero& e) {

@@ -22,6 +22,7 @@
 #include "common/FicheroLog.h"
 #include "editor2d/TforVentanaPoligono.h"
 #include "editor3d/TFormVisualizacion3D.h"
+#include "hvac/ficheros/EspaciosSistemas.h"
 #include "hvac/ficheros/vistaGeneral.h"
 #include "hvac/qt/TFormVentanaSistemas.h"
 #include "library/Acristalamiento.h"
@@ -33,6 +34,7 @@
 #include "model/bdBuildingShades.h"
 #include "model/bdPoligonos.h"
 #include "model/bdSombras.h"
+#include "platform/ErrorFichero.h"
 #include "platform/PuertoUI.h"
 #include "platform/Rutas.h"
 #include "platform/qt/TextoQt.h"
@@ -180,7 +182,15 @@ bool TforVentanaPrincipal::guardarEn(const std::string& ruta) {
     EscritorProyecto escritor(proyecto_, carpetas_);
     if (!escritor.guardarProyecto(ruta)) return false;
     ponerNombreProyecto();
-    if (edicion() != 4) return true;
+    if (edicion() != 4) {
+        // The systems file beside it (rating edition) stops naming the spaces deleted here.
+        try {
+            espaciosSistemas::quitarEspaciosQueFaltanEnFichero(vistaGeneral::ficheroSistemasProyecto(ruta));
+        } catch (const ErrorFichero& e) {
+            damePuertoUI().mostrar(e.what(), "Error", PuertoUI::Icono::error);
+        }
+        return true;
+    }
     if (!escribirSistemas(ruta)) return false;
     dameCambios().ponBooleano("Cambios Vastron", 0);
     return true;

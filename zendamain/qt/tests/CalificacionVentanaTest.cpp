@@ -9,6 +9,7 @@
 #include "zendamain/qt/TforVentanaOpciones.h"
 #include "zendamain/qt/VentanaProgreso.h"
 #include "hvac/ficheros/bdSistemaBase.h"
+#include "model/Edificio.h"
 #include "hvac/ficheros/bddemandaACS.h"
 #include "hvac/ficheros/vistaGeneral.h"
 #include "hvac/qt/PanelElementoQt.h"
@@ -72,6 +73,19 @@ std::string copiarArbol(const std::string& nombre) {
     // A house in Burgos (E1) whose envelope fails the minimum requirements; no systems yet.
     fs::copy_file(fs::path(ZENDA_TEST_DATA) / "CasaBurgos.CTE", base / "Datos" / "CasaBurgos.CTE");
     return base.string();
+}
+
+// The text of a PDF as pdftotext gives it (UTF-8).
+std::string textoPDF(const std::string& pdf) {
+    const std::string txt = pdf + ".txt";
+    std::filesystem::remove(txt);
+    std::string programa = "pdftotext", opcion = "-layout", entrada = pdf, salida = txt;
+    std::vector<char*> argv = {programa.data(), opcion.data(), entrada.data(), salida.data(), nullptr};
+    pid_t pid = 0;
+    int estado = -1;
+    if (posix_spawnp(&pid, programa.c_str(), nullptr, nullptr, argv.data(), environ) == 0) waitpid(pid, &estado, 0);
+    if (estado != 0 || !std::filesystem::exists(txt)) return "pdftotext: sin texto";
+    return leerFicheroBytes(txt);
 }
 
 // The tool's table rows ("|name|object|reference|"), in the order it prints the tables.
@@ -322,6 +336,30 @@ TEST_F(CalificacionVentana, EquipoSinSentidoEnElFicheroDeSistemas) {
     }
 }
 
+// A systems file that names a space the building does not hold (deleted since) is refused
+// by "C.Calif" and by calificar, naming the system and the space; nothing runs or is rated.
+TEST_F(CalificacionVentana, SistemaDeUnEspacioQueNoExisteSeRechaza) {
+    std::string sistemas = leerFicheroBytes(base + "/Datos/Vivienda.xml");
+    const std::string zona = "<zona>P01_E01</zona>";
+    ASSERT_NE(sistemas.find(zona), std::string::npos);
+    sistemas.replace(sistemas.find(zona), zona.size(), "<zona>P01_E09</zona>");
+    guardarFicheroSeguro(base + "/Datos/Vivienda.xml", sistemas);
+    const std::string mensaje = "El sistema 'Salon' da servicio al espacio P01_E09, que no existe en el edificio.";
+
+    const prueba::Salida herramienta = prueba::ejecutar(base + "/Datos/Vivienda.CTE", base + "/calificar");
+    EXPECT_EQ(herramienta.codigo, 1) << herramienta.salida << herramienta.errores;
+    EXPECT_NE((herramienta.salida + herramienta.errores).find(mensaje), std::string::npos)
+        << herramienta.salida << herramienta.errores;
+    EXPECT_FALSE(fs::exists(base + "/Resultados/ViviendaObj.res"));
+
+    abrir();
+    EXPECT_FALSE(calcularYEsperar());
+    EXPECT_NE(textosMensajes(guion).find(mensaje), std::string::npos) << textosMensajes(guion);
+    EXPECT_TRUE(ejecuciones.isEmpty()) << ejecuciones.join('|').toStdString();
+    EXPECT_TRUE(mostrados.empty());
+    EXPECT_FALSE(fs::exists(base + "/Resultados/ViviendaObj.res"));
+}
+
 // A cancel stops the rating's child and loads and shows nothing; the next "Calcular"
 // rates the project as if the stopped one had never run.
 TEST_F(CalificacionVentana, CancelarYVolverACalcular) {
@@ -490,11 +528,12 @@ void imprimir(const std::string& generador, const VistaResultadosZVR& v, const s
 
 }  // namespace
 
-// The house in Burgos as a consultant rates it. "C.Calif" on its envelope, which fails the
-// minimum requirements, shows them and rates nothing. "Opciones" accepted in this edition
-// goes on past them (its "Continuar cálculos" is always ticked here); the house is then rated
-// with an air-to-water heat pump for its radiators and hot water (the library's 8 kW unit),
-// then with the library's condensing gas boiler, each against the figure by hand.
+// The house in Burgos as a consultant rates it. Its envelope fails the minimum
+// requirements: this edition rates past them, the same before and after "Opciones",
+// "Aceptar", and the window, the report and calificar (also on the house as a tertiary
+// building) say so and list them. The house is rated with an air-to-water heat pump for its
+// radiators and hot water (the library's 8 kW unit), then with the library's condensing gas
+// boiler, each against the figure by hand.
 TEST_F(CalificacionVentana, CasaBurgosRequisitosYDosGeneradores) {
     abrir("CasaBurgos.CTE");
     TFormVentanaSistemas* v = sistemas();
@@ -545,18 +584,83 @@ TEST_F(CalificacionVentana, CasaBurgosRequisitosYDosGeneradores) {
     v->resize(1340, 620);
     v->grab().save(QString(ZENDA_TEST_TMP) + "/burgos_sistemas.png");
 
-    // The envelope fails: its minimum requirements are shown, nothing is rated.
-    guion.vaciar();
-    EXPECT_FALSE(calcularYEsperar());
-    ASSERT_EQ(requerimientos.size(), 1) << textosMensajes(guion);
-    EXPECT_FALSE(requerimientos[0].trimmed().isEmpty());
-    EXPECT_TRUE(mostrados.empty());
-    EXPECT_EQ(textosMensajes(guion).find("mal definidos"), std::string::npos) << textosMensajes(guion);
-    std::printf("Requerimientos m\xC3\xADnimos de la casa de Burgos:\n%s\n", requerimientos[0].toStdString().c_str());
-
-    // "Opciones", "Aceptar": this edition goes on past the requirements.
+    // The envelope fails its minimum requirements. This edition rates past them whether or
+    // not a dialog was opened: "C.Calif" before and after "Opciones", "Aceptar" gives the same
+    // label, and each says the house fails them and lists them; "Opciones" leaves the
+    // project's stop setting as stored.
+    const auto calificar = [&](const char* paso) {
+        SCOPED_TRACE(paso);
+        mostrados.clear();
+        guion.vaciar();
+        EXPECT_TRUE(calcularYEsperar()) << textosMensajes(guion);
+        EXPECT_TRUE(requerimientos.empty()) << requerimientos.join('|').toStdString();
+        EXPECT_EQ(mostrados.size(), 1u) << textosMensajes(guion);
+        const VistaResultadosZVR* vista = ventana->dameCalificacion();
+        if (mostrados.size() != 1 || !vista) return std::make_pair(std::string(), 0.0f);
+        TforResultadosZVR& f = *mostrados[0];
+        EXPECT_TRUE(f.lbRequisitos->isVisibleTo(&f));
+        EXPECT_EQ(f.lbRequisitos->text().toStdString().rfind("El edificio no cumple los requisitos m\xC3\xADnimos:", 0), 0u)
+            << f.lbRequisitos->text().toStdString();
+        const std::string lista = f.mmRequisitos->toPlainText().toStdString();
+        EXPECT_GE(f.paginas->indexOf(f.mmRequisitos), 0);
+        EXPECT_NE(lista.find("\"REQUERIMIENTOS M\xC3\x8DNIMOS\""), std::string::npos) << lista;
+        EXPECT_NE(lista.find("\"CONDENSACIONES INTERSTICIALES\""), std::string::npos) << lista;
+        EXPECT_NE(lista.find("Ulimite"), std::string::npos) << lista;
+        f.paginas->setCurrentIndex(f.paginas->indexOf(f.mmRequisitos));
+        guardarCaptura(f, QString("burgos_requisitos_") + paso + ".png");
+        f.paginas->setCurrentIndex(0);
+        guardarCaptura(f, QString("burgos_etiqueta_") + paso + ".png");
+        std::printf("Casa Burgos %s: %s %.1f kgCO2/m\xC2\xB2\n%s\n", paso, vista->dameLetraTotal().c_str(),
+                    static_cast<double>(vista->dameEmisionesTotales()), lista.c_str());
+        return std::make_pair(vista->dameLetraTotal(), vista->dameEmisionesTotales());
+    };
+    const auto antes = calificar("antes");
     ventana->dameBoton("btnOpciones")->trigger();
     ventana->dameVentanaOpciones().findChild<QPushButton*>("btnAceptar")->click();
+    const auto despues = calificar("despues");
+    EXPECT_FALSE(antes.first.empty());
+    EXPECT_EQ(antes, despues);
+    std::string parar;
+    Edificio::dameInstanciaExistente()->dameTexto("Parar c\xE1lculos", parar);
+    EXPECT_EQ(parar, "YES");
+
+    // The report says it too: its text (pdftotext) under the label.
+    ventana->dameBoton("btnPDF")->trigger();
+    ASSERT_EQ(abiertos.size(), 1u) << textosMensajes(guion);
+    const std::string texto = textoPDF(abiertos[0]);
+    EXPECT_NE(texto.find("El edificio no cumple los requisitos m\xC3\xADnimos:"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("Ulimite"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("condensaciones intersticiales"), std::string::npos) << texto;
+
+    // "calificar" on the saved pair gives the same, and as a tertiary building too.
+    ventana->ponElegirFichero([this](bool) { return base + "/Datos/CasaBurgos.CTE"; });
+    ASSERT_TRUE(ventana->guardar()) << textosMensajes(guion);
+    EXPECT_NE(leerFicheroBytes(base + "/Datos/CasaBurgos.CTE").find("STOP-AFTER-MINIMUM-REQUIREMENTS = \"YES\""),
+              std::string::npos);
+    const std::string casa = leerFicheroBytes(base + "/Datos/CasaBurgos.CTE");
+    std::string terciario = casa;
+    const std::string tipo = "TYPE-BUILD         = Unifamiliar";
+    ASSERT_NE(terciario.find(tipo), std::string::npos);
+    terciario.replace(terciario.find(tipo), tipo.size(), "TYPE-BUILD         = Terciario");
+    guardarFicheroSeguro(base + "/Datos/CasaTerciaria.CTE", terciario);
+    std::string xml = leerFicheroBytes(base + "/Datos/CasaBurgos.xml");
+    const std::string edificio = "<Edificio nombre=\"CasaBurgos\">";
+    if (xml.find(edificio) != std::string::npos)
+        xml.replace(xml.find(edificio), edificio.size(), "<Edificio nombre=\"CasaTerciaria\">");
+    guardarFicheroSeguro(base + "/Datos/CasaTerciaria.xml", xml);
+    for (const char* proyecto : {"CasaBurgos", "CasaTerciaria"}) {
+        SCOPED_TRACE(proyecto);
+        const prueba::Salida salida = prueba::ejecutar(base + "/Datos/" + proyecto + ".CTE", base + "/calificar");
+        std::printf("calificar %s:\n%s%s\n", proyecto, salida.salida.c_str(), salida.errores.c_str());
+        EXPECT_EQ(salida.codigo, 0) << salida.salida << salida.errores;
+        EXPECT_NE(salida.salida.find("El edificio no cumple los requisitos m\xC3\xADnimos:"), std::string::npos)
+            << salida.salida;
+        EXPECT_NE(salida.salida.find("Ulimite"), std::string::npos) << salida.salida;
+        const std::string informe = textoPDF(base + "/Documentos/" + proyecto + "CAL.pdf");
+        EXPECT_NE(informe.find("El edificio no cumple los requisitos m\xC3\xADnimos:"), std::string::npos) << informe;
+        if (std::string(proyecto) == "CasaBurgos")
+            EXPECT_NE(salida.salida.find("Calificaci\xC3\xB3n: " + antes.first + " "), std::string::npos) << salida.salida;
+    }
 
     struct Generador {
         std::string sistema, equipo;

@@ -31,6 +31,7 @@
 #include "climate/Defectos.h"
 #include "common/CampoNumero.h"
 #include "common/LeerBDL.h"
+#include "common/Version.h"
 #include "editor2d/DialogosElementos.h"
 #include "editor3d/DialogosPlano.h"
 #include "editor2d/nucleo/VistaPared.h"
@@ -77,6 +78,8 @@ public:
         EXPECT_NE(p01, nullptr);
         if (p01) p01->recalcularGeometria();
         Edificio::dameInstanciaExistente()->ponTexto("Building", "32.55814");
+        // Stopping on failed minimum requirements: the box the demand and rating editions hide.
+        Edificio::dameInstanciaExistente()->ponTexto("Parar c\xE1lculos", "YES");
         LeerBDL todo = LeerBDL::desdeTexto(
             "\"SOMBRA_R\" = BUILDING-SHADE\n X = 1.505\n Y = 11.66667\n Z = 0.1\n HEIGHT = 3.255814\n WIDTH = 4.005\n"
             " TILT = 32.55814\n AZIMUTH = 11.66667\n ..\n");
@@ -254,6 +257,27 @@ std::vector<Dialogo> dialogos() {
                  "",
                  true,
                  true});
+    // In the demand and rating editions, whose options hide "Continuar c\xE1lculos" ticked.
+    for (const unsigned char edicion : {1, 4})
+        d.push_back({"Opciones, edici\xF3n " + std::to_string(edicion),
+                     [edicion](EjemploPreciso& e, const Accion& accion) {
+                         struct Edicion {
+                             explicit Edicion(unsigned char n) { dameVersion().ponCodigoVersion(n); }
+                             ~Edicion() { dameVersion().ponCodigoVersion(0); }
+                         } enCurso(edicion);
+                         VistaPuentesTermicos puentes(e.proyecto->damePuentes());
+                         TforVentanaOpciones v(*e.proyecto, *dameDirectorios());
+                         v.ponVistaPuentes(&puentes);
+                         v.resize(900, 700);
+                         v.cargar();
+                         v.show();
+                         accion(v);
+                     },
+                     {Cierre::aspa},
+                     "btnAceptar",
+                     "",
+                     true,
+                     true});
     d.push_back({"Opciones, Siguiente",
                  [](EjemploPreciso& e, const Accion& accion) {
                      VistaPuentesTermicos puentes(e.proyecto->damePuentes());
