@@ -87,6 +87,7 @@ TforResultadosZVR::TforResultadosZVR(QWidget* padre) : QDialog(padre) {
     mmRequisitos->hide();
     lbRequisitos = new QLabel(this);
     lbRequisitos->setStyleSheet("color: #b00000; font-weight: bold");
+    lbRequisitos->setWordWrap(true);   // the notice is a sentence: it wraps to the window
     lbRequisitos->hide();
     Cerrar = new QPushButton(aUnicode("Cerrar"), this);
     connect(Cerrar, &QPushButton::clicked, this, &TforResultadosZVR::CerrarClick);
