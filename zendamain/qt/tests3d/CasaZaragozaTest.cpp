@@ -42,7 +42,7 @@ protected:
     std::array<double, 4> calcular(const std::string& nombre) {
         const std::string ruta = base + "/Datos/" + nombre + ".CTE";
         ventana->ponElegirFichero([ruta](bool) { return ruta; });
-        EXPECT_TRUE(ventana->guardar()) << textosMensajes();
+        EXPECT_TRUE(ventana->guardarComo()) << textosMensajes();
         QProcess proceso;
         proceso.setWorkingDirectory(QString::fromStdString(base + "/Datos"));
         proceso.start(QString(ZENDA_STAGE) + "/calcular", {QString::fromStdString(nombre + ".CTE")});
