@@ -245,8 +245,8 @@ private:
     }
     // The space across a hand-drawn flat roof, exposed or ground piece of `e` stands over or
     // under, when one does: the piece is then made again (null: it holds its part of the side).
-    Espacio* contradice(const PiezaHorizontal& ph, Espacio& e, const std::vector<std::pair<Espacio*, Planta*>>& enfrente,
-                        bool terreno);
+    struct Enfrente;
+    Espacio* contradice(const PiezaHorizontal& ph, Espacio& e, const std::vector<Enfrente>& enfrente, bool terreno);
     // A roof kept when a floor covered it, of `e` and as `p` is to be (whole, or of the same
     // plan), taken out of the store; null when none.
     std::unique_ptr<ObjetoBase> devolver(const Deseada& p);
@@ -615,16 +615,16 @@ double sinCubrir(const Cara& c, const std::vector<Deseada>& d) {
     return piezas::sinCubrir(*c.libre, plantas);
 }
 
-Espacio* Derivacion::contradice(const PiezaHorizontal& ph, Espacio& e,
-                                const std::vector<std::pair<Espacio*, Planta*>>& enfrente, bool terreno) {
+Espacio* Derivacion::contradice(const PiezaHorizontal& ph, Espacio& e, const std::vector<Enfrente>& enfrente,
+                                bool terreno) {
     const int tipo = ph.muro->dameTipo();
     if (terreno || ph.duenno != &e || (tipo != 3 && tipo != 6 && tipo != MuroCubierta::codigo) ||
         !U::esHorizontal(*ph.muro))
         return nullptr;
-    for (const auto& [otro, planta] : enfrente) {
-        const auto plan = planDe(*otro);
-        if (plan && otro != &e && apreciable(Area::operar(*ph.planta, *plan, Op::intersectar).get()) > kAreaTolerada)
-            return otro;
+    const piezas::Caja caja = piezas::cajaDe(*ph.planta);
+    for (const Enfrente& f : enfrente) {
+        if (!f.plan || f.espacio == &e || !caja.cruza(f.caja)) continue;
+        if (apreciable(Area::operar(*ph.planta, *f.plan, Op::intersectar).get()) > kAreaTolerada) return f.espacio;
     }
     return nullptr;
 }
