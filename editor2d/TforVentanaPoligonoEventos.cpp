@@ -84,15 +84,8 @@ void TforVentanaPoligono::alPulsarBoton(QToolButton* b, int grupo) {
     const QString nombre = b->objectName();
     if (nombre == "btnCrearPlanta") crearPlanta();
     else if (nombre == "btnCrearEspacio") {
-        if (!b->isChecked()) {
-            soltar({"btnPoliLinea"});
-            // The space drawn is ended: one over another space goes.
-            if (!editor_.terminarEspacio()) {
-                rellenarListas();
-                mostrarRejilla();
-                redibujar();
-            }
-        } else crearEspacio();
+        if (!b->isChecked()) soltar({"btnPoliLinea"});
+        else crearEspacio();
     } else if (nombre == "btnCrearMuros") {
         editor_.crearMuros();
         // A stray space may have gone.
