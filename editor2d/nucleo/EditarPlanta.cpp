@@ -32,9 +32,10 @@ void EditarPlanta::rellenarFormulario() {
 
 void EditarPlanta::pulsarAceptar() {
     // Refused before anything is written: the setters would store their defaults instead.
+    CajaNumero multiplicador = cajaConRango<Planta>("edMultiFlor", "Multiplicador", "Multiplicador");
+    multiplicador.entero = true;
     if (!comprobarNumeros(formulario, {cajaConRango<Planta>("edtAltura", "Altura de los Espacios", "AlturaPlanta"),
-                                       cajaConRango<Planta>("edtCota", "Cota", "Z"),
-                                       cajaConRango<Planta>("edMultiFlor", "Multiplicador", "Multiplicador")}))
+                                       cajaConRango<Planta>("edtCota", "Cota", "Z"), multiplicador}))
         return;
     int anterior = 1;
     planta.dameEntero("Multiplicador", anterior);

@@ -25,8 +25,11 @@ bool comprobarNumeros(Formulario& formulario, const std::vector<CajaNumero>& caj
     for (const CajaNumero& caja : cajas) {
         double valor = 0;
         std::string mensaje;
-        if (CampoNumero(caja.campo, caja.minimo, caja.maximo).comprobar(formulario.dameTexto(caja.control), valor, mensaje))
-            continue;
+        const std::string texto = formulario.dameTexto(caja.control);
+        if (CampoNumero(caja.campo, caja.minimo, caja.maximo).comprobar(texto, valor, mensaje)) {
+            if (!caja.entero || valor == std::floor(valor)) continue;
+            mensaje = caja.campo + ": \"" + texto + "\" no es un n\xFAmero entero";
+        }
         formulario.ponColor(caja.control, clRed);
         damePuertoUI().mostrar(mensaje, "Error", PuertoUI::Icono::error);
         return false;

@@ -17,6 +17,7 @@ struct CajaNumero {
     std::string campo;
     double minimo = -std::numeric_limits<double>::max();
     double maximo = std::numeric_limits<double>::max();
+    bool entero = false;   // a count: a fraction is refused, not rounded by the setter
 };
 
 // A box whose range is the one the setter of `propiedad` of the class T takes
@@ -28,9 +29,10 @@ CajaNumero cajaConRango(std::string control, std::string campo, const std::strin
 }
 
 // The boxes checked in order before anything is written: true when each holds a number
-// (either decimal separator) of its range; else the first that does not is told through
-// the UI port ("Ancho: \"abc\" no es un n\xFAmero", "Multiplicador: 200 est\xE1 fuera del
-// intervalo de 1 a 100"), turned red, and false.
+// (either decimal separator) of its range, and a whole number where the box is a count; else
+// the first that does not is told through the UI port ("Ancho: \"abc\" no es un n\xFAmero",
+// "Multiplicador: 200 est\xE1 fuera del intervalo de 1 a 100", "Multiplicador: \"2.5\" no es
+// un n\xFAmero entero"), turned red, and false.
 bool comprobarNumeros(Formulario& formulario, const std::vector<CajaNumero>& cajas);
 
 // One text of a field: true when it is a number (of the field's range); else the user is

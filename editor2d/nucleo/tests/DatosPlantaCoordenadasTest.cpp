@@ -86,7 +86,8 @@ TEST(VistaDatosGenerales, AceptarDevuelveDiaYMesAlEdificio) {
     }
 }
 
-// A multiplier out of range (400) is refused with the dialog open, the floor's value kept.
+// A multiplier out of range (400) or not whole (2.5, which the floor would store as 2) is
+// refused with the dialog open, the floor's value kept.
 TEST(EditarPlanta, AceptarEscribeElMultiplicadorYCancelarNada) {
     struct Caso {
         const char* multiplicador;
@@ -95,7 +96,10 @@ TEST(EditarPlanta, AceptarEscribeElMultiplicadorYCancelarNada) {
         bool mensaje;
         int cierres;
     };
-    const Caso casos[] = {{"4", true, 4, false, 1}, {"400", true, 1, true, 0}, {"4", false, 1, false, 1}};
+    const Caso casos[] = {{"4", true, 4, false, 1},
+                          {"400", true, 1, true, 0},
+                          {"2.5", true, 1, true, 0},
+                          {"4", false, 1, false, 1}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.multiplicador);
         EjemploDialogos ejemplo;
