@@ -30,6 +30,26 @@ inline void prepararArbolEjecucion(const std::filesystem::path& base, const std:
     for (const char* d : {"Librerias", "Meteo"}) fs::copy(stage / d, base / d, fs::copy_options::recursive);
 }
 
+// Makes `base` a copy of the whole staged tree `stage`. Programs are hard-linked where the
+// file system allows (they are large and never written in place); data is copied, so a
+// test may change it freely.
+inline void copiarArbolEnlazado(const std::filesystem::path& stage, const std::filesystem::path& base) {
+    namespace fs = std::filesystem;
+    fs::remove_all(base);
+    fs::create_directories(base);
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(stage)) {
+        const fs::path destino = base / fs::relative(e.path(), stage);
+        if (e.is_directory()) {
+            fs::create_directories(destino);
+            continue;
+        }
+        const bool programa = (e.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
+        std::error_code error;
+        if (programa) fs::create_hard_link(e.path(), destino, error);
+        if (!programa || error) fs::copy_file(e.path(), destino);
+    }
+}
+
 // The tree of `calcular` at `base`, with a copy of `proyecto` in its Datos folder; the
 // copy's path.
 inline std::string arbolDeCalculo(const std::filesystem::path& base, const std::filesystem::path& stage,

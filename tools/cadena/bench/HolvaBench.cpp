@@ -8,6 +8,7 @@
 // faults of the process. Arranque is the engine's start alone, the floor under every run.
 #include "app/tests/EdificioGenerado.h"
 
+#include "common/prueba/ArbolEjecucion.h"
 #include "platform/FicheroTexto.h"
 
 #include <benchmark/benchmark.h>
@@ -70,8 +71,7 @@ const std::string& arbolDe(int espacios) {
     auto it = arboles.find(espacios);
     if (it != arboles.end()) return it->second;
     const std::string arbol = std::string(ZENDA_TEST_TMP) + "/espacios" + std::to_string(espacios);
-    fs::remove_all(arbol);
-    fs::copy(ZENDA_STAGE, arbol, fs::copy_options::recursive);
+    prueba::copiarArbolEnlazado(ZENDA_STAGE, arbol);
     guardarFicheroSeguro(arbol + "/Datos/Generado.CTE",
                          prueba::proyectoGenerado(leerFicheroBytes(ZENDA_EJEMPLO), espacios / 5));
     lanzar(arbol, "calcular", {"Datos/Generado.CTE"});
@@ -104,8 +104,7 @@ void corrida(benchmark::State& estado, const char* entrada) {
 // exit 3, so calcular stops where the engine would start.
 std::string arbolPreparacion(int espacios) {
     const std::string arbol = std::string(ZENDA_TEST_TMP) + "/preparacion" + std::to_string(espacios);
-    fs::remove_all(arbol);
-    fs::copy(ZENDA_STAGE, arbol, fs::copy_options::recursive);
+    prueba::copiarArbolEnlazado(ZENDA_STAGE, arbol);
     guardarFicheroSeguro(arbol + "/Datos/Generado.CTE",
                          prueba::proyectoGenerado(leerFicheroBytes(ZENDA_EJEMPLO), espacios / 5));
     fs::remove(arbol + "/HOLVA");

@@ -3,6 +3,7 @@
 // insulation of a wall or of the roof grows, or a window widens by a centimetre.
 #include "tools/tests/EjecucionPrueba.h"
 
+#include "common/prueba/ArbolEjecucion.h"
 #include "platform/FicheroTexto.h"
 
 #include <algorithm>
@@ -107,8 +108,7 @@ class BarridosTest : public ::testing::Test {
 protected:
     void SetUp() override {
         arbol = std::string(ZENDA_TEST_TMP) + "/barridos";
-        fs::remove_all(arbol);
-        fs::copy(ZENDA_STAGE, arbol, fs::copy_options::recursive);
+        prueba::copiarArbolEnlazado(ZENDA_STAGE, arbol);
         ejemplo = leerFicheroBytes(ZENDA_EJEMPLO);
     }
 

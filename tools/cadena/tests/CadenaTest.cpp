@@ -5,6 +5,7 @@
 #include "app/tests/EdificioGenerado.h"
 #include "tools/tests/EjecucionPrueba.h"
 
+#include "common/prueba/ArbolEjecucion.h"
 #include "platform/FicheroTexto.h"
 
 #include <cmath>
@@ -94,8 +95,7 @@ protected:
     // A copy of the staged tree: programs, config.ini and installed data.
     void SetUp() override {
         arbol = std::string(ZENDA_TEST_TMP) + "/arbol";
-        fs::remove_all(arbol);
-        fs::copy(ZENDA_STAGE, arbol, fs::copy_options::recursive);
+        prueba::copiarArbolEnlazado(ZENDA_STAGE, arbol);
     }
 
     std::string arbol;
