@@ -84,8 +84,15 @@ void TforVentanaPoligono::alPulsarBoton(QToolButton* b, int grupo) {
     const QString nombre = b->objectName();
     if (nombre == "btnCrearPlanta") crearPlanta();
     else if (nombre == "btnCrearEspacio") {
-        if (!b->isChecked()) soltar({"btnPoliLinea"});
-        else crearEspacio();
+        if (!b->isChecked()) {
+            soltar({"btnPoliLinea"});
+            // The space drawn is ended: one over another space goes.
+            if (!editor_.terminarEspacio()) {
+                rellenarListas();
+                mostrarRejilla();
+                redibujar();
+            }
+        } else crearEspacio();
     } else if (nombre == "btnCrearMuros") {
         editor_.crearMuros();
         // A stray space may have gone.

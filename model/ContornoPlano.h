@@ -67,7 +67,11 @@ std::string solapeDeVentana(ObjetoBase& ventana);
 // (`propio`, the window being edited, aside) is refused: the user is told which, and false.
 bool comprobarSolapeHueco(Muro& muro, float x, float y, float anchura, float altura,
                           const ObjetoBase* propio = nullptr);
-// huecoCabeEnMuro; when it does not fit the user is told which wall and which rectangle.
+// Why `muro` takes no opening, naming it: a party wall, an interior partition or an element
+// against the ground gives onto no outside air. Empty for a wall that does.
+std::string muroSinExterior(ObjetoBase& muro);
+// A wall that gives onto no outside air (muroSinExterior) is refused, the user told why; then
+// huecoCabeEnMuro, and when it does not fit the user is told which wall and which rectangle.
 // Then comprobarSolapeHueco.
 bool comprobarHuecoEnMuro(Muro& muro, float x, float y, float anchura, float altura,
                           const ObjetoBase* propio = nullptr);

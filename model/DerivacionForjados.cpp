@@ -10,6 +10,7 @@
 #include "ElementosSinTerminar.h"
 #include "Espacio.h"
 #include "Muro.h"
+#include "MuroCubierta.h"
 #include "ParedInterior.h"
 #include "PiezasHorizontales.h"
 #include "Planta.h"
@@ -62,8 +63,8 @@ bool esMultiplicada(Planta& p) { return U::entero(&p, "Multiplicador", 1) > 1; }
 bool multiplicado(Espacio& e) { return U::entero(&e, "Multiplicado") != 0; }
 bool noHabitable(Espacio& e) { return U::texto(&e, "TipoEspacio") == "No habitable"; }
 
-// A space a file holds: none a tool is drawing.
-bool presente(Espacio& e) { return !enCurso(e) && !sinTerminar(e); }
+// A space that takes part in the slabs: none a tool is drawing.
+bool presente(Espacio& e) { return piezas::participa(e); }
 // A floor a file holds: the one a 3D tool is still picking is held (and its spaces get their
 // slabs) once a space is drawn on it.
 bool presente(Planta& p) { return !sinTerminar(p); }
@@ -76,16 +77,8 @@ std::vector<Espacio*> espaciosDe(Planta& p) {
 }
 
 // The floors laid on `abajo`, and the floor `p` is laid on (null: none, or the ground).
-std::vector<Planta*> plantasEncima(ObjetoBase& edificio, Planta& abajo) {
-    std::vector<Planta*> r;
-    for (Planta* p : U::plantasSobre(&edificio, abajo.dameNombre()))
-        if (presente(*p)) r.push_back(p);
-    return r;
-}
-Planta* plantaDebajo(ObjetoBase& edificio, Planta& p) {
-    Planta* abajo = U::buscarPlanta(&edificio, U::texto(&p, "PlantaAnterior"));
-    return abajo && abajo != &p && presente(*abajo) ? abajo : nullptr;
-}
+using piezas::plantasEncima;
+using piezas::plantaDebajo;
 
 std::string listaPlantas(const std::vector<Planta*>& plantas) {
     std::vector<std::string> nombres;
@@ -122,8 +115,23 @@ std::string construccionPorDefecto(int tipo, bool techo, Papel papel) {
     const bool ed7 = U::edicion7();
     if (papel != Papel::fuera) return ed7 ? "LAY_referencia_Forjado" : U::opcionDefectos("PEConstruccionH");
     if (tipo == 6) return ed7 ? "LAY_referencia_CTerreno" : U::opcionDefectos("ForjadosTerreno");
-    (void)techo;
-    return ed7 ? "LAY_referencia_Cubierta" : U::opcionDefectos("ForjadosExteriores");
+    // A ceiling to the outside air is a roof; a floor over it, an exposed floor.
+    if (ed7) return "LAY_referencia_Cubierta";
+    return U::opcionDefectos(techo ? "CUConstruccion" : "ForjadosExteriores");
+}
+
+// ---------------------------------------------------------------- roofs kept aside
+
+// A roof a floor covered whole, as it was, with the space that held it.
+struct Guardada {
+    std::string espacio;
+    std::unique_ptr<ObjetoBase> pieza;
+};
+
+// By building: a roof comes back only to the building it left.
+std::map<const ObjetoBase*, std::vector<Guardada>>& guardadas() {
+    static std::map<const ObjetoBase*, std::vector<Guardada>> g;
+    return g;
 }
 
 // ---------------------------------------------------------------- old pieces
@@ -140,7 +148,9 @@ struct Vieja {
     std::string construccion;
     bool entera = false;         // placed by its space's outline
     std::shared_ptr<const Area> planta;
+    piezas::Caja caja;           // of the plan
     bool reclamada = false;      // kept as it is, or made over by a new piece
+    std::string aMano;           // drawn by hand and of a kind the space across denies: that space
 };
 
 // An opening taken off a piece that changes, to go onto the piece made where it lies.
@@ -209,7 +219,8 @@ struct Interfaz {
 
 class Derivacion {
 public:
-    explicit Derivacion(const OpcionesDerivacion& opciones) {
+    Derivacion(ObjetoBase& edificio, const OpcionesDerivacion& opciones)
+        : guardadas_(guardadas()[&edificio]), nombresAntes_(opciones.nombresAntes) {
         for (Espacio* e : opciones.construir) construir_.insert(e);
     }
 
@@ -220,24 +231,51 @@ public:
 private:
     bool fallo_ = false;   // a plan could not be cut: the interface is left as it was
     std::set<Espacio*> construir_;
-    std::map<Espacio*, std::shared_ptr<const Area>> planos_;
+    std::map<Espacio*, std::pair<std::shared_ptr<const Area>, piezas::Caja>> planos_;
+    std::vector<Guardada>& guardadas_;   // the roofs a floor covered, to be given back
+    std::map<std::string, std::string> nombresAntes_;
+    // Pieces drawn by hand of a kind the space across denies (a roof under a room, an exposed
+    // floor over one), each with that space: made again as the geometry calls for.
+    std::map<Muro*, std::string> contradichas_;
+
+    // The name the user knew a piece by.
+    std::string conocido(const std::string& nombre) const {
+        const auto it = nombresAntes_.find(nombre);
+        return it == nombresAntes_.end() ? nombre : it->second;
+    }
+    // The space across a hand-drawn flat roof, exposed or ground piece of `e` stands over or
+    // under, when one does: the piece is then made again (null: it holds its part of the side).
+    struct Enfrente;
+    Espacio* contradice(const PiezaHorizontal& ph, Espacio& e, const std::vector<Enfrente>& enfrente, bool terreno);
+    // A roof kept when a floor covered it, of `e` and as `p` is to be (whole, or of the same
+    // plan), taken out of the store; null when none.
+    std::unique_ptr<ObjetoBase> devolver(const Deseada& p);
 
     std::shared_ptr<const Area> planDe(Espacio& e) {
         auto it = planos_.find(&e);
-        if (it != planos_.end()) return it->second;
+        if (it != planos_.end()) return it->second.first;
         std::shared_ptr<const Area> p = piezas::plantaDe(e);
-        planos_[&e] = p;
+        planos_[&e] = {p, p ? piezas::cajaDe(*p) : piezas::Caja{}};
         return p;
     }
-    // A space with slabs of its own: built (it holds a surface, or is built now) and not
-    // standing for others.
-    bool construido(Espacio& e) const {
-        return !multiplicado(e) && (conSuperficies(e) || construir_.count(&e));
+    piezas::Caja cajaDe(Espacio& e) {
+        planDe(e);
+        return planos_[&e].second;
     }
+    // A space with slabs of its own: one that takes part (piezas::participa, whether or not
+    // it holds a surface yet) and does not stand for others.
+    bool construido(Espacio& e) const { return !multiplicado(e); }
     // A space the slabs across take into account: built with a plan, or standing for others.
     bool visible(Espacio& e) { return (construido(e) || multiplicado(e)) && planDe(e); }
 
-    void zonasDe(Cara& c, const std::vector<std::pair<Espacio*, Planta*>>& enfrente, Planta& propia, bool terreno);
+    // A space across an interface, with its plan and the plan's box.
+    struct Enfrente {
+        Espacio* espacio = nullptr;
+        Planta* planta = nullptr;
+        std::shared_ptr<const Area> plan;
+        piezas::Caja caja;
+    };
+    void zonasDe(Cara& c, const std::vector<Enfrente>& enfrente, Planta& propia, bool terreno);
     void deseadas(std::vector<Cara>& caras, std::vector<std::unique_ptr<Vieja>>& viejas,
                   std::vector<Deseada>& d, bool terreno);
     Vieja* mejor(std::vector<std::unique_ptr<Vieja>>& viejas, Espacio& duenno, bool techo, int tipo, const Area& region,
@@ -249,14 +287,17 @@ private:
 
 // Every side of `c` cut by the spaces across it, each zone of the part they cover; the rest
 // faces the outside.
-void Derivacion::zonasDe(Cara& c, const std::vector<std::pair<Espacio*, Planta*>>& enfrente, Planta& propia,
-                         bool terreno) {
+void Derivacion::zonasDe(Cara& c, const std::vector<Enfrente>& enfrente, Planta& propia, bool terreno) {
     if (!c.libre) return;
     std::unique_ptr<Area> resto = copia(*c.libre);
+    const piezas::Caja caja = cajaDe(*c.espacio);
     if (!terreno)
-        for (const auto& [otro, plantaOtro] : enfrente) {
-            const auto plan = planDe(*otro);
-            if (!plan || otro == c.espacio) continue;
+        for (const Enfrente& f : enfrente) {
+            // Only spaces whose boxes meet can face each other.
+            if (!f.caja.cruza(caja) || f.espacio == c.espacio) continue;
+            Espacio* otro = f.espacio;
+            Planta* plantaOtro = f.planta;
+            const auto& plan = f.plan;
             // Two spaces that only touch face each other nowhere: decided on both outlines
             // whole, so that both sides agree.
             const auto frente = Area::operar(*c.plan, *plan, Op::intersectar);
@@ -286,6 +327,7 @@ void Derivacion::zonasDe(Cara& c, const std::vector<std::pair<Espacio*, Planta*>
 Vieja* Derivacion::mejor(std::vector<std::unique_ptr<Vieja>>& viejas, Espacio& duenno, bool techo, int tipo,
                          const Area& region, bool cruzar) const {
     const auto niveles = {0, 1, 2};
+    const piezas::Caja caja = piezas::cajaDe(region);
     for (int nivel : niveles) {
         if (nivel == 2 && !cruzar) break;
         Vieja* elegida = nullptr;
@@ -296,6 +338,7 @@ Vieja* Derivacion::mejor(std::vector<std::unique_ptr<Vieja>>& viejas, Espacio& d
             if (nivel == 0 && !(mismoLado && v->duenno == &duenno)) continue;
             if (nivel == 1 && !(mismoLado && v->duenno != &duenno)) continue;
             if (nivel == 2 && mismoLado) continue;
+            if (!caja.cruza(v->caja)) continue;
             const double a = apreciable(Area::operar(region, *v->planta, Op::intersectar).get());
             if (a > comun) {
                 comun = a;
@@ -353,10 +396,11 @@ void Derivacion::deseadas(std::vector<Cara>& caras, std::vector<std::unique_ptr<
         if (!v || v->tipo != 5) return Clase::estandar;
         return v->clase == Clase::forzado ? Clase::estandar : v->clase;
     };
+    std::map<std::pair<Espacio*, bool>, Cara*> porEspacio;
+    for (Cara& c : caras) porEspacio.emplace(std::make_pair(c.espacio, c.techo), &c);
     const auto buscarCara = [&](Espacio* e, bool techo) -> Cara* {
-        for (Cara& c : caras)
-            if (c.espacio == e && c.techo == techo) return &c;
-        return nullptr;
+        const auto it = porEspacio.find({e, techo});
+        return it == porEspacio.end() ? nullptr : it->second;
     };
     // The slab pieces of side `c` over `region`, each taking the construction of the old
     // piece it stands for, and its kind and neighbour from `clase`.
@@ -571,15 +615,51 @@ double sinCubrir(const Cara& c, const std::vector<Deseada>& d) {
     return piezas::sinCubrir(*c.libre, plantas);
 }
 
+Espacio* Derivacion::contradice(const PiezaHorizontal& ph, Espacio& e, const std::vector<Enfrente>& enfrente,
+                                bool terreno) {
+    const int tipo = ph.muro->dameTipo();
+    if (terreno || ph.duenno != &e || (tipo != 3 && tipo != 6 && tipo != MuroCubierta::codigo) ||
+        !U::esHorizontal(*ph.muro))
+        return nullptr;
+    const piezas::Caja caja = piezas::cajaDe(*ph.planta);
+    for (const Enfrente& f : enfrente) {
+        if (!f.plan || f.espacio == &e || !caja.cruza(f.caja)) continue;
+        if (apreciable(Area::operar(*ph.planta, *f.plan, Op::intersectar).get()) > kAreaTolerada) return f.espacio;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<ObjetoBase> Derivacion::devolver(const Deseada& p) {
+    if (p.papel != Papel::fuera || !p.techo || familia(p.tipo) != 3) return nullptr;
+    auto& g = guardadas_;
+    for (auto it = g.rbegin(); it != g.rend(); ++it) {
+        Muro* m = U::comoMuro(it->pieza.get());
+        if (it->espacio != p.duenno->dameNombre() || !m || familia(m->dameTipo()) != 3) continue;
+        bool igual = p.entera;
+        if (!piezas::colocadaPorSuEspacio(*m)) {
+            const auto plan = piezas::proyeccionHorizontal(*m);
+            const auto cambio = plan && p.planta ? Area::operar(*plan, *p.planta, Op::oExclusivo) : nullptr;
+            igual = !p.entera && cambio && apreciable(cambio.get()) <= kAreaTolerada;
+        }
+        if (!igual) continue;
+        std::unique_ptr<ObjetoBase> r = std::move(it->pieza);
+        g.erase(std::next(it).base());
+        return r;
+    }
+    return nullptr;
+}
+
 void Derivacion::aplicar(std::vector<std::unique_ptr<Vieja>>& viejas, std::vector<Deseada>& d) {
     using Hacer = Deseada::Hacer;
     // The old piece of the new one's space and side, of a kind `admitida` lets, it overlaps
     // most (more than `minimo`); null when none.
     const auto masSolapada = [&](const Deseada& p, double minimo, const auto& admitida) {
         Vieja* elegida = nullptr;
+        const piezas::Caja caja = piezas::cajaDe(*p.planta);
         for (auto& v : viejas) {
             if (v->reclamada || v->duenno != p.duenno || v->techo != p.techo || !v->planta || !admitida(*v)) continue;
-            const double a = apreciable(Area::operar(*v->planta, *p.planta, Op::intersectar).get());
+            const double a =
+                caja.cruza(v->caja) ? apreciable(Area::operar(*v->planta, *p.planta, Op::intersectar).get()) : 0.0;
             if (a > minimo) {
                 minimo = a;
                 elegida = v.get();
@@ -612,9 +692,10 @@ void Derivacion::aplicar(std::vector<std::unique_ptr<Vieja>>& viejas, std::vecto
     }
     // The openings of every piece that changes are taken off it, to go where they lie.
     std::vector<Suelta> sueltas;
-    const auto intacta = [&](const Vieja& v) {
-        return std::any_of(d.begin(), d.end(), [&](const Deseada& p) { return p.antigua == &v && p.hacer == Hacer::nada; });
-    };
+    std::set<const Vieja*> intactas;
+    for (const Deseada& p : d)
+        if (p.hacer == Hacer::nada && p.antigua) intactas.insert(p.antigua);
+    const auto intacta = [&](const Vieja& v) { return intactas.count(&v) > 0; };
     for (auto& v : viejas) {
         if (intacta(*v)) continue;
         std::vector<ObjetoBase*> ventanas;
@@ -633,14 +714,31 @@ void Derivacion::aplicar(std::vector<std::unique_ptr<Vieja>>& viejas, std::vecto
             sueltas.push_back(std::move(s));
         }
     }
-    // The old pieces no new one is made over go.
+    // Whether a new piece of an old one's kind holds any of its part.
+    const auto sigue = [&](const Vieja& v) {
+        for (const Deseada& p : d) {
+            if (familia(p.tipo) != familia(v.tipo) || (p.techo != v.techo && p.tipo != 5) || !p.planta || !v.planta)
+                continue;
+            if (apreciable(Area::operar(*p.planta, *v.planta, Op::intersectar).get()) > kAreaTolerada) return true;
+        }
+        return false;
+    };
+    // The old pieces no new one is made over go; a roof a floor now covers whole is kept
+    // aside as it is, to come back if that floor goes.
     for (auto& v : viejas)
         if (!v->reclamada) {
-            U::quitar(*v->duenno, v->muro);
+            const std::string poligono = U::texto(v->muro, "Poligono");
+            if (v->techo && familia(v->tipo) == 3 && (poligono.empty() || poligono == "Ninguno") &&
+                !sigue(*v)) {
+                v->muro->borrarActor3D();
+                guardadas_.push_back({v->duenno->dameNombre(), v->duenno->eliminarHijo(v->muro)});
+            } else {
+                U::quitar(*v->duenno, v->muro);
+            }
             v->muro = nullptr;
             ++resultado.cambios;
         }
-    std::vector<Muro*> hechas;
+    std::vector<std::pair<Muro*, const Deseada*>> hechas;
     for (Deseada& p : d) {
         Muro* m = nullptr;
         if (p.hacer == Hacer::nada) {
@@ -648,6 +746,11 @@ void Derivacion::aplicar(std::vector<std::unique_ptr<Vieja>>& viejas, std::vecto
         } else {
             if (p.hacer == Hacer::encima) {
                 m = p.muroAntiguo->muro;
+            } else if (std::unique_ptr<ObjetoBase> guardada = devolver(p)) {
+                // The roof the user had there, as it was.
+                m = U::comoMuro(guardada.get());
+                p.duenno->anadirHijo(std::move(guardada));
+                p.construccion = U::texto(m, kConstruccion);
             } else {
                 const auto tipo = static_cast<unsigned char>(p.tipo);
                 const std::string n = p.nombre.empty()
@@ -662,35 +765,47 @@ void Derivacion::aplicar(std::vector<std::unique_ptr<Vieja>>& viejas, std::vecto
             if (p.entera) colocarEntera(*m, p.techo);
             else colocarTrozo(*p.duenno, *m, p);
         }
-        hechas.push_back(m);
+        hechas.push_back({m, &p});
     }
-    // The openings onto the piece made where they lie.
+    // The openings onto the piece made where they lie: of their own space first, else of
+    // whichever space now holds that part of the side (the other half of a split room).
     for (Suelta& s : sueltas)
-        for (Muro* m : hechas) {
-            if (!s.ventana || m->damePadre()->dameNombre() != s.espacio) continue;
-            float x, y, anchura, altura;
-            if (!situarHuecoEnMuro(*m, s.esquinas, x, y, anchura, altura)) continue;
-            auto* ventana = dynamic_cast<Ventana*>(s.ventana.get());
-            m->anadirHijo(std::move(s.ventana));
-            const auto poner = [&](const char* clave, float valor) {
-                char t[32];
-                std::snprintf(t, sizeof t, "%.9g", double(valor));
-                ventana->ponTexto(clave, t);
-            };
-            poner("X", x);
-            poner("Y", y);
-            poner("Anchura", anchura);
-            poner("Altura", altura);
-            ventana->calcularCoordenadas();
-        }
+        for (const bool suya : {true, false})
+            for (const auto& [m, p] : hechas) {
+                if (!s.ventana || p->techo != s.techo || (m->damePadre()->dameNombre() == s.espacio) != suya) continue;
+                float x, y, anchura, altura;
+                if (!situarHuecoEnMuro(*m, s.esquinas, x, y, anchura, altura)) continue;
+                auto* ventana = dynamic_cast<Ventana*>(s.ventana.get());
+                m->anadirHijo(std::move(s.ventana));
+                const auto poner = [&](const char* clave, float valor) {
+                    char t[32];
+                    std::snprintf(t, sizeof t, "%.9g", double(valor));
+                    ventana->ponTexto(clave, t);
+                };
+                poner("X", x);
+                poner("Y", y);
+                poner("Anchura", anchura);
+                poner("Altura", altura);
+                ventana->calcularCoordenadas();
+            }
     // What the user had put on the pieces that changed, and that no piece made on their
     // part took.
+    std::vector<piezas::Caja> cajas;
+    for (const Deseada& p : d) cajas.push_back(p.planta ? piezas::cajaDe(*p.planta) : piezas::Caja{});
     for (auto& v : viejas) {
         if (intacta(*v)) continue;
+        if (!v->aMano.empty()) {
+            perdido.push_back(std::string(v->techo ? "El techo " : "El suelo ") + conocido(v->nombre) + " (" +
+                              v->construccion + "), dibujado a mano, queda " + (v->techo ? "bajo " : "sobre ") +
+                              v->aMano + ": es ahora el forjado entre los dos");
+            continue;
+        }
         bool construccionTomada = false, claseTomada = false, sigueIgual = false;
-        for (const Deseada& p : d) {
+        for (std::size_t k = 0; k < d.size(); ++k) {
+            const Deseada& p = d[k];
             if (familia(p.tipo) != familia(v->tipo) || (p.techo != v->techo && p.tipo != 5) || !p.planta || !v->planta)
                 continue;
+            if (!cajas[k].cruza(v->caja)) continue;
             if (apreciable(Area::operar(*p.planta, *v->planta, Op::intersectar).get()) <= kAreaTolerada) continue;
             sigueIgual = true;
             construccionTomada |= p.construccion == v->construccion;
@@ -702,18 +817,18 @@ void Derivacion::aplicar(std::vector<std::unique_ptr<Vieja>>& viejas, std::vecto
         // A roof the floor above now covers whole has no part left to keep anything.
         const bool cubierta = v->tipo != 5 && v->techo && !sigueIgual;
         if (!construccionTomada && !porDefecto && !cubierta)
-            perdido.push_back("La construcci\xF3n " + v->construccion + " de " + v->nombre);
+            perdido.push_back("La construcci\xF3n " + v->construccion + " de " + conocido(v->nombre));
         if (v->tipo == 5 && !claseTomada && (v->clase == Clase::adiabatico || v->clase == Clase::medianera))
             perdido.push_back(std::string("El tipo ") + (v->clase == Clase::medianera ? "MEDIANERA" : "ADIABATICO") +
-                              " de " + v->nombre);
+                              " de " + conocido(v->nombre));
         // A ceiling or floor that named nobody, each side holding its own, gives way to one
         // piece that names the space across (or to a roof).
         if (v->tipo == 5 && v->clase == Clase::estandar && v->vecino.empty() && !v->reclamada)
-            perdido.push_back("El forjado " + v->nombre + ", que no nombraba ning\xFAn espacio");
+            perdido.push_back("El forjado " + conocido(v->nombre) + ", que no nombraba ning\xFAn espacio");
     }
     for (Suelta& s : sueltas)
         if (s.ventana) {
-            perdido.push_back("El hueco " + s.ventana->dameNombre() + " de " + s.pieza);
+            perdido.push_back("El hueco " + s.ventana->dameNombre() + " de " + conocido(s.pieza));
             s.ventana.reset();
         }
 }
@@ -726,9 +841,9 @@ void Derivacion::derivar(Interfaz& i) {
     for (Planta* p : i.arriba)
         for (Espacio* e : espaciosDe(*p)) arriba.emplace_back(e, p);
     const auto visibles = [&](const std::vector<std::pair<Espacio*, Planta*>>& v) {
-        std::vector<std::pair<Espacio*, Planta*>> r;
-        for (const auto& par : v)
-            if (visible(*par.first)) r.push_back(par);
+        std::vector<Enfrente> r;
+        for (const auto& [e, p] : v)
+            if (visible(*e)) r.push_back({e, p, planDe(*e), cajaDe(*e)});
         return r;
     };
     const auto vAbajo = visibles(abajo), vArriba = visibles(arriba);
@@ -742,7 +857,7 @@ void Derivacion::derivar(Interfaz& i) {
     // every leftover.
     std::vector<Cara> lados;
     std::set<std::pair<Espacio*, bool>> conservar;
-    const auto anadir = [&](Espacio* e, Planta* p, bool techo, const std::vector<std::pair<Espacio*, Planta*>>& enfrente) {
+    const auto anadir = [&](Espacio* e, Planta* p, bool techo, const std::vector<Enfrente>& enfrente) {
         if (!construido(*e)) return;
         Cara c;
         c.espacio = e;
@@ -755,14 +870,21 @@ void Derivacion::derivar(Interfaz& i) {
         c.z = base + (techo ? U::real(e, "Altura") : 0.0f);
         if (c.plan) {
             c.libre = copia(*c.plan);
-            for (const PiezaHorizontal* ph : caras.de(*e, techo))
-                if (!ph->automatica) c.libre = operar(c.libre, *ph->planta, Op::restar);
+            for (const PiezaHorizontal* ph : caras.de(*e, techo)) {
+                if (ph->automatica) continue;
+                if (Espacio* otro = contradice(*ph, *e, enfrente, i.terreno())) {
+                    contradichas_[ph->muro] = otro->dameNombre();
+                    continue;
+                }
+                c.libre = operar(c.libre, *ph->planta, Op::restar);
+            }
             zonasDe(c, enfrente, *p, i.terreno());
         }
         lados.push_back(std::move(c));
     };
     const auto anadirLados = [&] {
         lados.clear();
+        contradichas_.clear();
         for (const auto& [e, p] : abajo) anadir(e, p, true, vArriba);
         for (const auto& [e, p] : arriba) anadir(e, p, false, vAbajo);
         for (const Cara& c : lados)
@@ -778,8 +900,10 @@ void Derivacion::derivar(Interfaz& i) {
     std::vector<std::unique_ptr<Vieja>> viejas;
     for (const Cara& c : lados)
         for (const PiezaHorizontal* ph : caras.de(*c.espacio, c.techo)) {
-            if (!ph->automatica || ph->duenno != c.espacio) continue;
+            const auto contradicha = contradichas_.find(ph->muro);
+            if ((!ph->automatica && contradicha == contradichas_.end()) || ph->duenno != c.espacio) continue;
             auto v = std::make_unique<Vieja>();
+            if (contradicha != contradichas_.end()) v->aMano = contradicha->second;
             v->muro = ph->muro;
             v->duenno = c.espacio;
             v->nombre = ph->muro->dameNombre();
@@ -790,6 +914,7 @@ void Derivacion::derivar(Interfaz& i) {
             v->construccion = U::texto(ph->muro, kConstruccion);
             v->entera = piezas::colocadaPorSuEspacio(*ph->muro);
             v->planta = ph->planta;
+            v->caja = ph->caja;
             viejas.push_back(std::move(v));
         }
     std::vector<Deseada> d;
@@ -819,7 +944,7 @@ void Derivacion::derivar(Interfaz& i) {
 
 ResultadoDerivacion derivarForjados(ObjetoBase& edificio, const std::vector<Planta*>& tocadas,
                                     const OpcionesDerivacion& opciones) {
-    Derivacion derivacion(opciones);
+    Derivacion derivacion(edificio, opciones);
     std::vector<Planta*> plantas;
     const auto anadirPlanta = [&](Planta* p) {
         if (p && presente(*p) && p->damePadre() == &edificio && std::find(plantas.begin(), plantas.end(), p) == plantas.end())
@@ -864,20 +989,40 @@ ResultadoDerivacion derivarForjados(ObjetoBase& edificio, const std::vector<Plan
     return r;
 }
 
-std::vector<Espacio*> espaciosEnfrente(ObjetoBase& edificio, Espacio& espacio, Muro& muro) {
+namespace {
+
+// The spaces of the floors across a side of `espacio` (above its ceiling, or below its floor)
+// over a part of `pieza`, as the derivation takes them: built (holding a surface) or standing
+// for others.
+std::vector<Espacio*> enfrenteDe(ObjetoBase& edificio, Espacio& espacio, bool arriba, const Area& pieza) {
     std::vector<Espacio*> r;
     Planta* planta = U::plantaDe(espacio);
-    const std::unique_ptr<Area> pieza = piezas::proyeccionHorizontal(muro);
-    if (!planta || !pieza) return r;
+    if (!planta) return r;
     std::vector<Planta*> enfrente;
-    if (piezas::estaArriba(espacio, muro)) enfrente = plantasEncima(edificio, *planta);
+    if (arriba) enfrente = plantasEncima(edificio, *planta);
     else if (Planta* abajo = plantaDebajo(edificio, *planta)) enfrente.push_back(abajo);
     for (Planta* p : enfrente)
         for (Espacio* e : espaciosDe(*p)) {
-            // As the derivation takes them: built (holding a surface) or standing for others.
-            if (e == &espacio || (!conSuperficies(*e) && !multiplicado(*e))) continue;
+            // As the derivation takes them: every space that takes part.
+            if (e == &espacio) continue;
             const std::unique_ptr<Area> plan = piezas::plantaDe(*e);
-            if (plan && apreciable(Area::operar(*pieza, *plan, Op::intersectar).get()) > kAreaTolerada) r.push_back(e);
+            if (plan && apreciable(Area::operar(pieza, *plan, Op::intersectar).get()) > kAreaTolerada) r.push_back(e);
         }
     return r;
+}
+
+}  // namespace
+
+void olvidarCubiertasGuardadas(const ObjetoBase& edificio) { guardadas().erase(&edificio); }
+
+std::vector<Espacio*> espaciosEnfrente(ObjetoBase& edificio, Espacio& espacio, Muro& muro) {
+    const std::unique_ptr<Area> pieza = piezas::proyeccionHorizontal(muro);
+    if (!pieza) return {};
+    return enfrenteDe(edificio, espacio, piezas::estaArriba(espacio, muro), *pieza);
+}
+
+std::vector<Espacio*> espaciosEnfrenteDeLado(ObjetoBase& edificio, Espacio& espacio, bool techo) {
+    const std::unique_ptr<Area> plan = piezas::plantaDe(espacio);
+    if (!plan) return {};
+    return enfrenteDe(edificio, espacio, techo, *plan);
 }

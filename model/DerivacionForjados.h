@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,10 @@ class Planta;
 // itself. What no space covers is a roof; what stands over nothing is an exposed floor, on
 // a floor with no floor below a ground floor at level 0 or below and an exposed one above
 // (a space not being built keeps there the kind, ground or exposed, of its old floor).
-// Spaces a tool is drawing, and spaces that hold no surface yet (nothing was built for them;
-// the element a tool is drawing in one is none yet), take no part: no piece is made for
-// them, nor over or under them.
+// The spaces are those that take part (piezas::participa), the same the check of every side
+// takes: a space holds its floor and ceiling whether or not it holds a surface yet (an
+// unheated room whose partitions its neighbours hold keeps them); the one a tool is drawing
+// takes no part, no piece is made for it, nor over or under it.
 //
 // A leftover of a side of piezas::kAreaTolerada or less (piezas::areaApreciable) gets no
 // piece, unless what the side lets go adds up, measured as the check measures a hole
@@ -32,19 +34,27 @@ class Planta;
 //
 // What the user chose is carried over by position: each piece made takes the construction,
 // the kind of partition (adiabatic, party wall) and the name of the old piece of the same
-// kind it overlaps most, on the same side first, and the skylights that lie on it. Pieces
-// drawn by hand (piezas::esAutomatica) are kept, and the made ones fill around them. A piece
+// kind it overlaps most, on the same side first, and the skylights that lie on it (on
+// whichever space's piece now holds their place). Pieces drawn by hand (piezas::esAutomatica)
+// are kept, and the made ones fill around them, unless the geometry denies their kind: a flat
+// roof, exposed or ground piece with a space across it is made again as the side calls for
+// (the slab between them, a roof keeping its construction where it still lies out), and the
+// user is told. A roof a floor now covers whole is kept aside as it was, and given back as
+// it was (name, kind, construction) when a roof is to be made there again. A piece
 // already as it is to be made is left untouched, and one that changes is made over the old
 // piece of its space and side it overlaps most (keeping its name and its place in the
 // file): run twice, a derivation changes nothing, and a multiplier set and set back gives
 // the pieces back as they were.
 struct OpcionesDerivacion {
-    // Spaces given their slabs now although they hold no surface yet ("Crear Forjados
-    // Automáticos" on their floor).
+    // Spaces given their slabs now ("Crear Forjados Automáticos" on their floor, a split): a
+    // floor of theirs with none below lies on the ground by its level.
     std::vector<Espacio*> construir;
     // The first sentence of the message that names what could not be kept; empty: "Los
     // forjados de las plantas … se han rehecho."
     std::string cabecera;
+    // The names the user knew pieces by, by the name they bear now (a joined space's pieces
+    // carried over to the space they join): the message names them so.
+    std::map<std::string, std::string> nombresAntes;
 };
 
 // What a derivation did.
@@ -59,7 +69,13 @@ struct ResultadoDerivacion {
 ResultadoDerivacion derivarForjados(ObjetoBase& edificio, const std::vector<Planta*>& tocadas,
                                     const OpcionesDerivacion& opciones = {});
 
+// The roofs kept aside for `edificio` (those a floor covered whole, to be given back as they
+// were if it goes) are dropped: a project closed, or emptied for another.
+void olvidarCubiertasGuardadas(const ObjetoBase& edificio);
+
 // The spaces a derivation sets across a horizontal surface of `espacio`: over a piece of its
 // ceiling, those of the floors laid on its floor; under a piece of its floor, those of its
 // floor below; each standing over a part of the surface's plan. None for an upright surface.
 std::vector<Espacio*> espaciosEnfrente(ObjetoBase& edificio, Espacio& espacio, Muro& muro);
+// The same across the whole of a side of `espacio`: its ceiling (techo) or its floor.
+std::vector<Espacio*> espaciosEnfrenteDeLado(ObjetoBase& edificio, Espacio& espacio, bool techo);

@@ -1,10 +1,13 @@
 #include "Edificio.h"
 
+#include "DerivacionForjados.h"
+
 #include <filesystem>
 #include <unordered_map>
 
 #include "ElementosSinTerminar.h"
 #include "FaltasForjados.h"
+#include "SolapeEspacios.h"
 #include "Espacio.h"
 #include "LecturaRegistro.h"
 #include "Planta.h"
@@ -64,6 +67,7 @@ Edificio::Edificio(const std::string& nombre) : PropiedadesEnTabla(nombre) {
 }
 
 Edificio::~Edificio() {
+    olvidarCubiertasGuardadas(*this);
     // Deleted other than through liberarInstancia: the context keeps no dangling building.
     if (instancia().get() == this) (void)instancia().release();
 }
@@ -374,6 +378,8 @@ void Edificio::comprobar() {
     // Every space's ceiling and floor held once, whatever its multiplier: one pass over the
     // building for all of them.
     anotarFaltasForjados(*this);
+    // The plan of each floor held by its spaces once.
+    anotarSolapesEspacios(*this);
     FicheroLog* log = dameFicheroLog();
     if (hijos.empty()) {
         log->ponEstado(kTipoEdificio, "mal");
@@ -396,6 +402,7 @@ void Edificio::ponCondicionHijos(const std::string& condicion) {
 }
 
 void Edificio::vaciar() {
+    olvidarCubiertasGuardadas(*this);
     // Every polygon's users counted once; each removal below takes its own use off.
     std::unordered_map<std::string, int> usos;
     recorrerPoligonos([&](const std::string& n) { ++usos[n]; });

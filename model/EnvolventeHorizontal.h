@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "common/Coordenadas.h"
@@ -40,6 +42,7 @@ public:
     // split space keep them.
     static void repetirIgualesAlEspacio(Espacio& desde, Espacio& hacia);
     // The automatic floors and ceilings of `desde` go to `hacia`, standing where they were,
-    // with what they carry (construction, kind, neighbour, openings).
-    static void llevar(Espacio& desde, Espacio& hacia);
+    // with what they carry (construction, kind, neighbour, openings): the names they take,
+    // each with the one it had.
+    static std::map<std::string, std::string> llevar(Espacio& desde, Espacio& hacia);
 };

@@ -11,6 +11,7 @@
 #include "MarcoEspacio.h"
 #include "Muro.h"
 #include "Planta.h"
+#include "PiezasHorizontales.h"
 #include "PoliLinea.h"
 #include "Poligono.h"
 #include "UtilSuperficies.h"
@@ -144,10 +145,52 @@ struct Espacio::Corte {
     bool mismoLado() const { return k1 == k2 && e1 && e2; }
 };
 
+namespace {
+
+// A roof, slab or floor drawn by hand that would stand over both pieces of a cut whose new
+// space has the outline `nuevo` (building's frame): its name, or empty. Such a piece belongs
+// to one space only, so it would hold part of the other's ceiling or floor.
+std::string piezaSobreAmbas(Espacio& espacio, const std::vector<P2>& nuevo) {
+    std::vector<Point3> puntos;
+    for (const P2& q : nuevo) puntos.emplace_back(q.x, q.y, 0.0f);
+    const auto planN = U::plantaDePuntos(puntos);
+    if (!planN) return "";
+    for (const std::string& nombre : U::nombresHijos(&espacio)) {
+        auto* m = dynamic_cast<Muro*>(U::hijoDe(&espacio, nombre));
+        if (!m || !EnvolventeHorizontal::esHorizontal(m) || piezas::esAutomatica(espacio, *m) ||
+            piezas::colocadaPorSuEspacio(*m))
+            continue;
+        const auto plan = piezas::proyeccionHorizontal(*m);
+        if (!plan) continue;
+        const auto enN = AreaBooleana::operar(*plan, *planN, AreaBooleana::Operacion::intersectar);
+        const auto fuera = AreaBooleana::operar(*plan, *planN, AreaBooleana::Operacion::restar);
+        if (enN && fuera && piezas::areaApreciable(*enN) > piezas::kAreaTolerada &&
+            piezas::areaApreciable(*fuera) > piezas::kAreaTolerada)
+            return nombre;
+    }
+    return "";
+}
+
+}  // namespace
+
 Espacio* Espacio::dividir(PoliLinea& linea) {
     Corte c;
     if (!situarCorte(linea, c)) {
         rechazar();
+        return nullptr;
+    }
+    // A piece drawn by hand belongs to one space: a cut through it is refused, naming it.
+    std::vector<P2> contornoN = c.L;
+    if (!c.mismoLado()) {
+        Piezas piezas;
+        trazarPiezas(c, piezas);
+        contornoN = piezas.N;
+    }
+    if (const std::string pieza = piezaSobreAmbas(*this, contornoN); !pieza.empty()) {
+        damePuertoUI().mostrar("El elemento " + pieza + " de " + nombre +
+                                   ", dibujado a mano, quedar\xEDa sobre los dos espacios de la divisi\xF3n. "
+                                   "No se divide: elim\xEDnelo antes o div\xEDdalo en dos.",
+                               "Informaci\xF3n", PuertoUI::Icono::informacion);
         return nullptr;
     }
     // The floors and ceilings stay where they stand while the outline is cut; the slabs of

@@ -302,7 +302,7 @@ ResultadoUnion Espacio::unir(Espacio* otro) {
 
     // The floors and ceilings of both stand where they are while the outlines join; the
     // slabs of the joined space are made afterwards, taking over what they held.
-    EnvolventeHorizontal::llevar(*otro, *this);
+    const std::map<std::string, std::string> llevadas = EnvolventeHorizontal::llevar(*otro, *this);
     const EnvolventeHorizontal::Fijadas fijadas = EnvolventeHorizontal::fijar(*this, true);
     t.o = unirContornos(*otro, marco, *pol, t.eA, t.fA, t.sB, t.lB);
     const std::string nombreB = otro->dameNombre();
@@ -329,6 +329,7 @@ ResultadoUnion Espacio::unir(Espacio* otro) {
     if (ObjetoBase* edificio = U::edificioDe(*this)) {
         OpcionesDerivacion opciones;
         opciones.cabecera = "Los forjados se han rehecho al unir " + nombre + " y " + nombreB + ".";
+        opciones.nombresAntes = llevadas;
         derivarForjados(*edificio, {planta}, opciones);
     }
     return ResultadoUnion::unidos;

@@ -9,23 +9,35 @@ class Espacio;
 class ObjetoBase;
 class Planta;
 
-// A side of a space (its ceiling or its floor) that is not held exactly once: two pieces
-// over the same part of it, each of which the calculation would count (a double), or a part
-// that no piece holds (a hole). What holds a space's ceiling is its own roofs and ceilings
-// (a pitched roof by its plan projection) and the floors of the spaces above that name it;
-// what holds its floor, its own floors and the ceilings of the spaces below that name it.
+// A side of a space (its ceiling or its floor) that is not held exactly once, by a piece of
+// the kind what stands across calls for. Every horizontal piece is placed by its plan (a
+// pitched roof by its projection) against the spaces of its level, whoever owns it and
+// whatever it names. What holds a space's ceiling is every ceiling piece of its floor over
+// it and the floor pieces of the floors laid on it that name it; its floor, every floor piece
+// of its floor under it and the ceiling pieces of the floor below that name it. Under a space
+// of a floor laid above goes an interior piece between the two (or one of its own, adiabatic
+// or a party wall); under nothing, a roof (or an exterior or ground piece); over a space of
+// the floor below, an interior piece between the two; over nothing, a ground or exposed floor.
 struct FaltaForjado {
     std::string espacio;            // the space whose side it is
     bool techo = true;              // its ceiling side, else its floor side
     bool hueco = false;             // a part held by nothing, else a part held twice
-    std::string primero, segundo;   // the two pieces of a double
+    std::string primero, segundo;   // the two pieces of a double; the piece out of place
     double area = 0;                // m²
+    // A piece out of place on the side (`primero`, of kind `tipo`): a piece of another space
+    // (`duenno`), or of a kind that does not fit what stands across (`enfrente`, "" nothing;
+    // `nombra`: an interior piece that does not name it).
+    bool malPuesta = false;
+    int tipo = 0;
+    std::string duenno, enfrente;
+    bool nombra = false;
 };
 
 // The faults of every space of the building, floor by floor: one pass gathers the pieces
-// that hold each side, so the work grows with the building, not with its square. Spaces
-// that stand for others ("Multiplicado"), spaces a tool is drawing and outlines of fewer
-// than three vertices are left out.
+// that hold each side and only pieces and spaces whose plans' boxes meet are intersected, so
+// the work grows with the building, not with its square. The spaces are those that take
+// part in the slabs (piezas::participa); spaces that stand for others ("Multiplicado") and
+// outlines of fewer than three vertices have no sides of their own.
 std::vector<FaltaForjado> faltasForjados(ObjetoBase& edificio);
 // Those of the spaces of `caras` given in `espacios` (each of them gathered there).
 std::vector<FaltaForjado> faltasForjados(const CarasForjados& caras, const std::vector<Espacio*>& espacios);
@@ -38,8 +50,8 @@ std::string textoFalta(const FaltaForjado& falta);
 // The line of the ill-defined list: "<space>: <double>" or "<space> sin techo en …".
 std::string lineaFalta(const FaltaForjado& falta);
 
-// Every fault of the building into the validation log (the spaces' kind, "mal"), with the
-// way to mend each floor's: "Crear Forjados Automáticos" on the floor named.
+// Every fault of the building into the validation log (the spaces' kind, "mal"), each line
+// followed by the way to mend it: "Crear Forjados Automáticos" on the floor named.
 void anotarFaltasForjados(ObjetoBase& edificio);
 
 // A space of one floor and one of another floor, both laid on the same floor below, over

@@ -25,7 +25,9 @@ float ParedContactoTerreno::dameProfundidad() const {
     if (coordenadas.dameNumeroPuntos() == 0) return profundidad;
     float m = 1000;
     for (const Point3& q : coordenadas.damePuntos()) m = std::min(m, q.z);
-    return m + 0.0f;   // a slab at -0 is written as 0
+    // To a tenth of a millimetre, as the top is: a slab placed through a space's frame (the
+    // piece of a split room) comes back a float's rounding off its level. A slab at -0 is 0.
+    return std::round(m * 1e4f) / 1e4f + 0.0f;
 }
 
 float ParedContactoTerreno::dameCotaTerreno() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "ElementosSinTerminar.h"
 #include "Espacio.h"
 #include "Muro.h"
 #include "MuroCubierta.h"
@@ -24,6 +25,40 @@ std::vector<Espacio*> espaciosDe(ObjetoBase& edificio) {
             if (auto* e = dynamic_cast<Espacio*>(planta->dameHijo(j))) v.push_back(e);
     }
     return v;
+}
+
+bool participa(Espacio& e) {
+    if (enCurso(e) || sinTerminar(e)) return false;
+    Planta* planta = U::plantaDe(e);
+    return !planta || !sinTerminar(*planta);
+}
+
+std::vector<Planta*> plantasEncima(ObjetoBase& edificio, Planta& abajo) {
+    std::vector<Planta*> r;
+    for (Planta* p : U::plantasSobre(&edificio, abajo.dameNombre()))
+        if (p != &abajo && !sinTerminar(*p)) r.push_back(p);
+    return r;
+}
+
+Planta* plantaDebajo(ObjetoBase& edificio, Planta& p) {
+    Planta* abajo = U::buscarPlanta(&edificio, U::texto(&p, "PlantaAnterior"));
+    return abajo && abajo != &p && !sinTerminar(*abajo) ? abajo : nullptr;
+}
+
+Caja cajaDe(const AreaBooleana& area) {
+    Caja c;
+    for (const AreaBooleana::Region& r : area.dameRegiones())
+        for (const AreaBooleana::PuntoEntero& q : r.exterior) {
+            if (c.vacia()) {
+                c = {q.x, q.y, q.x, q.y};
+                continue;
+            }
+            c.x0 = std::min(c.x0, q.x);
+            c.y0 = std::min(c.y0, q.y);
+            c.x1 = std::max(c.x1, q.x);
+            c.y1 = std::max(c.y1, q.y);
+        }
+    return c;
 }
 
 double areaApreciable(const AreaBooleana& area) {
@@ -63,7 +98,8 @@ std::unique_ptr<AreaBooleana> plantaRedondeada(const std::vector<Point3>& puntos
 
 std::unique_ptr<AreaBooleana> plantaDe(Espacio& e) {
     Poligono* p = dameBdPoligonos()->buscarPoligono(e.damePoligono());
-    if (!p || p->dameNumeroVertices() < 3) return nullptr;
+    // An outline whose sides cross encloses no plan a slab could hold (and is refused as such).
+    if (!p || p->dameNumeroVertices() < 3 || p->tieneErrores()) return nullptr;
     if (e.dameContorno().dameNumeroPuntos() != p->dameNumeroVertices()) e.calcularPosicion();
     if (e.dameContorno().dameNumeroPuntos() < 3) return nullptr;
     return plantaRedondeada(e.dameContorno().damePuntos(), kAreaTolerada);
@@ -150,6 +186,7 @@ CarasForjados::CarasForjados(const std::vector<Espacio*>& espacios) : espacios_(
             p->duenno = e;
             p->techo = piezas::estaArriba(*e, *m);
             p->planta = std::move(planta);
+            p->caja = piezas::cajaDe(*p->planta);
             p->automatica = piezas::esAutomatica(*e, *m);
             if (const std::string otro = piezas::nombraA(*e, *m); !otro.empty()) {
                 const auto it = porNombre.find(otro);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,23 @@
 class Espacio;
 class Muro;
 class ObjetoBase;
+class Planta;
+
+namespace piezas {
+
+// The bounding box of a plan on the grid (mm): two plans whose boxes do not overlap share
+// nothing, so only pieces that can meet are intersected.
+struct Caja {
+    int32_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;   // x1 < x0: empty
+    bool vacia() const { return x1 < x0; }
+    // Overlapping with some area (boxes that only touch share none).
+    bool cruza(const Caja& o) const {
+        return !vacia() && !o.vacia() && x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
+    }
+};
+Caja cajaDe(const AreaBooleana& area);
+
+}  // namespace piezas
 
 // A surface that holds part of a space's ceiling or floor: the space's own roofs,
 // ceilings and floors (a pitched roof too, by its plan projection), and the interior
@@ -21,6 +39,7 @@ struct PiezaHorizontal {
     bool techo = false;               // on its owner's ceiling side, else on its floor side
     Espacio* nombrado = nullptr;      // the space across the slab it holds too, when it names one
     std::shared_ptr<const AreaBooleana> planta;   // plan projection on the millimetre grid
+    piezas::Caja caja;                // of the plan
     bool automatica = false;          // made from the geometry (else drawn by hand)
 };
 
@@ -51,6 +70,19 @@ constexpr double kAnchoTolerado = 0.005;  // m: a strip this narrow is where two
 // Every space of the building, floor by floor in order.
 std::vector<Espacio*> espaciosDe(ObjetoBase& edificio);
 
+// Whether a space takes part in the slabs, for the derivation that makes them and the check
+// of every side alike: every space of the building, whether or not it holds a surface yet,
+// but the one a tool is drawing (and those of a floor a tool is drawing with nothing on it).
+// A space that stands for others ("Multiplicado") takes part across the slabs only.
+bool participa(Espacio& espacio);
+
+// The floors laid on `abajo` ("PlantaAnterior"), and the floor `planta` is laid on (null:
+// none, or the ground), as the slabs between them take them: a floor a tool is drawing with
+// nothing on it is none yet.
+std::vector<Planta*> plantasEncima(ObjetoBase& edificio, Planta& abajo);
+Planta* plantaDebajo(ObjetoBase& edificio, Planta& planta);
+
+
 // The area of the parts of `area` wider than a rounded edge; thinner strips are where two
 // outlines meet.
 double areaApreciable(const AreaBooleana& area);
@@ -61,7 +93,8 @@ double areaApreciable(const AreaBooleana& area);
 double sinCubrir(const AreaBooleana& plan, const std::vector<const AreaBooleana*>& piezas);
 
 // The plan of a space's outline as placed, on the grid; null without a plan (fewer than
-// three vertices, an outline enclosing no more than kAreaTolerada, a point off the grid).
+// three vertices, sides that cross, an outline enclosing no more than kAreaTolerada, a point
+// off the grid).
 std::unique_ptr<AreaBooleana> plantaDe(Espacio& espacio);
 
 // The plan projection of a surface that faces up or down, however small; null for a wall, an

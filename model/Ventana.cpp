@@ -555,7 +555,24 @@ bool comprobarSolapeHueco(Muro& muro, float x, float y, float anchura, float alt
     return false;
 }
 
+std::string muroSinExterior(ObjetoBase& muro) {
+    const char* por = nullptr;
+    if (muro.dameTipo() == 6) {
+        por = "est\xE1 en contacto con el terreno";
+    } else if (muro.dameTipo() == 5) {
+        std::string paramento;
+        muro.dameTexto("TipoParamento", paramento);
+        por = paramento == "ADIABATICO" || paramento == "MEDIANERA" ? "es una medianera" : "es una partici\xF3n interior";
+    }
+    if (!por) return {};
+    return "El muro " + muro.dameNombre() + " no da al exterior (" + por + "): no puede tener huecos.";
+}
+
 bool comprobarHuecoEnMuro(Muro& muro, float x, float y, float anchura, float altura, const ObjetoBase* propio) {
+    if (const std::string sin = muroSinExterior(muro); !sin.empty()) {
+        damePuertoUI().mostrar(sin, "Error", PuertoUI::Icono::error);
+        return false;
+    }
     if (!huecoCabeEnMuro(muro, x, y, anchura, altura)) {
         damePuertoUI().mostrar("El hueco de " + medidasHueco(x, y, anchura, altura) + " no cabe en el muro " +
                                    muro.dameNombre() + ": sale de su contorno.",

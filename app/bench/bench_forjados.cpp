@@ -13,10 +13,14 @@
 #include "model/DerivacionForjados.h"
 #include "model/Edificio.h"
 #include "model/FaltasForjados.h"
+#include "model/Espacio.h"
 #include "model/Planta.h"
+#include "model/Poligono.h"
+#include "model/bdPoligonos.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -97,8 +101,66 @@ void BM_DerivarForjados(benchmark::State& estado) {
     }
 }
 
+// A floor of `lado` x `lado` rooms of 4 x 4 m at level z, laid on `anterior` ("" none).
+Planta* plantaAncha(const std::string& nombre, int lado, float z, const std::string& anterior) {
+    Edificio* edificio = Edificio::dameInstancia("Edificio");
+    const auto poligono = [](const std::string& n, float x0, float y0, float x1, float y1) {
+        auto p = std::make_unique<Poligono>(n);
+        const float v[4][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+        p->ponEntero("nVertices", 4);
+        for (int i = 0; i < 4; ++i) {
+            p->ponVertice("X", i, v[i][0]);
+            p->ponVertice("Y", i, v[i][1]);
+        }
+        dameBdPoligonos()->anadirHijo(std::move(p));
+    };
+    const float ancho = 4.0f * lado;
+    poligono(nombre + "_Pol", 0, 0, ancho, ancho);
+    auto nueva = std::make_unique<Planta>(nombre);
+    Planta* planta = nueva.get();
+    edificio->anadirHijo(std::move(nueva));
+    planta->ponTexto("Poligono", nombre + "_Pol");
+    planta->ponTexto("Z", std::to_string(z));
+    if (!anterior.empty()) planta->ponTexto("PlantaAnterior", anterior);
+    planta->calcularContorno();
+    for (int i = 0; i < lado; ++i)
+        for (int j = 0; j < lado; ++j) {
+            const std::string n = nombre + "_E" + std::to_string(i * lado + j + 1);
+            poligono(n + "_Pol", 4.0f * i, 4.0f * j, 4.0f * (i + 1), 4.0f * (j + 1));
+            auto e = std::make_unique<Espacio>(n);
+            Espacio* espacio = e.get();
+            planta->anadirHijo(std::move(e));
+            espacio->ponTexto("Poligono", n + "_Pol");
+            espacio->ponTexto("Altura", "3");
+            espacio->calcularPosicion();
+        }
+    return planta;
+}
+
+// "Crear Forjados Automáticos" on both floors of one wide floor under another: the ground
+// floors, the slab between them and the roofs of every room.
+void BM_DerivarPlantaAnchaBajoOtra(benchmark::State& estado) {
+    const int lado = static_cast<int>(std::lround(std::sqrt(static_cast<double>(estado.range(0)))));
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        bench::Iteracion iteracion;
+        const std::vector<Planta*> dos = {plantaAncha("P0", lado, 0, ""), plantaAncha("P1", lado, 3, "P0")};
+        OpcionesDerivacion opciones;
+        for (Planta* p : dos)
+            for (int i = 0; i < p->dameNumeroHijos(); ++i)
+                if (auto* e = dynamic_cast<Espacio*>(p->dameHijo(i))) opciones.construir.push_back(e);
+        estado.ResumeTiming();
+        const ResultadoDerivacion r = derivarForjados(*Edificio::dameInstancia("Edificio"), dos, opciones);
+        estado.PauseTiming();
+        estado.counters["piezas"] = r.cambios;
+        estado.counters["faltas"] = static_cast<double>(faltasForjados(*Edificio::dameInstancia("Edificio")).size());
+        estado.ResumeTiming();
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_DerivarPlantaAnchaBajoOtra)->Arg(100)->Arg(400)->Arg(900)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_EscribirProyectoConForjados)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ComprobarForjados)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_DerivarForjados)->Arg(1'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Iterations(1);

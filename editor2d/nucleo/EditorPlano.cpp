@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "climate/Defectos.h"
 #include "common/Cambios.h"
@@ -21,6 +22,7 @@
 #include "model/Planta.h"
 #include "model/UtilSuperficies.h"
 #include "model/Poligono.h"
+#include "model/SolapeEspacios.h"
 #include "model/Sombra.h"
 #include "model/TextoNumero.h"
 #include "model/Linea.h"
@@ -342,6 +344,7 @@ bool EditorPlano::eliminarPlanta() {
 }
 
 std::string EditorPlano::crearEspacio(const std::string& nombreDado) {
+    terminarEspacio();
     Planta* planta = damePlanta(plantaActual);
     if (!planta) return {};
     const std::string prefijo = nombresAutomaticos || nombreDado.empty() ? planta->dameNombre() + "_E" : nombreDado;
@@ -354,7 +357,31 @@ std::string EditorPlano::crearEspacio(const std::string& nombreDado) {
     espacio->ponTexto("Poligono", lista->crearHijoNombreUnico(nombre + "_Poligono", kPoligono));
     espacioActual.clear();
     cambiarEspacio(nombre);
+    espacioDibujado_ = nombre;
     return nombre;
+}
+
+bool EditorPlano::terminarEspacio() {
+    const std::string nombre = std::exchange(espacioDibujado_, {});
+    Planta* planta = damePlanta(plantaActual);
+    auto* espacio = planta && !nombre.empty() ? dynamic_cast<Espacio*>(planta->buscarPorNombre(nombre)) : nullptr;
+    if (!espacio) return true;
+    espacio->calcularPosicion();
+    const auto solape = solapeDeEspacio(*espacio);
+    if (!solape) return true;
+    damePuertoUI().mostrar(textoSolapeEspacios(*solape) + " No se acepta.", "Error", PuertoUI::Icono::error);
+    espacio->soltarVecinos();
+    espacio->eliminarCerramientos();
+    espacio->borrarActor3D();
+    if (Poligono* p = poligonoDe(*espacio)) dameBdPoligonos()->eliminarHijo(p);
+    planta->eliminarHijo(espacio);
+    marcarCambio();
+    if (espacioActual == nombre) {
+        espacioActual.clear();
+        mostrarPoligonoDe(planta);
+    }
+    seguirForjados(*planta);
+    return false;
 }
 
 bool EditorPlano::eliminarEspacio() {
@@ -403,6 +430,8 @@ bool EditorPlano::espacioEnPunto(double x, double y, std::string& nombre) const 
 }
 
 void EditorPlano::crearMuros() {
+    // The space drawn last is ended first; one refused there stops the walls.
+    if (!terminarEspacio()) return;
     Planta* planta = damePlanta(plantaActual);
     if (!planta) return;
     const std::string nombreAnterior = texto(*planta, "PlantaAnterior");

@@ -79,12 +79,17 @@ public:
     // After confirmation; refused while another floor names it as its floor below.
     bool eliminarPlanta();
 
-    // New space of the current floor with an empty polygon; empty name: automatic.
+    // New space of the current floor with an empty polygon; empty name: automatic. The
+    // space drawn before it is ended first (terminarEspacio).
     std::string crearEspacio(const std::string& nombreDado = "");
+    // Ends the space "Crear Espacio" made last, once: one drawn over another space of its
+    // floor is removed, the user told which (false). True otherwise, or with none drawn.
+    bool terminarEspacio();
     bool eliminarEspacio();
     bool espacioEnPunto(double x, double y, std::string& nombre) const;
     // Walls along every edge, then the slabs of the floor and of the floors around it; a
-    // space whose sides cross gets neither, and the user is told.
+    // space whose sides cross gets neither, and the user is told. The space drawn last is
+    // ended first: none are made when it is refused.
     void crearMuros();
 
     // Mouse tools, pointer in control pixels.
@@ -196,6 +201,7 @@ private:
     void fijarTamanoCuadricula(double valor);
     void ponerDefectosVentana(ObjetoBase& ventana) const;
 
+    std::string espacioDibujado_;   // the space "Crear Espacio" made, until it is ended
     ObjetoBase* muroVentana_ = nullptr;
     Linea* lineaVentana_ = nullptr;
     Linea* lineaNueva_ = nullptr;   // the line between its press and its release

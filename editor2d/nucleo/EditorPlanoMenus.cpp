@@ -1,7 +1,9 @@
 // The plan editor's right-click menus: what lies under the pointer, and the commands of
 // the space, shade and line menus.
 #include "common/Cambios.h"
+#include "common/Util.h"
 #include "editor2d/nucleo/EditorPlano.h"
+#include "model/DerivacionForjados.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/Linea.h"
@@ -11,6 +13,7 @@
 #include "model/Sombra.h"
 #include "model/bdLineas.h"
 #include "model/bdSombras.h"
+#include "platform/PuertoUI.h"
 
 namespace {
 
@@ -34,6 +37,42 @@ ObjetoBase* elementoDelLado(Espacio& espacio, int lado) {
         if (o == origen) return h;
     }
     return nullptr;
+}
+
+// A roof, an exterior floor or a floor on the ground where a space of the floor above or
+// below stands across the side would leave that space's floor or ceiling open: refused,
+// naming it, before anything changes (as "Cambiar a..." in 3D refuses it).
+bool separaEspacios(ObjetoBase& edificio, Espacio& espacio, bool techo, int tipo) {
+    if (tipo == 5) return false;
+    const std::vector<Espacio*> enfrente = espaciosEnfrenteDeLado(edificio, espacio, techo);
+    if (enfrente.empty()) return false;
+    std::vector<std::string> nombres;
+    for (Espacio* e : enfrente) nombres.push_back(e->dameNombre());
+    const std::string otros = Util::enumerar(nombres);
+    const bool varios = enfrente.size() > 1;
+    const char* clase = tipo == 6 ? "un cerramiento en contacto con el terreno"
+                        : techo   ? "una cubierta"
+                                  : "un cerramiento exterior";
+    damePuertoUI().mostrar(std::string(techo ? "El techo de " : "El suelo de ") + espacio.dameNombre() + " da a " +
+                               otros + (varios ? ", que est\xE1n " : ", que est\xE1 ") +
+                               (techo ? "encima" : "debajo") + ": no puede ser " + clase + ". Elimine antes " +
+                               (varios ? "los espacios " : "el espacio ") + otros + " o cambie su contorno.",
+                           "Informaci\xF3n", PuertoUI::Icono::informacion);
+    return true;
+}
+
+// Where a space stands across the side, the slabs of the space's floor and those around it
+// derived again around what a menu item made: the element that holds the side then (null
+// when none does). With none across, what the user chose stays as made.
+ObjetoBase* seguirForjadosDe(ObjetoBase& edificio, Espacio& espacio, ObjetoBase* hecho) {
+    auto* planta = dynamic_cast<Planta*>(espacio.damePadre());
+    if (!hecho || !planta) return hecho;
+    const std::string nombre = hecho->dameNombre();
+    const bool techo = hecho == espacio.dameTecho();
+    if (espaciosEnfrenteDeLado(edificio, espacio, techo).empty()) return hecho;
+    derivarForjados(edificio, {planta});
+    if (ObjetoBase* sigue = espacio.buscarPorNombre(nombre)) return sigue;
+    return techo ? espacio.dameTecho() : espacio.dameSuelo();
 }
 
 }  // namespace
@@ -100,27 +139,33 @@ ObjetoBase* EditorPlano::sustituir(ObjetoBase* actual, const std::string& clase,
     return nuevo;
 }
 
+// The space menu's floor and ceiling items go through the same guard and derivation as
+// "Cambiar a..." in 3D: refused where a space across would be left open, else made and the
+// slabs derived again around them.
 ObjetoBase* EditorPlano::definirSuelo(const std::string& clase, int tipo) {
     Espacio* espacio = dameEspacioActual();
-    return espacio ? sustituir(espacio->dameSuelo(), clase, tipo) : nullptr;
+    if (!espacio || separaEspacios(*edificio(), *espacio, false, tipo)) return nullptr;
+    return seguirForjadosDe(*edificio(), *espacio, sustituir(espacio->dameSuelo(), clase, tipo));
 }
 
 ObjetoBase* EditorPlano::definirTecho(const std::string& clase, int tipo) {
     Espacio* espacio = dameEspacioActual();
-    return espacio ? sustituir(espacio->dameTecho(), clase, tipo) : nullptr;
+    if (!espacio || separaEspacios(*edificio(), *espacio, true, tipo)) return nullptr;
+    return seguirForjadosDe(*edificio(), *espacio, sustituir(espacio->dameTecho(), clase, tipo));
 }
 
 ObjetoBase* EditorPlano::definirTechoExterior() {
     Espacio* espacio = dameEspacioActual();
-    if (!espacio) return nullptr;
+    if (!espacio || separaEspacios(*edificio(), *espacio, true, 3)) return nullptr;
     ObjetoBase* techo = espacio->dameTecho();
     if (techo && techo->dameTipo() == 8) return techo;
     if (techo) {
         techo->borrarActor3D();
         espacio->eliminarHijo(techo);
     }
-    return sustituir(nullptr, "TechoExterior", 3);
+    return seguirForjadosDe(*edificio(), *espacio, sustituir(nullptr, "TechoExterior", 3));
 }
+
 
 ObjetoBase* EditorPlano::definirContorno(const std::string& clase, int tipo) {
     Espacio* espacio = dameEspacioActual();

@@ -117,12 +117,13 @@ bool EditorPlano::soltarVentana(int x, int y) {
     }
     const float xw = muro->dameCoordenadas().dameX(0), yw = muro->dameCoordenadas().dameY(0);
     const double posicion = std::min(std::hypot(xPlano_ - xw, yPlano_ - yw), std::hypot(qx - xw, qy - yw));
-    // Checked as it will be kept: a window dragged over another would be stacked on it.
+    // Checked as it will be kept: it fits the wall, and a window dragged over another would
+    // be stacked on it.
     const auto guardada = [](double valor) { return std::strtof(textoDecimal(static_cast<float>(valor)).c_str(), nullptr); };
     float yHueco = 0, altura = 0;
     Defectos::dameInstancia()->dameReal("VY", yHueco);
     Defectos::dameInstancia()->dameReal("VAltura", altura);
-    if (!comprobarSolapeHueco(*muro, guardada(posicion), guardada(yHueco), guardada(anchura), guardada(altura))) {
+    if (!comprobarHuecoEnMuro(*muro, guardada(posicion), guardada(yHueco), guardada(anchura), guardada(altura))) {
         quitarLinea(lineaVentana_);
         return false;
     }

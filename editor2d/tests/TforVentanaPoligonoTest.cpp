@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <filesystem>
 #include <optional>
@@ -183,6 +184,8 @@ TEST_F(FormaPoligono, PlantaYEspaciosDibujadosConElRaton) {
     d->PEConstruccionH = "Forjado sanitario con XPS 5 cm";
     // The new floor overhangs P01 by a metre: that strip is an exposed floor.
     d->ForjadosExteriores = "Forjado sanitario con XPS 5 cm";
+    // Its roofs take the roofs' construction.
+    d->CUConstruccion = "Cubierta plana";
     d->ParticionesInterioresConstruccion = "Tabique LH sencillo enlucido";
     d->VTipo = "Ventana doble";
     d->VY = 0.9f;
@@ -637,6 +640,75 @@ TEST_F(FormaPoligono, VentanaNoSustituyeElElementoDelLado) {
     EXPECT_EQ(sala->dameNumeroHijos(), hijos);
     EXPECT_EQ(ventanas(), 1);
     EXPECT_EQ(prueba::registro(*muro), registro);
+}
+
+// What the plan editor refuses on the sides of a space and its openings, naming what it
+// meets, the building left as it was: a space drawn over a room of the floor (ended by "Crear
+// Espacio", by the next space or by "Muros"), and a window dragged onto a wall it does not fit.
+TEST_F(FormaPoligono, LadosYHuecosRechazados) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> hacer;
+        std::vector<std::string> mensaje;   // parts of the message
+    };
+    const auto espacioSobreE01 = [this] {
+        pulsarBoton(forma, "btnCrearEspacio");
+        pulsarBoton(forma, "btnRectangulo");
+        arrastrar(imagen, pixel(1, 4), pixel(5, 1));
+    };
+    const Caso casos[] = {
+        {"espacio sobre otro, terminado con su boton",
+         [&] {
+             espacioSobreE01();
+             pulsarBoton(forma, "btnCrearEspacio");
+         },
+         {"El espacio P01_E03 se solapa con el espacio P01_E01 en 12.00 m\xB2.", "No se acepta."}},
+        {"espacio sobre otro, terminado con Muros",
+         [&] {
+             espacioSobreE01();
+             pulsarBoton(forma, "btnCrearEspacio");
+             pulsarBoton(forma, "btnCrearMuros");
+         },
+         {"se solapa con el espacio P01_E01"}},
+        {"ventana que no cabe",
+         [this] {
+             auto* lista = qobject_cast<QComboBox*>(forma.control("cbEspacio"));
+             lista->setCurrentIndex(lista->findText("P01_E01"));
+             Defectos::dameInstancia()->VY = 0;
+             Defectos::dameInstancia()->VAltura = 3.2f;
+             pulsarBoton(forma, "btnVentana");
+             arrastrar(imagen, pixel(1, 5), pixel(3, 5));
+         },
+         {"no cabe en el muro P01_E01_PE003: sale de su contorno."}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Edificio* edificio = Edificio::dameInstanciaExistente();
+        // Every element by name and kind, each wall with its record, and the plan polygons.
+        const auto firma = [&] {
+            std::string r = std::to_string(dameBdPoligonos()->dameNumeroHijos());
+            const std::function<void(ObjetoBase&)> listar = [&](ObjetoBase& o) {
+                for (int i = 0; i < o.dameNumeroHijos(); ++i) {
+                    ObjetoBase* h = o.dameHijo(i);
+                    r += "\n" + h->dameNombre() + " " + std::to_string(h->dameTipo());
+                    if (dynamic_cast<Muro*>(h)) r += "\n" + prueba::registro(*h);
+                    else listar(*h);
+                }
+            };
+            listar(*edificio);
+            return r;
+        };
+        const std::string antes = firma();
+        ejemplo.guion.vaciar();
+        c.hacer();
+        std::string textos;
+        for (const auto& m : ejemplo.guion.dameMensajes()) textos += m.texto + "\n";
+        for (const std::string& parte : c.mensaje) EXPECT_NE(textos.find(parte), std::string::npos) << textos;
+        EXPECT_EQ(firma(), antes);
+        Planta* p01 = editor.damePlanta("P01");
+        ASSERT_NE(p01, nullptr);
+        EXPECT_EQ(p01->dameNumeroHijos(), 2);
+    }
 }
 
 // The vertex grid of the floor's outline (0, 0), (10, 0), (10, 5), (0, 5): a vertex typed

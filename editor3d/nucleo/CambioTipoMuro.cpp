@@ -16,7 +16,9 @@
 #include "model/bdPoligonos.h"
 #include "platform/PuertoUI.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -178,11 +180,29 @@ bool conVentanas(Muro& muro, TipoCambio tipo) {
     return true;
 }
 
+// Only what reaches down to the ground's level or below touches the ground: an element wholly
+// above it (a terrace, a wall of an upper floor) is refused, naming it and its height.
+bool sobreElTerreno(Muro& muro, TipoCambio tipo) {
+    constexpr float kTolerancia = 0.01f;   // m
+    const auto& puntos = muro.dameCoordenadas().damePuntos();
+    if (tipo != TipoCambio::terreno || puntos.empty()) return false;
+    float bajo = puntos[0].z;
+    for (const Point3& p : puntos) bajo = std::min(bajo, p.z);
+    if (bajo <= kTolerancia) return false;
+    char altura[32];
+    std::snprintf(altura, sizeof altura, "%.2f", double(bajo));
+    damePuertoUI().mostrar("El cerramiento " + muro.dameNombre() + " est\xE1 a " + altura +
+                               " m sobre el terreno: no puede ser un cerramiento en contacto con el terreno.",
+                           "Informaci\xF3n", PuertoUI::Icono::informacion);
+    return true;
+}
+
 }  // namespace
 
 Muro* cambiarTipoMuro(Muro& muro, TipoCambio tipo) {
     auto* espacio = dynamic_cast<Espacio*>(muro.damePadre());
-    if (!espacio || conVentanas(muro, tipo) || separaEspacios(muro, tipo, *espacio)) return nullptr;
+    if (!espacio || conVentanas(muro, tipo) || sobreElTerreno(muro, tipo) || separaEspacios(muro, tipo, *espacio))
+        return nullptr;
     return cambiar(muro, tipo, *espacio, {});
 }
 

@@ -12,6 +12,7 @@
 #include "model/Planta.h"
 #include "model/ContornoPlano.h"
 #include "model/Poligono.h"
+#include "model/SolapeEspacios.h"
 #include "model/Ventana.h"
 #include "model/UtilSuperficies.h"
 #include "model/bdPoligonos.h"
@@ -75,6 +76,26 @@ std::vector<Espacio*> espaciosDe(Planta& planta) {
     for (int i = 0; i < planta.dameNumeroHijos(); ++i)
         if (auto* e = dynamic_cast<Espacio*>(planta.dameHijo(i))) v.push_back(e);
     return v;
+}
+
+// Whether `v`, a vertex of `espacio`, lies on an edge of another space of the floor away from
+// its ends (to the centimetre): where one room's edge meets two rooms.
+bool enMedioDeLadoAjeno(Planta& planta, Espacio& espacio, const Point3& v) {
+    constexpr double kCerca = 0.01;   // m
+    for (Espacio* otro : espaciosDe(planta)) {
+        if (otro == &espacio || enCurso(*otro)) continue;
+        const auto& c = otro->dameContorno().damePuntos();
+        for (std::size_t i = 0; i < c.size() && c.size() >= 3; ++i) {
+            const Point3& a = c[i];
+            const Point3& b = c[(i + 1) % c.size()];
+            const double dx = double(b.x) - a.x, dy = double(b.y) - a.y, largo = std::hypot(dx, dy);
+            if (largo <= 2 * kCerca) continue;
+            const double t = ((double(v.x) - a.x) * dx + (double(v.y) - a.y) * dy) / largo;
+            const double d = std::fabs((double(v.x) - a.x) * dy - (double(v.y) - a.y) * dx) / largo;
+            if (d <= kCerca && t > kCerca && t < largo - kCerca) return true;
+        }
+    }
+    return false;
 }
 
 // The pairing list of the space at `j`: the spaces after it, then the multiplied ones before it.
@@ -145,8 +166,21 @@ Espacio* crearEspacio(Planta& planta, const std::string& dado) {
     return espacio;
 }
 
+namespace {
+
+// A space drawn over another of its floor: the user is told which, and it is refused.
+bool espacioSolapado(Espacio& espacio) {
+    espacio.calcularPosicion();
+    const auto solape = solapeDeEspacio(espacio);
+    if (!solape) return false;
+    damePuertoUI().mostrar(textoSolapeEspacios(*solape) + " No se acepta.", "Error", PuertoUI::Icono::error);
+    return true;
+}
+
+}  // namespace
+
 bool terminarEspacio(Espacio& espacio) {
-    if (verticesDe(espacio) <= 2 || contornoCruzado(espacio) || contornoSinArea(espacio)) {
+    if (verticesDe(espacio) <= 2 || contornoCruzado(espacio) || contornoSinArea(espacio) || espacioSolapado(espacio)) {
         eliminarEspacio(espacio);
         return false;
     }
@@ -163,6 +197,16 @@ bool anadirVerticeElemento(ObjetoBase& elemento, PuntoPlano p) {
 }
 
 void crearMuros(Planta& planta, std::string& espacioActual) {
+    // A vertex of one space inside the edge of another (a T-junction) cuts that edge there:
+    // each part then holds the partition to the one space across it.
+    for (Espacio* espacio : espaciosDe(planta))
+        if (poligonoDe(*espacio)) espacio->calcularPosicion();
+    for (Espacio* espacio : espaciosDe(planta)) {
+        if (!poligonoDe(*espacio) || verticesDe(*espacio) <= 2 || enCurso(*espacio)) continue;
+        const std::vector<Point3> vertices = espacio->dameContorno().damePuntos();
+        for (const Point3& v : vertices)
+            if (enMedioDeLadoAjeno(planta, *espacio, v)) espacio->insertarVerticeEnVecinos(v.x, v.y);
+    }
     for (Espacio* espacio : espaciosDe(planta)) {
         if (!poligonoDe(*espacio)) continue;
         if (verticesDe(*espacio) <= 2) {
@@ -214,7 +258,20 @@ void seguirMultiplicador(Planta& planta, int anterior) {
 }
 
 bool alternarEspacioMultiplicado(Espacio& espacio) {
-    if (espacio.dameNumeroHijos() > 0) {
+    // The slabs laid from the geometry are no enclosure the user drew: a space that holds
+    // only those may stand for others, and gives them up (one that stands for others holds
+    // none).
+    std::vector<ObjetoBase*> forjados;
+    bool cerramientos = false;
+    for (int i = 0; i < espacio.dameNumeroHijos(); ++i) {
+        auto* m = dynamic_cast<Muro*>(espacio.dameHijo(i));
+        if (m && m->dameNumeroHijos() == 0 && texto(*m, "Origen").rfind("ESPCO", 0) != 0 &&
+            piezas::proyeccionHorizontal(*m) && piezas::esAutomatica(espacio, *m))
+            forjados.push_back(m);
+        else
+            cerramientos = true;
+    }
+    if (cerramientos) {
         damePuertoUI().mostrar("No se puede marcar como Multiplicato un espacio que tiene cerramientos definidos",
                                "Error", PuertoUI::Icono::error);
         return false;
@@ -222,6 +279,8 @@ bool alternarEspacioMultiplicado(Espacio& espacio) {
     const bool era = multiplicado(espacio);
     espacio.ponTexto("TipoEspacio", era ? "Acondicionado" : "Multiplicado");
     espacio.ponEntero("Multiplicado", era ? 0 : 1);
+    if (!era)
+        for (ObjetoBase* m : forjados) eliminarMuro(*m);
     // A space that stands for others is held across by adiabatic pieces.
     if (auto* planta = dynamic_cast<Planta*>(espacio.damePadre())) derivar(*planta);
     return true;

@@ -31,8 +31,9 @@ bool terminarPlanta(Planta& planta, bool espacioIgual);
 // polygon. Its name is made unique from `nombre`, or from the floor's name and "_E" when
 // none is given.
 Espacio* crearEspacio(Planta& planta, const std::string& nombre = "");
-// Ending a space: with at most two vertices, or with sides that cross (told to the user),
-// it is discarded (false); otherwise it is placed and drawn as an ordinary space.
+// Ending a space: with at most two vertices, or with sides that cross or drawn over another
+// space of its floor (told to the user, naming that space), it is discarded (false);
+// otherwise it is placed and drawn as an ordinary space.
 bool terminarEspacio(Espacio& espacio);
 
 // A picked vertex of the floor's or the space's contour (the 30-vertex warnings and the

@@ -186,7 +186,7 @@ bool sinSolapes(Espacio& espacio, Muro& muro, const std::vector<ObjetoBase*>& an
     };
     ObjetoBase* edificio = Edificio::dameInstanciaExistente();
     for (const FaltaForjado& s : edificio ? faltasForjadosDe(*edificio, {&espacio}) : std::vector<FaltaForjado>{}) {
-        if (s.hueco || (!esNueva(s.primero) && !esNueva(s.segundo))) continue;
+        if (s.hueco || s.malPuesta || (!esNueva(s.primero) && !esNueva(s.segundo))) continue;
         if (automaticaPropia(espacio, esNueva(s.primero) ? s.segundo : s.primero)) continue;
         for (Muro* m : piezas) quitarElemento(*m);
         error("No se crear\xE1 el elemento: " + textoFalta(s));
@@ -495,7 +495,8 @@ Muro* crearForjadoIgualAlEspacio(Planta& planta, int tipo, PuntoPlano p) {
     const std::vector<FaltaForjado> solapes =
         edificio ? faltasForjadosDe(*edificio, vistos) : std::vector<FaltaForjado>{};
     for (const FaltaForjado& s : solapes) {
-        if (s.hueco || (s.primero != forjado->dameNombre() && s.segundo != forjado->dameNombre())) continue;
+        if (s.hueco || s.malPuesta || (s.primero != forjado->dameNombre() && s.segundo != forjado->dameNombre()))
+            continue;
         forjado->borrarActor3D();
         espacio->eliminarHijo(forjado);
         devolver();

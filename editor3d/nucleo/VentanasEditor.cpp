@@ -252,7 +252,8 @@ Ventana* crearVentanaEnMuro(Muro* muro, PuntoPlano inicio, PuntoPlano fin, bool 
     // Checked as it will be kept, to the centimetre: a second click on the same spot would
     // stack a second window on the first.
     const auto guardada = [](float valor) { return std::strtof(texto(valor).c_str(), nullptr); };
-    if (!comprobarSolapeHueco(*muro, guardada(sitio.x), guardada(d.VY), guardada(sitio.anchura), guardada(d.VAltura)))
+    // It fits the wall as placed, on a wall open to the outside, and clear of the others.
+    if (!comprobarHuecoEnMuro(*muro, guardada(sitio.x), guardada(d.VY), guardada(sitio.anchura), guardada(d.VAltura)))
         return nullptr;
     auto* ventana = dynamic_cast<Ventana*>(muro->buscarPorNombre(muro->crearHijoNombreUnico(muro->dameNombre() + "_V", Ventana::codigo)));
     if (!ventana) return nullptr;

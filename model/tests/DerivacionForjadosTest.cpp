@@ -14,6 +14,7 @@
 #include "common/FabricaObjetos.h"
 #include "common/FicheroLog.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <cmath>
@@ -509,14 +510,18 @@ TEST_F(DerivacionForjadosTest, ComprobacionDeCadaCara) {
         for (std::string& linea : f)
             for (std::size_t p = 0; (p = linea.find("_FE00", p)) != std::string::npos; p += 6) linea[p + 5] = '*';
         EXPECT_EQ(f, c.faltas);
-        // The calculation's log names them, with the floor that mends them.
+        // The calculation's log names them, each followed on its line by the floor that
+        // mends it (the list is sorted: a line of its own would come before the fault).
         dameFicheroLog()->inicializar();
         edificio->comprobar();
         EXPECT_FALSE(dameFicheroLog()->esCorrecto());
-        bool remedio = false;
-        for (const std::string& m : dameFicheroLog()->dameMensajes())
-            remedio |= m.find("\"Crear Forjados Autom\xE1ticos\" en la planta P0") != std::string::npos;
-        EXPECT_TRUE(remedio);
+        const std::vector<std::string>& mensajes = dameFicheroLog()->dameMensajes();
+        for (const FaltaForjado& falta : faltasForjados(*edificio)) {
+            const std::string linea = "ESPACIO: " + lineaFalta(falta) + " \"Crear Forjados Autom\xE1ticos\" en la planta P0";
+            EXPECT_TRUE(std::any_of(mensajes.begin(), mensajes.end(),
+                                    [&](const std::string& m) { return m.rfind(linea, 0) == 0; }))
+                << linea;
+        }
         // Made again, the building is whole.
         derivarForjados(*edificio, {p0});
         EXPECT_EQ(faltas(), std::vector<std::string>{});
@@ -527,6 +532,97 @@ TEST_F(DerivacionForjadosTest, ComprobacionDeCadaCara) {
     Espacio* m = nuevoEspacio(p0, "M", kRect10x6);
     m->ponEntero("Multiplicado", 1);
     EXPECT_EQ(faltas(), std::vector<std::string>{});
+}
+
+// The check places every horizontal piece by its plan against the spaces of its level,
+// whoever owns it and whatever it names: a piece of one room reaching over another holds that
+// room's side a second time and is named there; a roof left under a room of a floor laid
+// later, and the floor of that room that names nobody, are named as pieces out of place. Each
+// goes to the calculation's log.
+TEST_F(DerivacionForjadosTest, LaComprobacionMiraLaGeometria) {
+    struct Caso {
+        const char* nombre;
+        std::function<std::vector<std::string>()> preparar;   // the faults it leaves
+    };
+    const auto aMano = [](Espacio* e, const char* prefijo, int tipo) {
+        return dynamic_cast<Muro*>(e->buscarPorNombre(e->crearHijoNombreUnico(prefijo, static_cast<unsigned char>(tipo))));
+    };
+    const Caso casos[] = {
+        {"losa del util de forjados sobre dos espacios",
+         [&] {
+             // What a split through a room with a roof of the slab tool leaves: 72 m² of roof
+             // over 60 m².
+             Planta* p0 = nuevaPlanta("P0", kRect10x6);
+             Espacio* a = sala(p0, "A", {{0, 0}, {8, 0}, {8, 6}, {0, 6}});
+             Espacio* b = sala(p0, "B", {{8, 0}, {10, 0}, {10, 6}, {8, 6}});
+             Muro* losa = aMano(a, "AF", 3);
+             colocar(losa, kRect10x6, 3);
+             derivarForjados(*edificio, {p0});
+             const std::string cubiertaB = conOrigen(b, "TECHO").at(0)->dameNombre();
+             return std::vector<std::string>{
+                 "B: " + cubiertaB + " se solapa con " + losa->dameNombre() + " en 12.00 m\xB2 de su techo.",
+                 "B: la cubierta " + losa->dameNombre() + " de A est\xE1 en su techo en 12.00 m\xB2."};
+         }},
+        {"cubierta inclinada de un espacio sobre dos",
+         [&] {
+             Planta* p0 = nuevaPlanta("P0", kRect10x6);
+             sala(p0, "A", {{0, 0}, {5, 0}, {5, 6}, {0, 6}});
+             Espacio* b = sala(p0, "B", {{5, 0}, {10, 0}, {10, 6}, {5, 6}});
+             Espacio* a = dynamic_cast<Espacio*>(p0->buscarPorNombre("A"));
+             std::vector<std::string> faldones;
+             for (const std::vector<Point3>& v : {std::vector<Point3>{{0, 0, 3}, {10, 0, 3}, {10, 3, 4.5f}, {0, 3, 4.5f}},
+                                                  std::vector<Point3>{{10, 6, 3}, {0, 6, 3}, {0, 3, 4.5f}, {10, 3, 4.5f}}}) {
+                 Muro* m = aMano(a, "AC", MuroCubierta::codigo);
+                 Coordenadas c;
+                 c.reservar(static_cast<int>(v.size()));
+                 for (std::size_t i = 0; i < v.size(); ++i) c.ponPunto(static_cast<int>(i), v[i].x, v[i].y, v[i].z);
+                 m->ponVertices3D(c);
+                 m->calcularCoordenadas();
+                 faldones.push_back(m->dameNombre());
+             }
+             derivarForjados(*edificio, {p0});
+             const std::string cubiertaB = conOrigen(b, "TECHO").at(0)->dameNombre();
+             std::vector<std::string> r;
+             for (const std::string& f : faldones)
+                 r.push_back("B: " + cubiertaB + " se solapa con " + f + " en 15.00 m\xB2 de su techo.");
+             for (const std::string& f : faldones)
+                 r.push_back("B: la cubierta " + f + " de A est\xE1 en su techo en 15.00 m\xB2.");
+             return r;
+         }},
+        {"cubierta a mano bajo una planta puesta despues",
+         [&] {
+             // What laying a floor over a roof of the slab tool left: the roof kept under the
+             // room above, whose floor is an interior piece that names nobody.
+             Planta* p0 = nuevaPlanta("P0", kRect10x6);
+             Espacio* a = sala(p0, "A", kRect10x6);
+             Planta* p1 = nuevaPlanta("P1", kRect10x6, 3, "P0");
+             Espacio* c = sala(p1, "C", kRect10x6);
+             derivarForjados(*edificio, {p0, p1});
+             for (ObjetoBase* s : conOrigen(a, "TECHO")) U::quitar(*a, s);
+             for (ObjetoBase* s : conOrigen(c, "SUELO")) U::quitar(*c, s);
+             Muro* losa = aMano(a, "AF", 3);
+             colocar(losa, kRect10x6, 3);
+             ObjetoBase* suelo = c->crearSueloInterior();
+             U::calcular(suelo);
+             return std::vector<std::string>{
+                 "A: la cubierta " + losa->dameNombre() + " est\xE1 debajo de C en 60.00 m\xB2.",
+                 "C: el forjado " + suelo->dameNombre() + " est\xE1 encima de A sin nombrarlo en 60.00 m\xB2."};
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto caso = nuevoCaso();
+        const std::vector<std::string> esperadas = c.preparar();
+        EXPECT_EQ(faltas(), esperadas);
+        dameFicheroLog()->inicializar();
+        edificio->comprobar();
+        EXPECT_FALSE(dameFicheroLog()->esCorrecto());
+        const std::vector<std::string> log = dameFicheroLog()->dameMensajes();
+        for (const std::string& f : esperadas)
+            EXPECT_NE(std::find_if(log.begin(), log.end(), [&](const std::string& m) { return m.find(f) != std::string::npos; }),
+                      log.end())
+                << f;
+    }
 }
 
 }  // namespace

@@ -196,6 +196,8 @@ TEST_F(EnvolventeRegistros, ProfundidadDeLosVertices) {
         {"muro de un semisotano", "SPACE-V1", -1.5f, nullptr, -1.5f, "-1.5", 1.5f},
         {"losa elevada", "BOTTOM", 0.6f, nullptr, 0.6f, "0.6", 0.6f},
         {"losa a ras del terreno", "BOTTOM", 0.0f, "-1", 0.0f, "0.0", 0.0f},
+        // The piece of a split room, placed through the room's frame, a float's rounding off 0.
+        {"losa con el redondeo de un marco", "BOTTOM", 2.339745e-07f, nullptr, 0.0f, "0.0", 0.0f},
         {"sin vertices", nullptr, -2.5f, "-1", -1.0f, "-1.0", -1.0f},
     };
     for (const Caso& c : casos) {

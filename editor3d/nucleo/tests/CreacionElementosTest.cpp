@@ -2,6 +2,7 @@
 // vertex, and the walls of a floor's spaces.
 #include "editor3d/nucleo/CreacionElementos.h"
 
+#include "editor3d/nucleo/EliminacionElementos.h"
 #include "editor3d/nucleo/VentanasEditor.h"
 #include "model/ContornoPlano.h"
 #include "model/FaltasForjados.h"
@@ -288,6 +289,56 @@ namespace prueba {
 namespace {
 
 class ForjadosAutomaticos : public EntornoSuperficies {};
+
+// An unheated room enclosed by heated ones, under a floor of the same rooms: "Crear Muros"
+// mirrors its partitions into its neighbours, so it holds no surface of its own; it keeps its
+// floor and its ceiling all the same, through "Crear Muros" again, a split and a deleted
+// neighbour, and every side of the building stays held once.
+TEST_F(ForjadosAutomaticos, NoHabitableEncerradoConservaSusForjados) {
+    Planta* plantas[2] = {nuevaPlanta("P0", {{0, 0}, {9, 0}, {9, 9}, {0, 9}}),
+                          nuevaPlanta("P1", {{0, 0}, {9, 0}, {9, 9}, {0, 9}}, 3, "P0")};
+    for (Planta* p : plantas)
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) {
+                const float x = 3.0f * i, y = 3.0f * j;
+                nuevoEspacio(p, p->dameNombre() + "_E" + std::to_string(3 * i + j + 1),
+                             {{x, y}, {x + 3, y}, {x + 3, y + 3}, {x, y + 3}});
+            }
+    const auto buscar = [&](const std::string& n) { return dynamic_cast<Espacio*>(edificio->buscarPorNombre(n)); };
+    buscar("P0_E5")->ponTexto("TipoEspacio", "No habitable");
+    std::string actual;
+    for (Planta* p : plantas) crearMuros(*p, actual);
+    // What it is to hold: its floor on the ground and a slab under the room above.
+    const auto sinMurosPropios = [&] {
+        for (int i = 0; i < buscar("P0_E5")->dameNumeroHijos(); ++i)
+            if (txt(buscar("P0_E5")->dameHijo(i), "Origen").rfind("ESPCO", 0) == 0) return false;
+        return true;
+    };
+    const auto comprobar = [&](const char* paso) {
+        SCOPED_TRACE(paso);
+        EXPECT_EQ(faltas(), std::vector<std::string>{});
+        Espacio* centro = buscar("P0_E5");
+        ASSERT_NE(centro, nullptr);
+        ASSERT_NE(centro->dameSuelo(), nullptr);
+        EXPECT_EQ(centro->dameSuelo()->dameTipo(), 6);
+        EXPECT_NEAR(areaPlanta(centro->dameSuelo()), 9, 1e-3);
+        double techo = 0;
+        for (ObjetoBase* s : conOrigen(buscar("P1_E5"), "SUELO")) {
+            EXPECT_EQ(txt(s, "Vecino"), "P0_E5");
+            techo += areaPlanta(s);
+        }
+        EXPECT_NEAR(techo, 9, 1e-3);
+    };
+    EXPECT_TRUE(sinMurosPropios());
+    comprobar("Crear Muros");
+    crearMuros(*plantas[0], actual);
+    EXPECT_TRUE(sinMurosPropios());
+    comprobar("Crear Muros otra vez");
+    ASSERT_NE(buscar("P0_E2")->dividir(*linea({{0, 4.5f}, {3, 4.5f}}, "P0")), nullptr);
+    comprobar("division de un vecino");
+    ASSERT_TRUE(eliminarElemento(2, *buscar("P0_E8")));
+    comprobar("vecino borrado");
+}
 
 // Without a floor below, the level chooses the floor: against the ground at 0 or below,
 // exterior above, an existing floor of the other class replaced; with a floor below whose

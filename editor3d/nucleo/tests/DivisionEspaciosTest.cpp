@@ -118,8 +118,8 @@ TEST_F(DivisionEspacios, DosPulsacionesPartenElEspacio) {
 // them on PB, Bajo under A and Otro under B; above, on P2, Alto over B. The slabs laid, the
 // user picks constructions for A's floor, for A's roof (or a flat roof drawn by hand on A)
 // and for what holds B's ceiling; A is then split at x = 2. Every side stays held once, the
-// pieces' floors take A's construction, the new roof A's, a hand-drawn roof stays as drawn,
-// and B's ceiling is untouched, with the floors multiplied or not.
+// pieces' floors take A's construction, the new roof A's, and B's ceiling is untouched, with
+// the floors multiplied or not. A cut through a roof drawn by hand on A is refused.
 TEST_F(DivisionEspacios, PartirNoDejaForjadosDobles) {
     struct Caso {
         const char* nombre;
@@ -182,19 +182,27 @@ TEST_F(DivisionEspacios, PartirNoDejaForjadosDobles) {
         ASSERT_EQ(faltas(), std::vector<std::string>{});
 
         anadirPuntoDivision("P1", 3, {2.0f, 0.2f});
+        guion.vaciar();
         const PulsacionDivision dos = anadirPuntoDivision("P1", 3, {2.0f, 5.8f});
+        if (c.planaEnA) {
+            // The roof drawn by hand would stand over both pieces: the cut is refused, naming it.
+            EXPECT_EQ(dos.nuevo, nullptr);
+            ASSERT_EQ(guion.numeroMensajes(), 1u);
+            EXPECT_EQ(guion.dameMensajes()[0].texto,
+                      "El elemento AC001 de A, dibujado a mano, quedar\xEDa sobre los dos espacios de la divisi\xF3n. "
+                      "No se divide: elim\xEDnelo antes o div\xEDdalo en dos.");
+            EXPECT_EQ(p->dameNumeroHijos(), 2);
+            EXPECT_EQ(txt(ea->buscarPorNombre("AC001"), "Construcci\xF3n"), "C_PLANA");
+            EXPECT_EQ(faltas(), std::vector<std::string>{});
+            continue;
+        }
         ASSERT_NE(dos.nuevo, nullptr);
         EXPECT_EQ(faltas(), std::vector<std::string>{});
         for (Espacio* e : {ea, dos.nuevo})
             for (ObjetoBase* s : conOrigen(e, "SUELO")) EXPECT_EQ(txt(s, "Construcci\xF3n"), "C_SUELO_A") << s->dameNombre();
-        if (c.planaEnA) {
-            ASSERT_NE(ea->buscarPorNombre("AC001") ? ea->buscarPorNombre("AC001") : nullptr, nullptr);
-            EXPECT_EQ(txt(ea->buscarPorNombre("AC001"), "Construcci\xF3n"), "C_PLANA");
-        } else {
-            for (Espacio* e : {ea, dos.nuevo}) {
-                ASSERT_FALSE(conOrigen(e, "TECHO").empty()) << e->dameNombre();
-                for (ObjetoBase* s : conOrigen(e, "TECHO")) EXPECT_EQ(txt(s, "Construcci\xF3n"), "C_CUBIERTA_A");
-            }
+        for (Espacio* e : {ea, dos.nuevo}) {
+            ASSERT_FALSE(conOrigen(e, "TECHO").empty()) << e->dameNombre();
+            for (ObjetoBase* s : conOrigen(e, "TECHO")) EXPECT_EQ(txt(s, "Construcci\xF3n"), "C_CUBIERTA_A");
         }
         EXPECT_EQ(techoDeB(), antesB);
     }

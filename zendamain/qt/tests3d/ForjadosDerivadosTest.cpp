@@ -46,9 +46,11 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <map>
+#include <sstream>
 
 namespace {
 
@@ -198,13 +200,9 @@ std::string conMultiplicador(std::string texto, const std::string& planta, const
 }
 
 // "Crear Planta" laying P02 over the example with its spaces, then P02 deleted from the
-// building tree: P01 gets its roofs back, whole, and calculates as the example whose roofs
-// were deleted and laid again by "Crear Forjados Automáticos".
+// building tree: P01 gets its roofs back, whole, and calculates as the example did.
 TEST_F(ForjadosDerivados, PlantaCopiadaYBorradaDevuelveLasCubiertas) {
-    for (const char* n : {"P01_E01_Techo", "P01_E02_Techo"}) eliminarDesdeElArbol(n);
-    crearForjadosAutomaticos(*buscar<Planta>("P01"));
-    for (const char* n : {"P01_E01", "P01_E02"}) sostenidoUnaVez(*espacio(n));
-    const Calculo ejemplo = calcular("Recubierto.CTE");
+    const Calculo ejemplo = calcular("SinTocar.CTE");
     ASSERT_TRUE(ejemplo.calculado()) << ejemplo.salida;
     reabrir();
     ASSERT_NE(plantaIgualA("P01", "P02"), nullptr) << textosMensajes();
@@ -613,3 +611,154 @@ TEST_F(CambiarAEnForjados, LoQueLaGeometriaAdmite) {
     oblicua({-1, 11, -1, 6, 0, 6});
     editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/cambiar_a_forjado.png");
 }
+
+// The records of a project's file of the spaces whose names start with `prefijo`: "name =
+// KIND construction", sorted.
+static std::vector<std::string> registrosDe(const std::string& texto, const std::string& prefijo) {
+    std::vector<std::string> r;
+    std::istringstream lineas(texto);
+    for (std::string l; std::getline(lineas, l);) {
+        const std::size_t a = l.find("\"" + prefijo);
+        const std::size_t igual = l.find("\" = ");
+        if (a == std::string::npos || igual == std::string::npos || l.find_first_not_of(' ') != a) continue;
+        std::string registro = l.substr(a + 1, igual - a - 1) + " = " + l.substr(igual + 4);
+        if (registro.find("SPACE") == std::string::npos)
+            for (std::string m; std::getline(lineas, m) && m.find("..") == std::string::npos;)
+                if (const std::size_t c = m.find("CONSTRUCTION  = "); c != std::string::npos) registro += " " + m.substr(c + 16);
+        r.push_back(registro);
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// A roof drawn by hand, then a floor laid on its room with "Crear Planta" ("Igual a Planta",
+// "Aceptar Espacios Anteriores"): the slab tool's "Techo > Exterior" over the example's two
+// rooms (their roofs deleted first), and "Cambiar a... > Cubierta" on P02_E01's roof with P03
+// laid on P02. The roof becomes the slab the floor above holds, the user is told naming it,
+// and the building calculates as the same one laid cleanly. And the example with a floor
+// laid and deleted: its roofs come back as they were, records and figures.
+TEST_F(CambiarAEnForjados, CubiertasAManoBajoUnaPlantaPosterior) {
+    // The slab tool's "Techo > Exterior" over (x, y) of P01, then "Fin".
+    const auto techoExterior = [&](double x, double y) {
+        editor->dameListaPlantas().setCurrentText("P01");
+        mirarEnPlanta(5, 2.5, 1.5);
+        editor->dameAccion("btnForjados")->trigger();
+        editor->dameMenu("PopupForjados")->findChild<QAction*>("btnTechoExt")->trigger();
+        QTest::mouseClick(editor->dameVista().dameVistaVTK(), Qt::LeftButton, Qt::NoModifier, pixelDe(x, y, 0));
+        QTest::qWait(20);
+        editor->dameMenu("PopupForjados")->actions().last()->trigger();
+    };
+    const auto dicho = [&](const std::string& texto) {
+        for (const auto& m : guion.dameMensajes())
+            if (m.texto.find(texto) != std::string::npos) return true;
+        return false;
+    };
+    const auto mismasCifras = [](const Calculo& a, const Calculo& b) {
+        ASSERT_TRUE(a.calculado()) << a.salida;
+        ASSERT_TRUE(b.calculado()) << b.salida;
+        const std::vector<double> da = demandasCalculadas(a.salida), db = demandasCalculadas(b.salida);
+        ASSERT_EQ(da.size(), db.size());
+        for (std::size_t i = 0; i < da.size(); ++i) EXPECT_NEAR(da[i], db[i], 0.01) << i;
+    };
+
+    {
+        SCOPED_TRACE("Techo > Exterior de la herramienta de forjados");
+        reabrir();
+        ASSERT_NE(plantaIgualA("P01", "P02"), nullptr);
+        const Calculo limpio = calcular("LimpioP02.CTE");
+        reabrir();
+        for (const char* n : {"P01_E01_Techo", "P01_E02_Techo"}) eliminarDesdeElArbol(n);
+        editor->activar();
+        techoExterior(3, 2.5);
+        techoExterior(8, 2.5);
+        Muro* aMano = pieza("P01_E01", true);
+        ASSERT_NE(aMano, nullptr);
+        const std::string nombre = aMano->dameNombre();
+        ASSERT_EQ(nombre.rfind("P01_E01F", 0), 0u) << nombre;
+        guion.vaciar();
+        ASSERT_NE(plantaIgualA("P01", "P02"), nullptr);
+        EXPECT_TRUE(dicho("El techo " + nombre + " (Cubierta plana), dibujado a mano, queda bajo P02_E01"))
+            << textosMensajes();
+        for (const FaltaForjado& f : faltasForjados(edificio())) ADD_FAILURE() << lineaFalta(f);
+        for (const char* n : {"P01_E01", "P01_E02", "P02_E01", "P02_E02"}) sostenidoUnaVez(*espacio(n));
+        mismasCifras(calcular("TechoAManoP02.CTE"), limpio);
+    }
+    {
+        SCOPED_TRACE("Cambiar a > Cubierta");
+        reabrir();
+        ASSERT_NE(plantaIgualA("P01", "P02"), nullptr);
+        ASSERT_NE(plantaIgualA("P02", "P03"), nullptr);
+        const Calculo limpio = calcular("LimpioP03.CTE");
+        reabrir();
+        ASSERT_NE(plantaIgualA("P01", "P02"), nullptr);
+        ASSERT_TRUE(desdeElArbol(pieza("P02_E01", true)->dameNombre(), "Cubierta"));
+        const std::string nombre = pieza("P02_E01", true)->dameNombre();
+        ASSERT_EQ(nombre, "P02_E01_CUB001");
+        guion.vaciar();
+        ASSERT_NE(plantaIgualA("P02", "P03"), nullptr);
+        EXPECT_TRUE(dicho("El techo " + nombre + " (Cubierta plana), dibujado a mano, queda bajo P03_E01"))
+            << textosMensajes();
+        for (const FaltaForjado& f : faltasForjados(edificio())) ADD_FAILURE() << lineaFalta(f);
+        mismasCifras(calcular("CubiertaAManoP03.CTE"), limpio);
+    }
+    {
+        SCOPED_TRACE("planta puesta y borrada");
+        reabrir();
+        const std::string original = leer(guardarComo("Original.CTE"));
+        const Calculo ejemplo = calcularFichero(base + "/Datos/Original.CTE");
+        ASSERT_NE(plantaIgualA("P01", "P02"), nullptr);
+        eliminarDesdeElArbol("P02");
+        const Calculo despues = calcular("PuestaYBorrada.CTE");
+        EXPECT_EQ(registrosDe(leer(base + "/Datos/PuestaYBorrada.CTE"), "P01"), registrosDe(original, "P01"));
+        mismasCifras(despues, ejemplo);
+    }
+}
+
+// The plan editor's "Definici\xF3n techo" and "Definici\xF3n suelo" items on the example with
+// P02 laid over it: a roof, an exterior floor or a floor on the ground across the slab
+// between the floors is refused naming the room across, the project as it was; "Otro
+// espacio" leaves the slab held once; the building then calculates.
+TEST_F(ForjadosDerivados, DefinicionTechoYSueloDelPlano) {
+    struct Caso {
+        const char* planta;
+        const char* espacio;
+        const char* accion;
+        const char* enfrente;   // the room named by the refusal; null: made
+    };
+    const Caso casos[] = {
+        {"P01", "P01_E01", "mnuTechoConvencional", "P02_E01"},
+        {"P01", "P01_E02", "ContactoconTerreno1", "P02_E02"},
+        {"P02", "P02_E01", "mnuExterior", "P01_E01"},
+        {"P02", "P02_E02", "mnuContactoTerreno", "P01_E02"},
+        {"P01", "P01_E01", "OtroEspacio1", nullptr},
+        {"P02", "P02_E02", "mnuOtroEspacio", nullptr},
+    };
+    reabrir();
+    ASSERT_NE(plantaIgualA("P01", "P02"), nullptr) << textosMensajes();
+    TforVentanaPoligono* plano = abrirPlano();
+    ASSERT_NE(plano, nullptr);
+    EditorPlano& e = plano->dameEditor();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.espacio) + " " + c.accion);
+        const auto sinCodigo = [](std::string t) { return t.substr(0, t.rfind("$CODE")); };
+        const std::string antes = sinCodigo(leer(guardarComo("AntesDelPlano.CTE")));
+        e.cambiarPlanta(c.planta);
+        e.cambiarEspacio(c.espacio);
+        ASSERT_NE(e.dameEspacioActual(), nullptr);
+        guion.vaciar();
+        plano->accion(c.accion)->trigger();
+        if (c.enfrente) {
+            bool dicho = false;
+            for (const auto& m : guion.dameMensajes())
+                dicho |= m.texto.find(std::string(" de ") + c.espacio + " da a " + c.enfrente) != std::string::npos &&
+                         m.texto.find(std::string("Elimine antes el espacio ") + c.enfrente) != std::string::npos;
+            EXPECT_TRUE(dicho) << textosMensajes();
+            EXPECT_TRUE(sinCodigo(leer(guardarComo("TrasElPlano.CTE"))) == antes) << "el proyecto cambia";
+        }
+        for (const FaltaForjado& f : faltasForjados(edificio())) ADD_FAILURE() << lineaFalta(f);
+        for (const char* n : {"P01_E01", "P01_E02", "P02_E01", "P02_E02"}) sostenidoUnaVez(*espacio(n));
+    }
+    const Calculo calculo = calcular("DefinidoEnElPlano.CTE");
+    EXPECT_TRUE(calculo.calculado()) << calculo.salida;
+}
+

@@ -212,7 +212,8 @@ TEST_F(ForjadosEditor3D, IgualAlEspacioNoDoblaElForjadoDelEspacioDeEnfrente) {
     };
     const Caso casos[] = {
         {"cubierta bajo el suelo de arriba", "P01", "btnTechoExt", nullptr, "P02_E01_FI"},
-        {"techo bajo el suelo exterior de arriba", "P01", "btnTechoInt", "btnSueloExt", "P02_E01F"},
+        // The exterior floor drawn over P01_E01 became the slab between them when it was drawn.
+        {"techo bajo el suelo exterior de arriba", "P01", "btnTechoInt", "btnSueloExt", "P02_E01_FI"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

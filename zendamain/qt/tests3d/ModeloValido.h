@@ -264,7 +264,8 @@ inline std::vector<std::string> faltasDeVecinos() {
     return faltas;
 }
 
-// Every side of a space not held exactly once (faltasForjados), but what the editors let
+// Every side of a space not held exactly once, or held by a piece that does not fit what
+// stands across it (faltasForjados), but what the editors let
 // the user draw: two pieces that stand for two spaces overlapping each other in plan, whose
 // slabs are bound to meet, and the sides of a space that holds nothing yet (nothing was
 // built for it: it takes no part in the slabs). The element a tool is drawing in a space is
@@ -282,6 +283,14 @@ inline std::vector<std::string> faltasDeForjados() {
         return dynamic_cast<Espacio*>(edificio->buscarPorNombre(textoDe(p, "Vecino")));
     };
     for (const FaltaForjado& s : faltasForjados(*edificio)) {
+        if (s.malPuesta) {
+            // A piece of a space drawn over this one is bound to lie on its side.
+            auto* e = dynamic_cast<Espacio*>(edificio->buscarPorNombre(s.espacio));
+            auto* duenno = dynamic_cast<Espacio*>(edificio->buscarPorNombre(s.duenno));
+            if (!(e && duenno && espaciosSeSolapan(*e, *duenno)))
+                faltas.push_back("forjado mal puesto en " + lineaFalta(s));
+            continue;
+        }
         if (s.hueco) {
             auto* e = dynamic_cast<Espacio*>(edificio->buscarPorNombre(s.espacio));
             if (e && conSuperficies(*e)) faltas.push_back("falta forjado en " + lineaFalta(s));

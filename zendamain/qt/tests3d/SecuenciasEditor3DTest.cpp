@@ -485,11 +485,11 @@ protected:
 TEST_F(SecuenciasEditor3D, ComandosAlAzar) {
     const int pasos = entornoEntero("ZENDA_SECUENCIA_PASOS", 25);
     const std::string dosPlantas = inicial;
-    for (unsigned semilla : semillas({1, 2, 3, 4})) {
+    for (unsigned semilla : semillas({1, 2, 3, 4, 5})) {
         SCOPED_TRACE(semilla);
         // Each seed starts from one of the buildings in turn: the example with a floor over
         // it, the house in Burgos, a podium with two towers, a shop under a smaller flat.
-        const int k = static_cast<int>(semilla - 1) % 4;
+        const int k = static_cast<int>(semilla - 1) % 5;
         inicial = k == 0 ? dosPlantas : edificioDePartida(k);
         guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
         ASSERT_TRUE(ventana->abrirProyecto(inicial)) << textosMensajes();

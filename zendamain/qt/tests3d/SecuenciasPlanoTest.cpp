@@ -450,7 +450,7 @@ protected:
 
 TEST_F(SecuenciasPlano, ComandosAlAzar) {
     const int pasos = entornoEntero("ZENDA_SECUENCIA_PASOS", 20);
-    for (unsigned semilla : semillas({1, 2, 3, 4})) {
+    for (unsigned semilla : semillas({1, 2, 3, 4, 5})) {
         SCOPED_TRACE(semilla);
         // Each seed starts from one of the buildings in turn.
         const std::string partida = edificioDePartida(static_cast<int>(semilla) - 1);

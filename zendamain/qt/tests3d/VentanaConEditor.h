@@ -12,6 +12,7 @@
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/nucleo/CreacionElementos.h"
 #include "editor3d/tests/AplicacionVTK.h"
+#include "model/Espacio.h"
 #include "model/Edificio.h"
 #include "model/Planta.h"
 
@@ -208,13 +209,41 @@ protected:
         crearMuros(*p, actual);
         return p;
     }
-    // The starting buildings of the random runs, by `k` modulo 4, each saved once beside the
+    // A floor laid on `anterior` at level z of 3 x 3 rooms of 3 m with their walls ("Crear
+    // Muros"), the middle one unheated: its partitions go to its neighbours and it holds no
+    // wall of its own. Null when the floor could not be made.
+    Planta* plantaConSalaEncerrada(const std::string& anterior, float z) {
+        Edificio* edificio = Edificio::dameInstanciaExistente();
+        Planta* p = crearPlanta(*edificio);
+        p->ponTexto("Z", std::to_string(z));
+        p->ponTexto("PlantaAnterior", anterior);
+        p->ponTexto("AlturaEspacios", "2.7");
+        crearPoligonoDe(*p);
+        for (auto [x, y] : {std::pair{0.0f, 0.0f}, {9.0f, 0.0f}, {9.0f, 9.0f}, {0.0f, 9.0f}})
+            if (!anadirVerticeElemento(*p, {x, y})) return nullptr;
+        if (!terminarPlanta(*p, false)) return nullptr;
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) {
+                Espacio* e = crearEspacio(*p);
+                if (!e) return nullptr;
+                const float x = 3.0f * i, y = 3.0f * j;
+                for (auto [a, b] : {std::pair{x, y}, {x + 3, y}, {x + 3, y + 3}, {x, y + 3}})
+                    if (!anadirVerticeElemento(*e, {a, b})) return nullptr;
+                if (!terminarEspacio(*e)) return nullptr;
+                if (i == 1 && j == 1) e->ponTexto("TipoEspacio", "No habitable");
+            }
+        std::string actual;
+        crearMuros(*p, actual);
+        return p;
+    }
+    // The starting buildings of the random runs, by `k` modulo 5, each saved once beside the
     // example: the example; the house in Burgos; a podium (the example's floor) with two
     // towers laid on it, over 0..4 and 6..10 m; a shop (the example's floor) under a smaller
-    // flat over 2..8 m. Its path.
+    // flat over 2..8 m; the example under a floor of 3 x 3 rooms of 3 m whose middle room is
+    // unheated (its partitions held by its neighbours). Its path.
     std::string edificioDePartida(int k) {
-        static const char* const nombres[] = {"Ejemplo", "CasaBurgos", "Podio", "Tienda"};
-        const std::string nombre = nombres[((k % 4) + 4) % 4];
+        static const char* const nombres[] = {"Ejemplo", "CasaBurgos", "Podio", "Tienda", "Encerrado"};
+        const std::string nombre = nombres[((k % 5) + 5) % 5];
         const std::string ruta = base + "/Datos/Partida" + nombre + ".CTE";
         if (fs::exists(ruta)) return ruta;
         if (nombre == "Ejemplo") {
@@ -230,6 +259,8 @@ protected:
         if (nombre == "Podio") {
             plantaSobre("P01", 2.7f, 0, 4);
             plantaSobre("P01", 2.7f, 6, 10);
+        } else if (nombre == "Encerrado") {
+            EXPECT_NE(plantaConSalaEncerrada("P01", 2.7f), nullptr);
         } else {
             plantaSobre("P01", 2.7f, 2, 8);
         }

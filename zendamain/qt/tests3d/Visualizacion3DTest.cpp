@@ -516,6 +516,7 @@ TEST_F(Visualizacion3D, DibujarUnEdificioYCalcularlo) {
     Defectos::dameInstancia()->ForjadosTerreno = "Forjado sanitario con XPS 5 cm";
     Defectos::dameInstancia()->MedianerasConstruccion = "Muro de ladrillo";
     Defectos::dameInstancia()->ForjadosExteriores = "Cubierta plana";
+    Defectos::dameInstancia()->CUConstruccion = "Cubierta plana";
     Edificio* edificio = Edificio::dameInstanciaExistente();
     const int plantas = edificio->dameNumeroHijos();
 
