@@ -173,6 +173,12 @@ std::string piezaSobreAmbas(Espacio& espacio, const std::vector<P2>& nuevo) {
 
 }  // namespace
 
+// The outlines of both pieces of a general cut: this space's in its own frame and in the
+// building's, the new one's in the building's.
+struct Espacio::Piezas {
+    std::vector<P2> propiaS, S, N;
+};
+
 Espacio* Espacio::dividir(PoliLinea& linea) {
     Corte c;
     if (!situarCorte(linea, c)) {
@@ -279,12 +285,6 @@ bool Espacio::muescaAdmisible(const Corte& c) {
     }
     return true;
 }
-
-// The outlines of both pieces of a general cut: this space's in its own frame and in the
-// building's, the new one's in the building's.
-struct Espacio::Piezas {
-    std::vector<P2> propiaS, S, N;
-};
 
 namespace {
 
