@@ -194,8 +194,8 @@ Espacio* Espacio::dividir(PoliLinea& linea) {
     }
     if (const std::string pieza = piezaSobreAmbas(*this, contornoN); !pieza.empty()) {
         damePuertoUI().mostrar("El elemento " + pieza + " de " + nombre +
-                                   ", dibujado a mano, quedar\xEDa sobre los dos espacios de la divisi\xF3n. "
-                                   "No se divide: elim\xEDnelo antes o div\xEDdalo en dos.",
+                                   ", dibujado a mano, quedar\xED" "a sobre los dos espacios de la divisi\xF3n. "
+                                   "No se divide: elim\xEDnelo antes o div\xED" "dalo en dos.",
                                "Informaci\xF3n", PuertoUI::Icono::informacion);
         return nullptr;
     }

@@ -189,8 +189,8 @@ TEST_F(DivisionEspacios, PartirNoDejaForjadosDobles) {
             EXPECT_EQ(dos.nuevo, nullptr);
             ASSERT_EQ(guion.numeroMensajes(), 1u);
             EXPECT_EQ(guion.dameMensajes()[0].texto,
-                      "El elemento AC001 de A, dibujado a mano, quedar\xEDa sobre los dos espacios de la divisi\xF3n. "
-                      "No se divide: elim\xEDnelo antes o div\xEDdalo en dos.");
+                      "El elemento AC001 de A, dibujado a mano, quedar\xED" "a sobre los dos espacios de la divisi\xF3n. "
+                      "No se divide: elim\xEDnelo antes o div\xED" "dalo en dos.");
             EXPECT_EQ(p->dameNumeroHijos(), 2);
             EXPECT_EQ(txt(ea->buscarPorNombre("AC001"), "Construcci\xF3n"), "C_PLANA");
             EXPECT_EQ(faltas(), std::vector<std::string>{});
