@@ -79,7 +79,13 @@ void Descripcion::ponTexto(const std::string& p, const std::string& valor) {
 
 void Descripcion::ponLocalidadPostal(const std::string& valor) { propiedades().ponTexto(*this, "Localidad", valor); }
 
-void Descripcion::leer(LeerBDL* lector) { propiedades().leer(*this, lector); }
+// The record keeps the name the file gave it, so that saving writes it back.
+void Descripcion::leer(LeerBDL* lector) {
+    propiedades().leer(*this, lector);
+    std::string registro;
+    std::size_t posicion = 0;
+    if (lector->leerSiguienteNombre("DESCRIPTION", registro, posicion) && !registro.empty()) nombre = registro;
+}
 
 void Descripcion::escribir(FILE* f) {
     std::fprintf(f, "\"%s\" = DESCRIPTION\n", nombre.c_str());

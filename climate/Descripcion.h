@@ -30,7 +30,7 @@ public:
     void ponTexto(const std::string& propiedad, const std::string& valor) override;
 
     // Reads a DESCRIPTION record; every field it finds is kept, client name,
-    // observations and country included.
+    // observations and country included, and the record's own name, which is written back.
     void leer(LeerBDL* lector) override;
     // Writes the DESCRIPTION record.
     void escribir(FILE* f) override;

@@ -179,7 +179,8 @@ bool EdicionFactores::aceptarCurva(bool nuevo, const std::string& nombreAnterior
     curva->ponTexto("tipoObjeto", RejillasFactor::dameClaseTipoEquipo(d.tipoEquipo));
     curva->ponTexto("tipoPropiedad", d.tipoPropiedad);
     curva->ponReal("numeroVariablesIndependientes", static_cast<float>(d.variables.dameColumnas() - 1));
-    const bool libre = nuevo || !vistaGeneral::factorEnUso(nombreAnterior, true);
+    // Only a new name asks whether an equipment uses the curve: one left as it was says nothing.
+    const bool libre = nuevo || (d.nombre != nombreAnterior && !vistaGeneral::factorEnUso(nombreAnterior, true));
     if (libre && !vistaGeneral::factorEnUso(d.nombre, false)) curva->ponNombre(d.nombre);
     marcarModificado(*curva, modificado);
     return true;
@@ -209,10 +210,13 @@ bool EdicionFactores::aceptarTablasTip1(bool nuevo, const std::string& nombreAnt
 
 // The table of two or three variables a new or edited accept writes to: a new one under
 // a generated name (the typed one when free, else told), an edited one only while no
-// equipment uses it (null: nothing changes).
+// equipment uses it (null: nothing changes). A used table left as it was is told nothing.
 TablaComportamiento* EdicionFactores::tablaNueva(bool nuevo, const std::string& nombreAnterior, int codigo,
-                                                 const std::string& nombre) {
-    if (!nuevo) return vistaGeneral::factorEnUso(nombreAnterior, true) ? nullptr : buscar<TablaComportamiento>(nombreAnterior);
+                                                 const std::string& nombre, bool modificado) {
+    if (!nuevo) {
+        const bool intacta = !modificado && nombre == nombreAnterior;
+        return vistaGeneral::factorEnUso(nombreAnterior, !intacta) ? nullptr : buscar<TablaComportamiento>(nombreAnterior);
+    }
     const std::string generado = factores()->crearHijoNombreUnico("tabla", static_cast<unsigned char>(codigo));
     auto* tabla = buscar<TablaComportamiento>(generado);
     if (factores()->buscarPorNombre(nombre))
@@ -238,7 +242,7 @@ void EdicionFactores::completarTabla(TablaComportamiento& tabla, bool nuevo, con
 bool EdicionFactores::aceptarTablasTip2(bool nuevo, const std::string& nombreAnterior, bool modificado,
                                         const DatosFactor& d) {
     if (!celdasConNumeros(65, d)) return false;
-    TablaComportamiento* tabla = tablaNueva(nuevo, nombreAnterior, 65, d.nombre);
+    TablaComportamiento* tabla = tablaNueva(nuevo, nombreAnterior, 65, d.nombre, modificado);
     if (!tabla) return true;
     tabla->borrarValores();
     const RejillaTextos& r = d.valores;
@@ -253,7 +257,7 @@ bool EdicionFactores::aceptarTablasTip2(bool nuevo, const std::string& nombreAnt
 bool EdicionFactores::aceptarTablasTip3(bool nuevo, const std::string& nombreAnterior, bool modificado,
                                         const DatosFactor& d) {
     if (!celdasConNumeros(66, d)) return false;
-    TablaComportamiento* tabla = tablaNueva(nuevo, nombreAnterior, 66, d.nombre);
+    TablaComportamiento* tabla = tablaNueva(nuevo, nombreAnterior, 66, d.nombre, modificado);
     if (!tabla) return true;
     tabla->borrarValores();
     const RejillaTextos& r = d.valores;

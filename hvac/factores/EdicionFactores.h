@@ -54,7 +54,7 @@ public:
 
 private:
     static TablaComportamiento* tablaNueva(bool nuevo, const std::string& nombreAnterior, int codigo,
-                                           const std::string& nombre);
+                                           const std::string& nombre, bool modificado);
     static void completarTabla(TablaComportamiento& tabla, bool nuevo, const std::string& nombreAnterior,
                                bool modificado, const DatosFactor& d, int variables);
 };

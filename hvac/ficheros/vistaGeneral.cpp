@@ -13,6 +13,7 @@
 #include "platform/PuertoUI.h"
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -142,10 +143,27 @@ std::string vistaGeneral::textoSistemasProyecto() {
     return texto.str();
 }
 
+namespace {
+
+// Whether the file there now opens with an XML declaration.
+bool empiezaConDeclaracion(const std::string& fichero) {
+    std::ifstream f(fichero, std::ios::binary);
+    char inicio[5] = {};
+    return f.read(inicio, sizeof inicio) && std::string(inicio, sizeof inicio) == "<?xml";
+}
+
+}  // namespace
+
 void vistaGeneral::escribirSistemasProyecto(const std::string& fichero, const std::string& proyecto) {
     const bool sustituyeIlegible = !ficheroIlegible().empty() && fichero == ficheroIlegible();
     if (sustituyeIlegible && listasProyectoVacias()) return;
     DocumentoXML documento;
+    // A file that opened with a declaration keeps one, naming the encoding it is written in.
+    if (empiezaConDeclaracion(fichero)) {
+        pugi::xml_node declaracion = documento.dameDocumento().prepend_child(pugi::node_declaration);
+        declaracion.append_attribute("version") = "1.0";
+        declaracion.append_attribute("encoding") = "UTF-8";
+    }
     documentoSistemas(documento, proyecto);
     if (sustituyeIlegible) {
         std::error_code ec;

@@ -64,7 +64,7 @@ protected:
         edificio->ponTexto("SpaceCondition", "Residencial");
         edificio->ponTexto("Tipo edificio", "Unifamiliar");
         auto planta = std::make_unique<Planta>("P01");
-        for (const char* n : {"P01_E01", "P01_E02", "P01_E03", "P01_E04", "P01_E05"}) {
+        for (const char* n : {"P01_E01", "P01_E02", "P01_E03", "P01_E04", "P01_E05", "P01_E06", "P01_E07"}) {
             auto e = std::make_unique<Espacio>(n);
             e->ponTexto("TipoEspacio", "Acondicionado");
             planta->anadirHijo(std::move(e));
@@ -79,6 +79,11 @@ protected:
         ObjetoBase* e = lista->buscarPorNombre(lista->crearHijo(nombre, static_cast<unsigned char>(tipo), 0));
         ASSERT_NE(e, nullptr) << nombre;
         for (const auto& [propiedad, texto] : valores) e->ponTexto(propiedad, texto);
+    }
+    // The building's kind, as the systems window reads it when it builds a form: the
+    // multi-zone systems "2" are the tertiary building's, their own boxes shown only there.
+    static void terciario(bool si) {
+        Edificio::dameInstancia("Edificio")->ponTexto("Tipo edificio", si ? "Terciario" : "Unifamiliar");
     }
     static SistemaBase* sistema(const std::string& n) {
         return dynamic_cast<SistemaBase*>(bdSistemaBase::dameInstancia(3)->buscarPorNombre(n));
@@ -135,7 +140,8 @@ protected:
         crear<bdEquipos>("CalderaACS", EQ_Caldera::codigo, {{"capNom", "24.25"}, {"renNom", "0.915"}});
         crear<bdEquipos>("Split", EQ_ED_AireAire_BDC::codigo,
                          {{"capTotRefNom", "3.515"}, {"capSenRefNom", "2.605"}, {"conRefNom", "1.175"},
-                          {"capCalNom", "4.125"}, {"conCalNom", "1.175"}, {"vImpulsionNom", "650.125"}});
+                          {"capCalNom", "4.125"}, {"conCalNom", "1.175"}, {"vImpulsionNom", "650.125"},
+                          {"conCal_T", "BDC_conCal_T"}});
         crear<bdEquipos>("BombaAgua", EQ_ED_AireAgua_BDC::codigo, {{"capNom", "8.11"}, {"conNom", "2.65"}});
         crear<bdEquipos>("SoloFrio", EQ_ED_AireAire_SF::codigo,
                          {{"capTotRefNom", "3.55"}, {"capSenRefNom", "2.605"}, {"conRefNom", "1.175"},
@@ -148,15 +154,27 @@ protected:
         crear<bdEquipos>("Exterior", EQ_ED_UnidadExterior::codigo,
                          {{"capTotRefNom", "7.15"}, {"capSenRefNom", "5.005"}, {"conRefNom", "2.225"},
                           {"capCalNom", "8.125"}, {"conCalNom", "2.225"}});
+        crear<bdEquipos>("SoloFrio2", EQ_ED_AireAire_SF::codigo,
+                         {{"capTotRefNom", "5.55"}, {"capSenRefNom", "3.605"}, {"conRefNom", "2.175"},
+                          {"vImpulsionNom", "850.25"}});
+        crear<bdEquipos>("Exterior2", EQ_ED_UnidadExterior::codigo,
+                         {{"capTotRefNom", "6.15"}, {"capSenRefNom", "4.005"}, {"conRefNom", "2.125"},
+                          {"capCalNom", "7.125"}, {"conCalNom", "2.125"}});
         crear<bdUnidadesTerminales>("Radiador", UT_AguaCaliente::codigo, {{"capNom", "1.175"}});
         crear<bdUnidadesTerminales>("Radiador2", UT_AguaCaliente::codigo, {{"capNom", "2.65"}});
         crear<bdUnidadesTerminales>("Rejilla", UT_ImpulsionAire::codigo, {{"vImpulsionNom", "650.55"}});
+        crear<bdUnidadesTerminales>("Rejilla2", UT_ImpulsionAire::codigo, {{"vImpulsionNom", "820.55"}});
         crear<bdUnidadesTerminales>("Interior", UT_ED_UnidadInterior::codigo,
                                     {{"capTotRefNom", "3.55"}, {"capSenRefNom", "2.512345"}, {"capCalNom", "4.15"},
                                      {"vImpulsionNom", "600.55"}});
+        crear<bdUnidadesTerminales>("Interior2", UT_ED_UnidadInterior::codigo,
+                                    {{"capTotRefNom", "2.55"}, {"capSenRefNom", "1.812345"}, {"capCalNom", "3.15"},
+                                     {"vImpulsionNom", "500.55"}});
         crear<bddemandaACS>("Demanda", demandaACS::codigo, {{"conACSDiario", "0.905"}, {"multiplicador", "96.1234"}});
         crear<bddemandaACS>("Demanda2", demandaACS::codigo, {{"conACSDiario", "0.905"}, {"multiplicador", "48.1234"}});
+        // One curve an equipment uses (the split's), one that none uses.
         ASSERT_EQ(vistaGeneral::importarFactorMenu("BDC_conCal_T"), "BDC_conCal_T");
+        ASSERT_EQ(vistaGeneral::importarFactorMenu("BDC_capCal_T"), "BDC_capCal_T");
         ventana.actualizarArbolProyecto();
         sistemaNuevo("SIS_EDUnizona", "Unizona", {{"Zona", "P01_E01"}, {"equipo", "Split"}}, nullptr, nullptr, nullptr,
                      nullptr, {{"vVentilacion", "12.27"}});
@@ -171,6 +189,13 @@ protected:
                      "P01_E04", nullptr, nullptr, {{"vVentilacion", "100.127"}});
         sistemaNuevo("SIS_MULTIZONA_ED", "Multisplit", {{"Equipo", "Exterior"}}, "Interior", "P01_E05", nullptr, nullptr,
                      {});
+        terciario(true);
+        sistemaNuevo("SIS_MULTIZONA_CD2", "Conductos2", {{"Equipo", "SoloFrio2"}, {"zonaControl", "P01_E06"}},
+                     "Rejilla2", "P01_E06", nullptr, nullptr,
+                     {{"vVentilacion", "300.127"}, {"vRetorno", "200.127"}, {"eficienciaRecuperador", "0.7512"}});
+        sistemaNuevo("SIS_MULTIZONA_ED2", "Multisplit2", {{"Equipo", "Exterior2"}}, "Interior2", "P01_E07", nullptr,
+                     nullptr, {});
+        terciario(false);
         vistaGeneral::escribirSistemasProyecto(fichero, "Decimales");
         vistaGeneral::liberarListasProyecto();
         vistaGeneral::cargarSistemasProyecto(fichero);
@@ -218,6 +243,7 @@ TEST_F(SistemasIntactos, AceptarSinTocarNoCambiaNada) {
         const char* nodo;
         const char* caja;       // a box that shows fewer digits than stored
         const char* mostrado;   // what it shows
+        bool terciario = false;
     };
     const Caso casos[] = {
         {"Caldera", "Cal_capNom", "8.1"},
@@ -240,10 +266,18 @@ TEST_F(SistemasIntactos, AceptarSinTocarNoCambiaNada) {
         {"Mixto", "tImpulsionCal", "50.3"},
         {"Conductos", "vVentilacion", "100.13"},
         {"Multisplit", nullptr, nullptr},
-        {"BDC_conCal_T", nullptr, nullptr},
+        {"BDC_conCal_T", nullptr, nullptr},   // the split's
+        {"BDC_capCal_T", nullptr, nullptr},
+        {"Rejilla2", "UTimp_vImpulsionNom", "820.5", true},
+        {"Interior2", "UT_UI_capCalNom", "3.2", true},
+        {"Conductos2", "vRetorno", "200.127", true},   // shown as its system gives it
+        {"Conductos2", "eficienciaRecuperador", "0.75", true},
+        {"Conductos2", "vVentilacion", "300.13", true},
+        {"Multisplit2", nullptr, nullptr, true},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nodo);
+        SCOPED_TRACE(c.nodo + std::string(c.caja ? std::string(" ") + c.caja : ""));
+        terciario(c.terciario);
         pulsar(c.nodo);
         if (c.caja) {
             QWidget* caja = nullptr;
@@ -254,6 +288,7 @@ TEST_F(SistemasIntactos, AceptarSinTocarNoCambiaNada) {
             EXPECT_EQ(qobject_cast<QLineEdit*>(caja)->text(), QString(c.mostrado));
         }
         if (std::string(c.nodo) == "BombaAgua") foto("intacto_bomba_aire_agua.png");
+        if (std::string(c.nodo) == "Conductos2") foto("intacto_conductos2.png");
         QPushButton* aceptar = botonAceptar();
         ASSERT_NE(aceptar, nullptr);
         ui.vaciar();
@@ -261,6 +296,7 @@ TEST_F(SistemasIntactos, AceptarSinTocarNoCambiaNada) {
         EXPECT_EQ(ui.numeroMensajes(), 0u) << ui.ultimoMensaje().texto;
         EXPECT_EQ(guardado("Aceptado.xml"), original);
         EXPECT_EQ(dameCambios().dameCambio("Cambios Vastron"), 0);
+        terciario(false);
         // The next row starts from the file as it was.
         vistaGeneral::liberarListasProyecto();
         vistaGeneral::cargarSistemasProyecto(fichero);
@@ -280,7 +316,9 @@ TEST_F(SistemasIntactos, EntradaErroneaRechazadaNombrandoLaCaja) {
         const char* nodo;
         const char* caja;     // control of a panel, or property of a system form
         const char* texto;    // typed
-        const char* titulo;   // the box's caption the message starts with
+        const char* titulo;   // the box's caption the message starts with, or names on a line of its own
+        const char* rango = nullptr;   // the bounds the message prints
+        bool terciario = false;
     };
     const Caso casos[] = {
         {"Caldera", "Cal_capNom", "abc", "Capacidad Total"},
@@ -298,6 +336,7 @@ TEST_F(SistemasIntactos, EntradaErroneaRechazadaNombrandoLaCaja) {
         {"Interior", "UT_UI_vImpulsionNom", "0", "Caudal de impulsi\xF3n nominal"},
         {"Interior", "UT_UI_capTotRefNom", "-1", "Capacidad total de refrigeraci\xF3n nominal"},
         {"Demanda", "demACS_multiplicador", "", "\xC1rea habitable cubierta"},
+        {"ACS", "multiplicador", "0", "Multiplicador", "entre 1 y 100"},
         {"ACS", "multiplicador", "2.5", "Multiplicador"},
         {"ACS", "multiplicador", "2.9", "Multiplicador"},
         {"ACS", "multiplicador", "abc", "Multiplicador"},
@@ -306,9 +345,20 @@ TEST_F(SistemasIntactos, EntradaErroneaRechazadaNombrandoLaCaja) {
         {"Unizona", "vVentilacion", "abc", "Caudal de ventilaci\xF3n (m\xB3/h)"},
         {"Unizona", "vVentilacion", "-50", "Caudal de ventilaci\xF3n (m\xB3/h)"},
         {"Radiadores", "tImpulsion", "0", "Temperatura de impulsi\xF3n (\xBA" "C)"},
+        {"Rejilla2", "UTimp_vImpulsionNom", "0", "Caudal de impulsi\xF3n nominal", nullptr, true},
+        {"Interior2", "UT_UI_capCalNom", "abc", "Capacidad calor\xED" "fica nominal", nullptr, true},
+        {"Conductos2", "vRetorno", "abc", "Caudal de retorno (m\xB3/h)", nullptr, true},
+        {"Conductos2", "vRetorno", "-1", "Caudal de retorno (m\xB3/h)", "entre 0.0 y 100000000.0", true},
+        {"Conductos2", "vRetorno", "", "Caudal de retorno (m\xB3/h)", nullptr, true},
+        {"Conductos2", "eficienciaRecuperador", "1.5", "Eficiencia del recuperador", "entre 0.00 y 1.00", true},
+        {"Conductos2", "eficienciaRecuperador", "-0.1", "Eficiencia del recuperador", nullptr, true},
+        {"Conductos2", "vVentilacion", "abc", "Caudal de ventilaci\xF3n (m\xB3/h)", nullptr, true},
+        {"Multisplit2", "Nombre", "", "\nNombre del sistema", nullptr, true},
+        {"Multisplit", "Nombre", "", "\nNombre del sistema"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.nodo) + " " + c.caja + " '" + c.texto + "'");
+        terciario(c.terciario);
         pulsar(c.nodo);
         QWidget* caja = nullptr;
         for (PanelElementoQt* p : ventana.findChildren<PanelElementoQt*>())
@@ -328,11 +378,14 @@ TEST_F(SistemasIntactos, EntradaErroneaRechazadaNombrandoLaCaja) {
         aceptar->click();
         ASSERT_GE(ui.numeroMensajes(), 1u);
         const std::string mensaje = ui.ultimoMensaje().texto;
-        EXPECT_EQ(mensaje.rfind(std::string(c.titulo) + ":", 0), 0u) << mensaje;
+        if (c.titulo[0] == '\n') EXPECT_NE(mensaje.find(c.titulo), std::string::npos) << mensaje;
+        else EXPECT_EQ(mensaje.rfind(std::string(c.titulo) + ":", 0), 0u) << mensaje;
+        if (c.rango) EXPECT_NE(mensaje.find(c.rango), std::string::npos) << mensaje;
         EXPECT_EQ(mensaje.find("e+"), std::string::npos) << mensaje;
         EXPECT_TRUE(aceptar->isVisibleTo(&ventana));   // the panel stays for the user to mend
         EXPECT_EQ(guardado("Rechazado.xml"), original);
         EXPECT_EQ(dameCambios().dameCambio("Cambios Vastron"), 0);
+        terciario(false);
         vistaGeneral::liberarListasProyecto();
         vistaGeneral::cargarSistemasProyecto(fichero);
         ventana.actualizarArbolProyecto();

@@ -717,3 +717,62 @@ TEST_F(CalificacionVentana, CasaBurgosRequisitosYDosGeneradores) {
         guardarCaptura(*mostrados[0], QString::fromStdString("burgos_" + std::string(g.sistema == "Mixto BC" ? "bomba" : "caldera") + ".png"));
     }
 }
+
+// "Guardar" keeps the project's description under its own name and the systems file's
+// declaration; "Opciones" and every panel of the systems window accepted as they were
+// shown, then "Guardar" again: both files are byte for byte the ones saved before, and no
+// panel had anything to say.
+TEST_F(CalificacionVentana, GuardarSinTocarNadaDejaLosFicheros) {
+    abrir();
+    const std::string proyecto = base + "/Datos/Vivienda.CTE", sistemasXML = base + "/Datos/Vivienda.xml";
+    const std::string original = leerFicheroBytes(sistemasXML);
+    ASSERT_EQ(original.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Definicion_Sistema>", 0), 0u);
+    guion.vaciar();
+    ventana->dameBoton("btnGuardar")->trigger();
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes(guion);
+    const std::string cte = leerFicheroBytes(proyecto), xml = leerFicheroBytes(sistemasXML);
+    EXPECT_NE(cte.find("\n\"Ejemplo\" = DESCRIPTION\n"), std::string::npos);
+    EXPECT_EQ(cte.find("\"Defecto\" = DESCRIPTION"), std::string::npos);
+    EXPECT_EQ(xml, original);
+
+    ventana->dameBoton("btnOpciones")->trigger();
+    ventana->dameVentanaOpciones().findChild<QPushButton*>("btnAceptar")->click();
+    TFormVentanaSistemas* v = sistemas();
+    ASSERT_NE(v, nullptr);
+    QTreeWidget* arbol = v->dameArbolProyecto();
+    std::vector<std::pair<int, QString>> nodos;
+    std::function<void(int, QTreeWidgetItem*)> recorrer = [&](int rama, QTreeWidgetItem* item) {
+        for (int i = 0; i < item->childCount(); ++i) {
+            nodos.emplace_back(rama, item->child(i)->text(0));
+            recorrer(rama, item->child(i));
+        }
+    };
+    for (int r = 0; r < arbol->topLevelItemCount(); ++r) recorrer(r, arbol->topLevelItem(r));
+    int aceptados = 0;
+    for (const auto& [rama, nombre] : nodos) {
+        SCOPED_TRACE(nombre.toStdString());
+        QTreeWidgetItem* item = nullptr;
+        for (QTreeWidgetItem* i : arbol->findItems(nombre, Qt::MatchExactly | Qt::MatchRecursive)) {
+            QTreeWidgetItem* raiz = i;
+            while (raiz->parent()) raiz = raiz->parent();
+            if (arbol->indexOfTopLevelItem(raiz) == rama) item = i;
+        }
+        ASSERT_NE(item, nullptr);
+        arbol->setCurrentItem(item);
+        emit arbol->itemClicked(item, 0);
+        QPushButton* aceptar = nullptr;
+        for (QPushButton* b : v->findChildren<QPushButton*>())
+            if (b->isVisibleTo(v) && b->text() == "Aceptar") aceptar = b;
+        if (!aceptar) continue;   // a group or a served space
+        guion.vaciar();
+        aceptar->click();
+        ++aceptados;
+        EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes(guion);
+    }
+    EXPECT_EQ(aceptados, 6);   // a curve, two equipments, a demand, two systems
+    guion.vaciar();
+    ventana->dameBoton("btnGuardar")->trigger();
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes(guion);
+    EXPECT_EQ(leerFicheroBytes(sistemasXML), xml);
+    EXPECT_EQ(leerFicheroBytes(proyecto), cte);
+}
