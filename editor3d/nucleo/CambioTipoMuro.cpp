@@ -201,7 +201,8 @@ bool sobreElTerreno(Muro& muro, TipoCambio tipo) {
 
 Muro* cambiarTipoMuro(Muro& muro, TipoCambio tipo) {
     auto* espacio = dynamic_cast<Espacio*>(muro.damePadre());
-    if (!espacio || conVentanas(muro, tipo) || sobreElTerreno(muro, tipo) || separaEspacios(muro, tipo, *espacio))
+    // A slab between two spaces is told by the space across first: its height is beside the point.
+    if (!espacio || conVentanas(muro, tipo) || separaEspacios(muro, tipo, *espacio) || sobreElTerreno(muro, tipo))
         return nullptr;
     return cambiar(muro, tipo, *espacio, {});
 }

@@ -3,6 +3,7 @@
 #include "MenuElementos.h"
 
 #include "climate/Defectos.h"
+#include "common/Util.h"
 #include "model/BuildingShade.h"
 #include "model/DerivacionForjados.h"
 #include "model/Edificio.h"
@@ -425,6 +426,27 @@ bool vecinoDelForjado(Planta& planta, int tipo, PuntoPlano p, std::string& vecin
     return true;
 }
 
+// A floor on the ground, an exterior floor or roof, or a ceiling against the ground where a
+// space of the floor below or above stands across the side would leave that space's ceiling
+// or floor open: refused, naming it, before anything changes (as "Cambiar a..." refuses it).
+bool separaEspacios(Espacio& espacio, const ClaseIgualEspacio& clase) {
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    if (clase.codigo == 5 || !edificio) return false;
+    const std::vector<Espacio*> enfrente = espaciosEnfrenteDeLado(*edificio, espacio, !clase.suelo);
+    if (enfrente.empty()) return false;
+    std::vector<std::string> nombres;
+    for (Espacio* e : enfrente) nombres.push_back(e->dameNombre());
+    const std::string otros = Util::enumerar(nombres);
+    const bool varios = enfrente.size() > 1;
+    const char* tipo = clase.codigo == 6 ? "un cerramiento en contacto con el terreno"
+                       : clase.suelo     ? "un cerramiento exterior"
+                                         : "una cubierta";
+    informar(std::string(clase.suelo ? "El suelo de " : "El techo de ") + espacio.dameNombre() + " da a " + otros +
+             (varios ? ", que est\xE1n " : ", que est\xE1 ") + (clase.suelo ? "debajo" : "encima") + ": no puede ser " +
+             tipo + ". Elimine antes " + (varios ? "los espacios " : "el espacio ") + otros + " o cambie su contorno.");
+    return true;
+}
+
 }  // namespace
 
 Espacio* buscarEspacioQueContiene(Planta& planta, PuntoPlano p) {
@@ -446,9 +468,10 @@ Muro* crearForjadoIgualAlEspacio(Planta& planta, int tipo, PuntoPlano p) {
         informar("Imposible a\xF1" "adir Forjado. El Espacio seleccionado est\xE1 Multiplicado");
         return nullptr;
     }
+    const ClaseIgualEspacio& clase = kClasesIgualEspacio[tipo - 1];
+    if (separaEspacios(*espacio, clase)) return nullptr;
     std::string vecino;
     if (!vecinoDelForjado(planta, tipo, p, vecino)) return nullptr;
-    const ClaseIgualEspacio& clase = kClasesIgualEspacio[tipo - 1];
     // The old floor or ceiling, every piece of it placed there (the parts of a roof cut
     // around the floor above too), is taken out while the new one is checked, and put back
     // where it stood if the new one cannot stay. The new one is made while they are still
@@ -506,6 +529,9 @@ Muro* crearForjadoIgualAlEspacio(Planta& planta, int tipo, PuntoPlano p) {
     // The old pieces go as a deleted element goes, with their openings and own outlines.
     devolver();
     for (ObjetoBase* v : viejos) eliminarMuro(*v);
+    // The slabs around it are made again, which may make the piece over: the one of its name
+    // that holds the side then.
+    const std::string nombre = forjado->dameNombre();
     seguirForjados(*espacio);
-    return forjado;
+    return dynamic_cast<Muro*>(espacio->buscarPorNombre(nombre));
 }

@@ -413,8 +413,9 @@ TEST_F(ElementosSingulares, SinEspacioYSombras) {
 }
 
 // Slabs equal to a space, by kind, on a middle floor with floors below and above: class,
-// side, neighbour and construction; the slab covers the space (24 m²). The refusals come
-// before the old slab goes, so the space keeps it.
+// side, neighbour and construction; the slab covers the space (24 m²). A ground, exterior
+// or roof piece where a space stands across is refused naming it. The refusals come before
+// the old slab goes, so the space keeps it.
 TEST_F(ElementosSingulares, ForjadoIgualAlEspacio) {
     struct Caso {
         int tipo;
@@ -425,15 +426,26 @@ TEST_F(ElementosSingulares, ForjadoIgualAlEspacio) {
         const char* mensaje;
     };
     const Caso casos[] = {
-        {1, true, true, 6, "SUELO", "", ""},
+        {1, false, true, 6, "SUELO", "", ""},
+        {1, true, true, 0, "", "",
+         "El suelo de E da a Bajo, que est\xE1 debajo: no puede ser un cerramiento en contacto con el terreno. "
+         "Elimine antes el espacio Bajo o cambie su contorno."},
         {2, true, true, 5, "SUELO", "Bajo", ""},
         {2, false, true, 0, "", "", "No es posible crear un suelo interior en una planta que no tiene planta anterior"},
-        {3, true, true, 3, "SUELO", "", "Bajo el suelo exterior definido hay una zona. Compruebe si es correcto"},
+        {3, true, true, 0, "", "",
+         "El suelo de E da a Bajo, que est\xE1 debajo: no puede ser un cerramiento exterior. "
+         "Elimine antes el espacio Bajo o cambie su contorno."},
         {3, false, true, 3, "SUELO", "", ""},
-        {4, true, true, 6, "TECHO", "", ""},
+        {4, true, false, 6, "TECHO", "", ""},
+        {4, true, true, 0, "", "",
+         "El techo de E da a Alto, que est\xE1 encima: no puede ser un cerramiento en contacto con el terreno. "
+         "Elimine antes el espacio Alto o cambie su contorno."},
         {5, true, true, 5, "TECHO", "Alto", ""},
         {5, true, false, 0, "", "", "No se ha encontrado el espacio al que da el Techo interior. No se crear\xE1 ning\xFAn Techo"},
-        {6, true, true, 3, "TECHO", "", ""},
+        {6, true, false, 3, "TECHO", "", ""},
+        {6, true, true, 0, "", "",
+         "El techo de E da a Alto, que est\xE1 encima: no puede ser una cubierta. "
+         "Elimine antes el espacio Alto o cambie su contorno."},
         {7, true, true, 5, "SUELO", "", ""},
         {8, true, true, 5, "TECHO", "", ""},
     };
@@ -481,7 +493,8 @@ TEST_F(ElementosSingulares, ForjadoIgualAlEspacio) {
 }
 
 // A space whose ceiling is already the floor of the space above (its piece names the space
-// below) takes no ceiling of its own, of any kind: the slab would be held twice. Its old
+// below) takes no ceiling of its own, of any kind: the slab would be held twice (a roof or
+// a ceiling against the ground is refused first, the space above being there). Its old
 // ceiling stays; a floor, which nothing else holds, is made as asked.
 TEST_F(ElementosSingulares, ForjadoQueOtraPiezaYaTieneNoSeDobla) {
     // P1 with the 6 x 4 m space E, under P2 whose space Alto has the floor that names E.
@@ -502,8 +515,10 @@ TEST_F(ElementosSingulares, ForjadoQueOtraPiezaYaTieneNoSeDobla) {
     struct Caso {
         int tipo;
         bool creado;
+        bool doble;   // refused as held twice, else as a kind that cannot lie under Alto
     };
-    for (const Caso& c : {Caso{4, false}, Caso{5, false}, Caso{6, false}, Caso{8, false}, Caso{1, true}}) {
+    const Caso casos[] = {{4, false, false}, {5, false, true}, {6, false, false}, {8, false, true}, {1, true, false}};
+    for (const Caso& c : casos) {
         SCOPED_TRACE(c.tipo);
         const auto caso = nuevoCaso();
         guion.vaciar();
@@ -522,6 +537,10 @@ TEST_F(ElementosSingulares, ForjadoQueOtraPiezaYaTieneNoSeDobla) {
         EXPECT_EQ(e->dameSuelo(), suelo);
         EXPECT_EQ(e->dameTecho(), nullptr);
         const std::string mensaje = guion.dameMensajes().empty() ? "" : guion.ultimoMensaje().texto;
+        if (!c.doble) {
+            EXPECT_EQ(mensaje.rfind("El techo de E da a Alto, que est\xE1 encima: no puede ser ", 0), 0u) << mensaje;
+            continue;
+        }
         EXPECT_EQ(mensaje.rfind("No se crear\xE1 el forjado: ", 0), 0u) << mensaje;
         EXPECT_NE(mensaje.find("Alto_"), std::string::npos) << mensaje;
         EXPECT_NE(mensaje.find("24.00 m\xB2 de su techo."), std::string::npos) << mensaje;
@@ -537,7 +556,7 @@ TEST_F(ElementosSingulares, ForjadoQueOtraPiezaYaTieneNoSeDobla) {
     std::vector<ObjetoBase*> antes;
     for (int i = 0; i < e->dameNumeroHijos(); ++i) antes.push_back(e->dameHijo(i));
     ASSERT_NE(antes.back(), techo);
-    EXPECT_EQ(crearForjadoIgualAlEspacio(*p, 6, {2, 2}), nullptr);
+    EXPECT_EQ(crearForjadoIgualAlEspacio(*p, 8, {2, 2}), nullptr);
     std::vector<ObjetoBase*> despues;
     for (int i = 0; i < e->dameNumeroHijos(); ++i) despues.push_back(e->dameHijo(i));
     EXPECT_EQ(despues, antes);
@@ -602,22 +621,32 @@ TEST_F(ElementosSingulares, ForjadoQueElVecinoYaTieneNoSeDobla) {
 // A roof cut around the floor above into parts (each on an outline of its own), replaced by
 // a ceiling equal to the space of each kind that names no space: the new ceiling covers the
 // whole space, and every old part goes with its outline, none left to be taken for the
-// new ceiling or to lie under it. Where the floor above names the space, the new ceiling is
-// refused and the parts stay as they were, each with its outline.
+// new ceiling or to lie under it. Where the floor above names the space, or a roof or a
+// ceiling against the ground would lie under the space above, the new ceiling is refused
+// naming it and the parts stay as they were, each with its outline.
 TEST_F(ElementosSingulares, TechoIgualAlEspacioSustituyeLaCubiertaPartida) {
+    enum class Arriba { nada, espacio, sueloQueLoNombra };   // over the middle of E
     struct Caso {
         int tipo;
-        bool sueloArriba;   // the floor of the space above names E: refused
+        Arriba arriba;
+        bool rechazado;
     };
-    for (const Caso& c : {Caso{6, true}, Caso{4, false}, Caso{6, false}, Caso{8, false}}) {
-        SCOPED_TRACE(std::to_string(c.tipo) + (c.sueloArriba ? " con suelo arriba" : ""));
+    const Caso casos[] = {
+        {6, Arriba::sueloQueLoNombra, true}, {8, Arriba::sueloQueLoNombra, true}, {4, Arriba::espacio, true},
+        {6, Arriba::espacio, true},          {8, Arriba::espacio, false},         {4, Arriba::nada, false},
+        {6, Arriba::nada, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.tipo) + " arriba " + std::to_string(static_cast<int>(c.arriba)));
         const auto caso = nuevoCaso();
         guion.vaciar();
         const Puntos rectangulo = {{0, 0}, {6, 0}, {6, 4}, {0, 4}};
         Planta* p = nuevaPlanta("P1", rectangulo);
         Espacio* e = nuevoEspacio(p, "E", rectangulo);
-        Espacio* alto = nuevoEspacio(nuevaPlanta("P2", rectangulo, 3, "P1"), "Alto", {{2, 0}, {4, 0}, {4, 4}, {2, 4}});
-        if (c.sueloArriba) {
+        Espacio* alto = nullptr;
+        if (c.arriba != Arriba::nada)
+            alto = nuevoEspacio(nuevaPlanta("P2", rectangulo, 3, "P1"), "Alto", {{2, 0}, {4, 0}, {4, 4}, {2, 4}});
+        if (c.arriba == Arriba::sueloQueLoNombra) {
             auto* suelo = dynamic_cast<Muro*>(alto->crearSuperficie("SueloInterior", 5));
             ASSERT_NE(suelo, nullptr);
             suelo->ponTexto("Vecino", "E");
@@ -645,11 +674,13 @@ TEST_F(ElementosSingulares, TechoIgualAlEspacioSustituyeLaCubiertaPartida) {
         }
         ASSERT_EQ(partes.size(), 2u);
         Muro* f = crearForjadoIgualAlEspacio(*p, c.tipo, {1, 2});
-        if (c.sueloArriba) {
+        if (c.rechazado) {
             EXPECT_EQ(f, nullptr);
             EXPECT_EQ(conOrigen(e, "TECHO"), partes);
             for (const std::string& poligono : poligonos)
                 EXPECT_NE(dameBdPoligonos()->buscarPoligono(poligono), nullptr) << poligono;
+            const std::string mensaje = guion.dameMensajes().empty() ? "" : guion.ultimoMensaje().texto;
+            EXPECT_NE(mensaje.find("Alto"), std::string::npos) << mensaje;
             continue;
         }
         ASSERT_NE(f, nullptr) << (guion.dameMensajes().empty() ? "" : guion.ultimoMensaje().texto);

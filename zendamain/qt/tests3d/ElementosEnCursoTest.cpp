@@ -666,12 +666,12 @@ TEST_F(ElementosEnCursoConArbol, EspacioEnCursoNoEsVecinoDeLoGuardado) {
 }
 
 // P02 laid over the example (3..9 m, at 3 m) and P01's surfaces deleted ("Eliminar
-// Cerramientos"): P01_E02 (6..10 x 0..5 m) holds nothing and takes no part in the slabs. A
-// roof, a hand-drawn slab or a shade begun on one of its top vertices is no surface of the
-// room yet (its tool lays the slabs around it when it finishes it): nothing is owed to the
-// room's sides while it is drawn, P02's multiplier changed meanwhile (the slab under P02
-// made again) lays no piece for the room, and once the tool lets the element go the room
-// holds nothing, as before.
+// Cerramientos"): P01_E02 (6..10 x 0..5 m), a space of the building all the same, holds only
+// its floor and ceiling laid from the geometry. A roof, a hand-drawn slab or a shade begun on
+// one of its top vertices is no surface of the room yet (its tool lays the slabs around it
+// when it finishes it): it holds no part of the room's sides while it is drawn, P02's
+// multiplier changed meanwhile (the slab under P02 made again) lays no piece over it, and
+// once the tool lets the element go the room holds its floor and ceiling, held once.
 TEST_F(ElementosEnCursoConArbol, LoQueSeDibujaNoConstruyeSuEspacio) {
     struct Caso {
         const char* boton;
@@ -692,7 +692,22 @@ TEST_F(ElementosEnCursoConArbol, LoQueSeDibujaNoConstruyeSuEspacio) {
         item(menu, "Eliminar Cerramientos")->trigger();
         auto* e02 = dynamic_cast<Espacio*>(Edificio::dameInstanciaExistente()->buscarEspacio("P01_E02"));
         ASSERT_NE(e02, nullptr);
-        ASSERT_EQ(e02->dameNumeroHijos(), 0);
+        // Its floor and its ceiling, each made from the geometry, and `dibujado` if given.
+        const auto soloForjados = [e02](const ObjetoBase* dibujado = nullptr) {
+            std::string r;
+            int techos = 0, suelos = 0;
+            for (int i = 0; i < e02->dameNumeroHijos(); ++i) {
+                if (e02->dameHijo(i) == dibujado) continue;
+                auto* m = dynamic_cast<Muro*>(e02->dameHijo(i));
+                if (!m || !piezas::proyeccionHorizontal(*m) || !piezas::esAutomatica(*e02, *m))
+                    r += e02->dameHijo(i)->dameNombre() + " no es un forjado hecho de la geometria\n";
+                else
+                    ++(piezas::estaArriba(*e02, *m) ? techos : suelos);
+            }
+            if (techos == 0 || suelos == 0) r += "sin techo o sin suelo\n";
+            return r;
+        };
+        ASSERT_EQ(soloForjados(), "");
         ASSERT_EQ(lineas(faltasDeForjados()), "");
 
         editor->dameElementos().ponElegirEspacio([](const std::vector<std::string>&) { return std::string("P01_E02"); });
@@ -719,12 +734,12 @@ TEST_F(ElementosEnCursoConArbol, LoQueSeDibujaNoConstruyeSuEspacio) {
         item(menu, "Editar")->trigger();
         ASSERT_TRUE(dialogoVisto);
         ASSERT_EQ(editor->dameElementos().dameElementoEnCurso().elemento(), enCurso);
-        EXPECT_EQ(e02->dameNumeroHijos(), 1);
+        EXPECT_EQ(soloForjados(enCurso), "");
         EXPECT_EQ(lineas(faltasDeForjados()), "");
 
         editor->dameAccion(c.boton)->trigger();
         EXPECT_EQ(editor->dameElementos().dameElementoEnCurso().codigo, 0);
-        EXPECT_EQ(e02->dameNumeroHijos(), 0);
+        EXPECT_EQ(soloForjados(), "");
         EXPECT_EQ(lineas(faltasDeForjados()), "");
         EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
     }

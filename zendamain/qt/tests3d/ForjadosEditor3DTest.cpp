@@ -198,30 +198,37 @@ TEST_F(ForjadosEditor3D, MedianeraArribaAlVolverElMultiplicador) {
     EXPECT_NEAR(medianera, 30, 1e-3);
 }
 
-// P02 over both spaces of the example. A roof given to P01_E01, whose ceiling the floor of
-// P02_E01 holds naming it, and an interior ceiling given to P01_E01 naming P02_E01, whose
-// exterior floor drawn equal to it lies on it, would hold that slab twice: the tool refuses
-// them, naming the pieces, and both spaces keep what they had, in the model and in the scene.
+// P02 over both spaces of the example. A roof given to P01_E01, under P02_E01, would leave
+// its floor open; an interior ceiling given to P01_E01 naming P02_E01, whose floor holds that
+// slab already (an exterior floor drawn equal to it over P01_E01 refused), would hold it
+// twice: the tool refuses them, naming the space or piece across, and both spaces keep what
+// they had, in the model and in the scene.
 TEST_F(ForjadosEditor3D, IgualAlEspacioNoDoblaElForjadoDelEspacioDeEnfrente) {
     struct Caso {
         const char* nombre;
         const char* planta;
         const char* clase;
         const char* antes;   // the kind first laid on P02_E01, if any
-        const char* pieza;   // the piece across named in the refusal
+        const char* inicio;  // of the refusal
+        const char* pieza;   // the space or piece across named in the refusal
     };
     const Caso casos[] = {
-        {"cubierta bajo el suelo de arriba", "P01", "btnTechoExt", nullptr, "P02_E01_FI"},
-        // The exterior floor drawn over P01_E01 became the slab between them when it was drawn.
-        {"techo bajo el suelo exterior de arriba", "P01", "btnTechoInt", "btnSueloExt", "P02_E01_FI"},
+        {"cubierta bajo el suelo de arriba", "P01", "btnTechoExt", nullptr,
+         "El techo de P01_E01 da a P02_E01, que est\xE1 encima: no puede ser una cubierta.", "P02_E01"},
+        {"techo bajo el suelo exterior de arriba", "P01", "btnTechoInt", "btnSueloExt", "No se crear\xE1 el forjado: ",
+         "P02_E01_FI"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         ASSERT_NO_FATAL_FAILURE(reabrirEjemplo());
         plantaEncima();
         editor->activar();
-        if (c.antes) forjadoIgualAlEspacio("P02", c.antes, 4.5, 2.5);
-        if (HasFatalFailure()) return;
+        if (c.antes) {
+            guion.vaciar();
+            forjadoIgualAlEspacio("P02", c.antes, 4.5, 2.5);
+            if (HasFatalFailure()) return;
+            EXPECT_NE(textosMensajes().find("El suelo de P02_E01 da a P01_E01"), std::string::npos) << textosMensajes();
+        }
         ObjetoBase* abajo = Edificio::dameInstanciaExistente()->buscarPorNombre("P01_E01");
         ObjetoBase* arriba = Edificio::dameInstanciaExistente()->buscarPorNombre("P02_E01");
         ASSERT_TRUE(abajo && arriba);
@@ -232,7 +239,7 @@ TEST_F(ForjadosEditor3D, IgualAlEspacioNoDoblaElForjadoDelEspacioDeEnfrente) {
         EXPECT_EQ(piezas(*abajo), piezasAbajo);
         EXPECT_EQ(piezas(*arriba), piezasArriba);
         const std::string mensaje = guion.dameMensajes().empty() ? "" : guion.ultimoMensaje().texto;
-        EXPECT_EQ(mensaje.rfind("No se crear\xE1 el forjado: ", 0), 0u) << mensaje;
+        EXPECT_EQ(mensaje.rfind(c.inicio, 0), 0u) << mensaje;
         EXPECT_NE(mensaje.find(c.pieza), std::string::npos) << mensaje;
         EXPECT_EQ(lineas(faltasDelModelo(*editor)), "");
         EXPECT_EQ(lineas(faltasDeForjados()), "");

@@ -65,9 +65,13 @@ TEST_F(ForjadosEspacioEnCurso, MurosEnElPlanoNoLoCubren) {
         EXPECT_EQ(piezasQueNombran("P02", enCurso), 0);
         EXPECT_GT(piezasQueNombran("P02", "P01_E01"), 0) << textosMensajes();
         for (const std::string& f : faltasDeForjados()) ADD_FAILURE() << f;
+        // Finished, the space lies over P01_E01: refused naming it, the building as it was.
         abrir3D();
+        guion.vaciar();
         editor->dameAccion("btnCrearEspacio")->trigger();
-        ASSERT_NE(Edificio::dameInstanciaExistente()->buscarEspacio(enCurso), nullptr);
+        EXPECT_EQ(Edificio::dameInstanciaExistente()->buscarEspacio(enCurso), nullptr);
+        EXPECT_NE(textosMensajes().find("se solapa con el espacio P01_E01"), std::string::npos) << textosMensajes();
+        for (const std::string& f : faltasDeForjados()) ADD_FAILURE() << f;
     }
 }
 

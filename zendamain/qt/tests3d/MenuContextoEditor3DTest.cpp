@@ -9,6 +9,8 @@
 #include "editor3d/tests/AplicacionVTK.h"
 #include "model/Espacio.h"
 #include "model/Linea.h"
+#include "model/Muro.h"
+#include "model/PiezasHorizontales.h"
 #include "model/Planta.h"
 #include "model/bdLineas.h"
 #include "model/bdPoliLineas.h"
@@ -25,6 +27,7 @@
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -103,21 +106,41 @@ TEST_F(MenuContextoEditor, TipoDeEspacioDesdeElMenu) {
     EXPECT_NE(condicionNoHabitable, condicionEdificio);
 }
 
-// "Eliminar Cerramientos" of the floor leaves its spaces without surfaces and the scene
-// without their nodes.
+// "Eliminar Cerramientos" of the floor deletes every surface of its spaces, which stay
+// spaces of the building: each holds only the floor and ceiling laid again from the
+// geometry, and the scene shows no node of what went.
 TEST_F(MenuContextoEditor, EliminarCerramientosDeLaPlanta) {
     Planta* planta = dynamic_cast<Planta*>(espacio->damePadre());
     ASSERT_GT(espacio->dameNumeroHijos(), 0);
+    std::vector<std::string> antes;
+    for (int i = 0; i < planta->dameNumeroHijos(); ++i)
+        for (int j = 0; j < planta->dameHijo(i)->dameNumeroHijos(); ++j)
+            antes.push_back(planta->dameHijo(i)->dameHijo(j)->dameNombre());
     clicDerecho(2, 2.5);
     QAction* dePlanta = item(editor->dameMenu("PopupMenu2"), "P01");
     ASSERT_NE(dePlanta, nullptr);
     ASSERT_NE(dePlanta->menu(), nullptr);
     item(dePlanta->menu(), "Eliminar Cerramientos")->trigger();
     for (int i = 0; i < planta->dameNumeroHijos(); ++i) {
-        SCOPED_TRACE(planta->dameHijo(i)->dameNombre());
-        EXPECT_EQ(planta->dameHijo(i)->dameNumeroHijos(), 0);
+        auto* e = dynamic_cast<Espacio*>(planta->dameHijo(i));
+        ASSERT_NE(e, nullptr);
+        SCOPED_TRACE(e->dameNombre());
+        int techos = 0, suelos = 0;
+        for (int j = 0; j < e->dameNumeroHijos(); ++j) {
+            auto* m = dynamic_cast<Muro*>(e->dameHijo(j));
+            ASSERT_NE(m, nullptr) << e->dameHijo(j)->dameNombre();
+            EXPECT_EQ(std::find(antes.begin(), antes.end(), m->dameNombre()), antes.end()) << m->dameNombre();
+            EXPECT_TRUE(piezas::proyeccionHorizontal(*m) && piezas::esAutomatica(*e, *m)) << m->dameNombre();
+            ++(piezas::estaArriba(*e, *m) ? techos : suelos);
+        }
+        EXPECT_GT(techos, 0);
+        EXPECT_GT(suelos, 0);
     }
-    for (const auto& n : editor->dameEscena().dameNodos()) EXPECT_LT(n->tipo, 3) << n->nombreElemento;
+    for (const auto& n : editor->dameEscena().dameNodos())
+        if (n->tipo >= 3) {
+            ObjetoBase* o = Edificio::dameInstanciaExistente()->buscarPorNombre(n->nombreElemento);
+            EXPECT_TRUE(o && o->damePadre() && o->damePadre()->damePadre() == planta) << n->nombreElemento;
+        }
 }
 
 // Opening a line's item marks it red; an empty press gives every line its pale colour back
