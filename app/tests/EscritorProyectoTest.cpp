@@ -12,6 +12,7 @@
 #include "model/bdPoligonos.h"
 #include "model/Espacio.h"
 #include "model/Planta.h"
+#include "model/RequisitosMinimos.h"
 #include "model/Sombra.h"
 #include "model/bdBuildingShades.h"
 #include "model/bdSombras.h"
@@ -212,6 +213,56 @@ TEST_F(EscritorProyectoTest, EscribirLeerEscribir) {
     EscritorProyecto escritor(*proyecto, *carpetas);
     ASSERT_TRUE(escritor.escribirProyecto(segundo, 0));
     EXPECT_EQ(leer(primero), leer(segundo));
+}
+
+// Each bundled project opened and saved with nothing changed is the same file, byte for
+// byte: a space's walls keep the order they have in the file, whatever their kinds. Those
+// the program did not write as they stand (written by hand, an unused construction marked
+// used, a ground slab's depth saved stale) are put right by the first save and kept by the
+// next.
+TEST_F(EscritorProyectoTest, AbrirYGuardarSinCambios) {
+    const std::filesystem::path raiz = std::filesystem::path(ZENDA_EJEMPLO).parent_path().parent_path();
+    struct Caso {
+        const char* fichero;
+        bool comoSeGuardo;   // last written by the program as it is
+    };
+    const Caso casos[] = {
+        {"app/tests/data/CasaZaragoza.CTE", true},
+        {"zendamain/qt/tests/data/CasaBurgos.CTE", true},
+        {"app/tests/data/BloqueValencia.CTE", false},
+        {"app/tests/data/CasaBurgos.CTE", false},
+        {"app/tests/data/intercalado.CTE", false},
+        {"examples/Ejemplo.CTE", false},
+        {"examples/Calificacion/Vivienda.CTE", false},
+        {"tools/tests/oficina/Oficina.CTE", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.fichero);
+        const auto caso = nuevoCaso();
+        std::string nombre = c.fichero;
+        std::replace(nombre.begin(), nombre.end(), '/', '_');
+        const std::string copia = ruta("Datos", nombre);
+        // Opened and saved as the main window does.
+        const auto abrirYGuardar = [&] {
+            LectorProyecto lector(*proyecto, *carpetas);
+            EXPECT_TRUE(lector.leerProyecto(copia)) << textosMensajes();
+            marcarComprobacionRequisitos(Edificio::dameInstanciaExistente());
+            EscritorProyecto escritor(*proyecto, *carpetas);
+            EXPECT_TRUE(escritor.guardarProyecto(copia)) << textosMensajes();
+            return leer(copia);
+        };
+        std::string antes = leer((raiz / c.fichero).string());
+        escribir(copia, antes);
+        if (!c.comoSeGuardo) antes = abrirYGuardar();
+        const std::string guardado = abrirYGuardar();
+        if (guardado == antes) continue;
+        std::size_t i = 0;
+        while (i < guardado.size() && i < antes.size() && guardado[i] == antes[i]) ++i;
+        const std::size_t desde = antes.rfind('\n', i > 300 ? i - 300 : 0);
+        const std::size_t d = desde == std::string::npos ? 0 : desde;
+        ADD_FAILURE() << "difiere en el byte " << i << "\nantes:\n" << antes.substr(d, 800) << "\nguardado:\n"
+                      << guardado.substr(d, 800);
+    }
 }
 
 // The two spaces' outlines moved to points of many decimals, as the editor's drags and cuts
