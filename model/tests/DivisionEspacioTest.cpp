@@ -207,7 +207,8 @@ TEST_F(DivisionEspacioTest, VentanaCruzadaPorElCorte) {
                     EXPECT_NEAR(std::min(p, q), desde, 1e-3);
                     EXPECT_NEAR(std::max(p, q), hasta, 1e-3);
                     if (hasta - desde < c.anchura - 1e-3f) {
-                        ASSERT_EQ(guion.numeroMensajes(), 1u);
+                        EXPECT_EQ(guion.numeroMensajes(), 1u);
+                        if (guion.numeroMensajes() == 0) continue;
                         char t[16];
                         std::snprintf(t, sizeof t, "%.2f", double(hasta - desde));
                         EXPECT_EQ(guion.ultimoMensaje().texto, "La ventana " + v->dameNombre() +
