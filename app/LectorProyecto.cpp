@@ -47,8 +47,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -355,29 +353,16 @@ bool LectorProyecto::leerEspacio(LeerBDL& l, ObjetoBase* espacio, const LeerBDL:
     bool bien = true;
     // Every wall of the space is placed in the same frame.
     const Muro::MarcoColocacion marco = Muro::leerMarcoColocacion(espacio);
-    std::vector<std::pair<std::size_t, ObjetoBase*>> enElFichero;
     for (const TipoMuro& m : kMuros) {
         const int cuenta = l.contarRegistrosHasta(inicio, fin, m.tipo);
         l.ponPosicion(inicio);
         bien = leerRegistros(l, espacio, m.tipo, m.codigo, cuenta,
                              [&](ObjetoBase* muro, const LeerBDL::Cabecera& cabeceraMuro) {
-                                 enElFichero.emplace_back(l.damePosicion(), muro);
                                  static_cast<Muro*>(muro)->calcularCoordenadas(marco);
                                  return !m.ventanas || leerVentanas(l, cabeceraMuro, muro, m.tipo, fin);
                              }) &&
                bien;
     }
-    // Read kind by kind, the walls take the order they have in the file: saved again, the
-    // file is the same.
-    std::stable_sort(enElFichero.begin(), enElFichero.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    auto* contenedor = dynamic_cast<Contenedor*>(espacio);
-    bool ordenados = contenedor && int(enElFichero.size()) == contenedor->dameNumeroHijos();
-    for (std::size_t i = 0; ordenados && i < enElFichero.size(); ++i)
-        ordenados = contenedor->dameHijo(int(i)) == enElFichero[i].second;
-    if (contenedor && !ordenados)
-        for (const auto& [posicion, muro] : enElFichero)
-            if (auto suelto = contenedor->Contenedor::eliminarHijo(muro)) contenedor->Contenedor::anadirHijo(std::move(suelto));
     return bien;
 }
 

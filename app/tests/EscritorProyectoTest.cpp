@@ -12,6 +12,8 @@
 #include "model/bdPoligonos.h"
 #include "model/Espacio.h"
 #include "model/Planta.h"
+#include "model/bdPoliLineas.h"
+#include "model/PoliLinea.h"
 #include "model/RequisitosMinimos.h"
 #include "model/Sombra.h"
 #include "model/bdBuildingShades.h"
@@ -215,46 +217,60 @@ TEST_F(EscritorProyectoTest, EscribirLeerEscribir) {
     EXPECT_EQ(leer(primero), leer(segundo));
 }
 
-// Each bundled project opened and saved with nothing changed is the same file, byte for
-// byte: a space's walls keep the order they have in the file, whatever their kinds. Those
-// the program did not write as they stand (written by hand, an unused construction marked
-// used, a ground slab's depth saved stale) are put right by the first save and kept by the
-// next.
+// A project saved, opened and saved again with nothing changed is the same file, byte for
+// byte, whatever order the editing left a space's walls in: each bundled project as it is
+// and after a split of one of its rooms (the split's partitions come after its roof and its
+// ground slab), saved as the main window saves.
 TEST_F(EscritorProyectoTest, AbrirYGuardarSinCambios) {
     const std::filesystem::path raiz = std::filesystem::path(ZENDA_EJEMPLO).parent_path().parent_path();
     struct Caso {
         const char* fichero;
-        bool comoSeGuardo;   // last written by the program as it is
+        const char* dividido;   // the room split before the first save, null for none
+        std::vector<std::pair<float, float>> linea;
     };
     const Caso casos[] = {
-        {"app/tests/data/CasaZaragoza.CTE", true},
-        {"zendamain/qt/tests/data/CasaBurgos.CTE", true},
-        {"app/tests/data/BloqueValencia.CTE", false},
-        {"app/tests/data/CasaBurgos.CTE", false},
-        {"app/tests/data/intercalado.CTE", false},
-        {"examples/Ejemplo.CTE", false},
-        {"examples/Calificacion/Vivienda.CTE", false},
-        {"tools/tests/oficina/Oficina.CTE", false},
+        {"examples/Ejemplo.CTE", nullptr, {}},
+        {"examples/Ejemplo.CTE", "P01_E01", {{3, 0}, {3, 5}}},
+        {"examples/Calificacion/Vivienda.CTE", nullptr, {}},
+        {"app/tests/data/BloqueValencia.CTE", nullptr, {}},
+        {"app/tests/data/CasaBurgos.CTE", nullptr, {}},
+        {"app/tests/data/CasaZaragoza.CTE", nullptr, {}},
+        {"app/tests/data/intercalado.CTE", nullptr, {}},
+        {"zendamain/qt/tests/data/CasaBurgos.CTE", nullptr, {}},
+        {"tools/tests/oficina/Oficina.CTE", nullptr, {}},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.fichero);
+        SCOPED_TRACE(std::string(c.fichero) + (c.dividido ? " dividido" : ""));
         const auto caso = nuevoCaso();
         std::string nombre = c.fichero;
         std::replace(nombre.begin(), nombre.end(), '/', '_');
         const std::string copia = ruta("Datos", nombre);
-        // Opened and saved as the main window does.
-        const auto abrirYGuardar = [&] {
+        escribir(copia, leer((raiz / c.fichero).string()));
+        const auto abrir = [&] {
             LectorProyecto lector(*proyecto, *carpetas);
             EXPECT_TRUE(lector.leerProyecto(copia)) << textosMensajes();
+        };
+        // As the main window saves.
+        const auto guardar = [&] {
             marcarComprobacionRequisitos(Edificio::dameInstanciaExistente());
             EscritorProyecto escritor(*proyecto, *carpetas);
             EXPECT_TRUE(escritor.guardarProyecto(copia)) << textosMensajes();
             return leer(copia);
         };
-        std::string antes = leer((raiz / c.fichero).string());
-        escribir(copia, antes);
-        if (!c.comoSeGuardo) antes = abrirYGuardar();
-        const std::string guardado = abrirYGuardar();
+        abrir();
+        if (c.dividido) {
+            auto* e = dynamic_cast<Espacio*>(Edificio::dameInstancia("Edificio")->buscarEspacio(c.dividido));
+            ASSERT_NE(e, nullptr);
+            const std::string n = dameBdPoliLineas()->crearHijoNombreUnico("PoliLinea", 37);
+            auto* l = dynamic_cast<PoliLinea*>(dameBdPoliLineas()->buscarPorNombre(n));
+            l->plantaPropietaria = e->damePadre()->dameNombre();
+            for (std::size_t i = 0; i < c.linea.size(); ++i)
+                l->anadirPunto(c.linea[i].first, c.linea[i].second, 0, 1);
+            ASSERT_NE(e->dividir(*l), nullptr) << textosMensajes();
+        }
+        const std::string antes = guardar();
+        abrir();
+        const std::string guardado = guardar();
         if (guardado == antes) continue;
         std::size_t i = 0;
         while (i < guardado.size() && i < antes.size() && guardado[i] == antes[i]) ++i;
