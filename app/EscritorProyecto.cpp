@@ -380,15 +380,30 @@ void EscritorProyecto::escribirGeometria(std::FILE* f, Forma forma, bool motor, 
 }
 
 void EscritorProyecto::escribirMuros(std::FILE* f, ObjetoBase* espacio, bool cubiertaComoTal) {
-    for (int k = 0; k < espacio->dameNumeroHijos(); ++k) {
-        ObjetoBase* muro = espacio->dameHijo(k);
-        if (sinTerminar(*muro)) continue;
-        if (cubiertaComoTal && muro->dameTipo() == MuroCubierta::codigo)
-            static_cast<MuroCubierta*>(muro)->escribirComoCubierta(f);
-        else
-            muro->escribir(f);
-        for (int v = 0; v < muro->dameNumeroHijos(); ++v) muro->dameHijo(v)->escribir(f);
-    }
+    // With roofs as such, kind by kind in the order a project is read (exterior, Trombe,
+    // interior, ground walls, roofs), each kind in the space's order: read back and saved
+    // again, the file is the same. The load input keeps the space's order.
+    const auto clase = [cubiertaComoTal](ObjetoBase* muro) {
+        if (!cubiertaComoTal) return 0;
+        switch (muro->dameTipo()) {
+        case 3: return 0;
+        case 41: return 1;
+        case 5: return 2;
+        case 6: return 3;
+        case MuroCubierta::codigo: return 4;
+        default: return 5;
+        }
+    };
+    for (int c = 0; c <= 5; ++c)
+        for (int k = 0; k < espacio->dameNumeroHijos(); ++k) {
+            ObjetoBase* muro = espacio->dameHijo(k);
+            if (sinTerminar(*muro) || clase(muro) != c) continue;
+            if (cubiertaComoTal && muro->dameTipo() == MuroCubierta::codigo)
+                static_cast<MuroCubierta*>(muro)->escribirComoCubierta(f);
+            else
+                muro->escribir(f);
+            for (int v = 0; v < muro->dameNumeroHijos(); ++v) muro->dameHijo(v)->escribir(f);
+        }
 }
 
 bool EscritorProyecto::escribirEntradaCargas(int horas) {

@@ -137,7 +137,8 @@ public:
     // Before this space leaves its floor: each other space of the floor closes the edges it
     // shared with it with an outside wall (as "Crear Muros" leaves an edge with nothing
     // behind it), on the partitions that named it and on the edges whose partition this
-    // space held.
+    // space held. Each new wall takes the construction of the partition that stood there;
+    // a message names those left without one.
     void soltarVecinos();
     void eliminarVertice(float x, float y, float tolerancia);
     void renumerarMuros(int vertice);
@@ -179,8 +180,9 @@ private:
     void espejarPorVertices(Muro& particion, Espacio& vecino, ParedInterior& espejo, bool invertir);
     bool espejarPorArista(Muro& particion, Espacio& vecino, ParedInterior& espejo);
 
-    // Step of soltarVecinos, on each neighbour of the space leaving.
-    void cerrarLadosCon(Espacio& quitado);
+    // Step of soltarVecinos, on each neighbour of the space leaving: the walls it made that
+    // got no construction.
+    ListaTextos cerrarLadosCon(Espacio& quitado);
 
     // Joining (EspacioUnion.cpp).
     int unirContornos(Espacio& otro, const MarcoEspacio& marco, Poligono& poligono, int eA, int fA, int sB, int lB);

@@ -14,11 +14,13 @@
 #include "UtilSuperficies.h"
 #include "NivelPlanta.h"
 #include "bdPoligonos.h"
+#include "platform/PuertoUI.h"
 
 namespace {
 
 using U = UtilSuperficies;
 const std::string kInclinacion = "Inclinaci\xF3n";
+const std::string kConstruccion = "Construcci\xF3n";
 
 struct RegistroVertice {
     int enContorno = -1, a = -1, b = -1;
@@ -170,14 +172,24 @@ void Espacio::emparejarParticionesVerticales(const ListaTextos& vecinos) {
 void Espacio::soltarVecinos() {
     Planta* planta = U::plantaDe(*this);
     if (!planta) return;
+    ListaTextos sinConstruccion;
     for (int i = 0; i < planta->dameNumeroHijos(); ++i) {
         auto* vecino = dynamic_cast<Espacio*>(planta->dameHijo(i));
-        if (vecino && vecino != this && U::entero(vecino, "Multiplicado") == 0) vecino->cerrarLadosCon(*this);
+        if (!vecino || vecino == this || U::entero(vecino, "Multiplicado") != 0) continue;
+        for (const std::string& n : vecino->cerrarLadosCon(*this)) sinConstruccion.push_back(n);
     }
+    if (sinConstruccion.empty()) return;
+    std::string lista;
+    for (const std::string& n : sinConstruccion) lista += (lista.empty() ? "" : ", ") + n;
+    damePuertoUI().mostrar("Al eliminar " + nombre + ", " + lista +
+                               (sinConstruccion.size() == 1 ? " queda" : " quedan") +
+                               " sin construcci\xF3n. Seleccione una composici\xF3n de cerramiento.",
+                           "Aviso", PuertoUI::Icono::aviso);
 }
 
-void Espacio::cerrarLadosCon(Espacio& quitado) {
-    if (contorno_.dameNumeroPuntos() < 3) return;
+ListaTextos Espacio::cerrarLadosCon(Espacio& quitado) {
+    ListaTextos sinConstruccion;
+    if (contorno_.dameNumeroPuntos() < 3) return sinConstruccion;
     const auto contorno = poligonoAbsoluto(contorno_);
     // The edge of this space under the first edge of a vertical surface, -1 when none.
     const auto ladoBajo = [&](ObjetoBase* s) {
@@ -191,29 +203,42 @@ void Espacio::cerrarLadosCon(Espacio& quitado) {
     const auto particionHacia = [](ObjetoBase* s, const std::string& vecino) {
         return s->dameTipo() == 5 && U::esVertical(s) && U::texto(s, "Vecino") == vecino;
     };
-    std::vector<int> lados;
+    // Each edge to close, with the construction of the partition that stood on it.
+    std::vector<std::pair<int, std::string>> lados;
     for (const std::string& n : U::nombresHijos(this)) {
         ObjetoBase* w = U::hijoDe(this, n);
         if (!w || !particionHacia(w, quitado.dameNombre())) continue;
         int lado = U::numeroLado(U::texto(w, "Origen")) - 1;
         if (lado < 0) lado = ladoBajo(w);
+        const std::string construccion = U::texto(w, kConstruccion);
         U::quitar(*this, w);
-        if (lado >= 0) lados.push_back(lado);
+        if (lado >= 0) lados.emplace_back(lado, construccion);
     }
     // Its partitions towards this space stood for both sides: this space has none there.
     for (int i = 0; i < quitado.dameNumeroHijos(); ++i)
         if (ObjetoBase* p = quitado.dameHijo(i); particionHacia(p, nombre))
-            if (const int lado = ladoBajo(p); lado >= 0) lados.push_back(lado);
-    const int guardado = ladoActual_;
-    for (const int lado : lados) {
-        bool cerrado = false;
+            if (const int lado = ladoBajo(p); lado >= 0) lados.emplace_back(lado, U::texto(p, kConstruccion));
+    const auto enElLado = [&](int lado) {
+        std::vector<ObjetoBase*> r;
         for (int i = 0; i < dameNumeroHijos(); ++i)
-            cerrado |= U::esVertical(dameHijo(i)) && U::numeroLado(U::texto(dameHijo(i), "Origen")) == lado + 1;
-        if (cerrado) continue;
+            if (U::esVertical(dameHijo(i)) && U::numeroLado(U::texto(dameHijo(i), "Origen")) == lado + 1)
+                r.push_back(dameHijo(i));
+        return r;
+    };
+    const auto sinValor = [](const std::string& c) { return c.empty() || c == "Ninguno"; };
+    const int guardado = ladoActual_;
+    for (const auto& [lado, construccion] : lados) {
+        if (!enElLado(lado).empty()) continue;
         ladoActual_ = lado;
         U::calcular(murosDelLado(*this, claseVertical(*this)));
+        // The side keeps the wall that stood there: its construction, not the default.
+        for (ObjetoBase* w : enElLado(lado)) {
+            if (!sinValor(construccion)) w->ponTexto(kConstruccion, construccion);
+            if (sinValor(U::texto(w, kConstruccion))) sinConstruccion.push_back(w->dameNombre());
+        }
     }
     ladoActual_ = guardado;
+    return sinConstruccion;
 }
 
 void Espacio::eliminarVertice(float x, float y, float tolerancia) {

@@ -12,6 +12,9 @@
 #include "model/bdPoligonos.h"
 #include "model/Espacio.h"
 #include "model/Planta.h"
+#include "model/bdPoliLineas.h"
+#include "model/PoliLinea.h"
+#include "model/RequisitosMinimos.h"
 #include "model/Sombra.h"
 #include "model/bdBuildingShades.h"
 #include "model/bdSombras.h"
@@ -212,6 +215,70 @@ TEST_F(EscritorProyectoTest, EscribirLeerEscribir) {
     EscritorProyecto escritor(*proyecto, *carpetas);
     ASSERT_TRUE(escritor.escribirProyecto(segundo, 0));
     EXPECT_EQ(leer(primero), leer(segundo));
+}
+
+// A project saved, opened and saved again with nothing changed is the same file, byte for
+// byte, whatever order the editing left a space's walls in: each bundled project as it is
+// and after a split of one of its rooms (the split's partitions come after its roof and its
+// ground slab), saved as the main window saves.
+TEST_F(EscritorProyectoTest, AbrirYGuardarSinCambios) {
+    const std::filesystem::path raiz = std::filesystem::path(ZENDA_EJEMPLO).parent_path().parent_path();
+    struct Caso {
+        const char* fichero;
+        const char* dividido;   // the room split before the first save, null for none
+        std::vector<std::pair<float, float>> linea;
+    };
+    const Caso casos[] = {
+        {"examples/Ejemplo.CTE", nullptr, {}},
+        {"examples/Ejemplo.CTE", "P01_E01", {{3, 0}, {3, 5}}},
+        {"examples/Calificacion/Vivienda.CTE", nullptr, {}},
+        {"app/tests/data/BloqueValencia.CTE", nullptr, {}},
+        {"app/tests/data/CasaBurgos.CTE", nullptr, {}},
+        {"app/tests/data/CasaZaragoza.CTE", nullptr, {}},
+        {"app/tests/data/intercalado.CTE", nullptr, {}},
+        {"zendamain/qt/tests/data/CasaBurgos.CTE", nullptr, {}},
+        {"tools/tests/oficina/Oficina.CTE", nullptr, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.fichero) + (c.dividido ? " dividido" : ""));
+        const auto caso = nuevoCaso();
+        std::string nombre = c.fichero;
+        std::replace(nombre.begin(), nombre.end(), '/', '_');
+        const std::string copia = ruta("Datos", nombre);
+        escribir(copia, leer((raiz / c.fichero).string()));
+        const auto abrir = [&] {
+            LectorProyecto lector(*proyecto, *carpetas);
+            EXPECT_TRUE(lector.leerProyecto(copia)) << textosMensajes();
+        };
+        // As the main window saves.
+        const auto guardar = [&] {
+            marcarComprobacionRequisitos(Edificio::dameInstanciaExistente());
+            EscritorProyecto escritor(*proyecto, *carpetas);
+            EXPECT_TRUE(escritor.guardarProyecto(copia)) << textosMensajes();
+            return leer(copia);
+        };
+        abrir();
+        if (c.dividido) {
+            auto* e = dynamic_cast<Espacio*>(Edificio::dameInstancia("Edificio")->buscarEspacio(c.dividido));
+            ASSERT_NE(e, nullptr);
+            const std::string n = dameBdPoliLineas()->crearHijoNombreUnico("PoliLinea", 37);
+            auto* l = dynamic_cast<PoliLinea*>(dameBdPoliLineas()->buscarPorNombre(n));
+            l->plantaPropietaria = e->damePadre()->dameNombre();
+            for (std::size_t i = 0; i < c.linea.size(); ++i)
+                l->anadirPunto(c.linea[i].first, c.linea[i].second, 0, 1);
+            ASSERT_NE(e->dividir(*l), nullptr) << textosMensajes();
+        }
+        const std::string antes = guardar();
+        abrir();
+        const std::string guardado = guardar();
+        if (guardado == antes) continue;
+        std::size_t i = 0;
+        while (i < guardado.size() && i < antes.size() && guardado[i] == antes[i]) ++i;
+        const std::size_t desde = antes.rfind('\n', i > 300 ? i - 300 : 0);
+        const std::size_t d = desde == std::string::npos ? 0 : desde;
+        ADD_FAILURE() << "difiere en el byte " << i << "\nantes:\n" << antes.substr(d, 800) << "\nguardado:\n"
+                      << guardado.substr(d, 800);
+    }
 }
 
 // The two spaces' outlines moved to points of many decimals, as the editor's drags and cuts

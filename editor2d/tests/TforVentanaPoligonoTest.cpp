@@ -1503,6 +1503,13 @@ TEST(MurosSobreOtraPlanta, EspacioCambiadoRehaceElForjado) {
                 EXPECT_NE(m.texto.find("La construcci\xF3n " + elegida), std::string::npos) << m.texto;
                 continue;
             }
+            // The strip closes the edge it shared with the room deleted above; its partition had
+            // no construction, nor is there a default: the new wall is named.
+            if (c.cambio == Cambio::espacioArriba && c.salas == 2 && m.titulo == "Aviso") {
+                EXPECT_EQ(m.texto.rfind("Al eliminar " + arriba + "_E01, " + arriba + "_E02_PE", 0), 0u) << m.texto;
+                EXPECT_NE(m.texto.find(" queda sin construcci\xF3n."), std::string::npos) << m.texto;
+                continue;
+            }
             EXPECT_EQ(m.titulo, "Confirmaci\xF3n") << m.texto;
         }
         comprobarForjadosEntera(arriba.c_str());

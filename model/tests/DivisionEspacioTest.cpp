@@ -130,6 +130,99 @@ TEST_F(DivisionEspacioTest, MurosYVentanasDelEjemplo) {
     EXPECT_NEAR(areaPlanta(conOrigen(n, "SUELO")[0]), 8, 1e-3);
 }
 
+// A window the cut passes through, on a wall cut once (both ways round, on the edge the
+// line starts and the one it ends on) or twice (a notch): it goes to the piece of the wall
+// holding most of it and is cut at the end of that piece, with a message naming it and its
+// wall; a window clear of the cut keeps its place and its width, with no message. Every
+// window stays within its wall.
+TEST_F(DivisionEspacioTest, VentanaCruzadaPorElCorte) {
+    struct Caso {
+        const char* nombre;
+        const char* lado;              // the wall holding the window
+        Puntos linea;
+        std::vector<float> cortes;     // where the line crosses that wall, m from its start
+        float x, anchura;              // the window along the wall
+    };
+    const Caso casos[] = {
+        {"casi todo antes del corte", "ESPCO-V1", {{2, 0}, {2, 4}}, {2}, 1.2f, 1},
+        {"casi todo despues del corte", "ESPCO-V1", {{2, 0}, {2, 4}}, {2}, 1.8f, 1},
+        {"linea al reves", "ESPCO-V1", {{2, 4}, {2, 0}}, {2}, 1.8f, 1},
+        {"lado donde acaba la linea", "ESPCO-V3", {{2, 0}, {2, 4}}, {2}, 1.8f, 1},
+        {"lado donde acaba, casi todo antes", "ESPCO-V3", {{2, 0}, {2, 4}}, {2}, 1.2f, 1},
+        {"lado donde empieza la linea al reves", "ESPCO-V3", {{2, 4}, {2, 0}}, {2}, 1.8f, 1},
+        {"lejos del corte", "ESPCO-V1", {{2, 0}, {2, 4}}, {2}, 0.4f, 1},
+        {"muesca, primer corte", "ESPCO-V1", {{1, 0}, {1, 1}, {3, 1}, {3, 0}}, {1, 3}, 0.8f, 1},
+        {"muesca, segundo corte", "ESPCO-V1", {{1, 0}, {1, 1}, {3, 1}, {3, 0}}, {1, 3}, 2.5f, 0.8f},
+        {"dentro de la muesca", "ESPCO-V1", {{1, 0}, {1, 1}, {3, 1}, {3, 0}}, {1, 3}, 1.5f, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto caso = nuevoCaso();
+        Espacio* s = cuadrado();
+        s->generarMuros();
+        derivarForjados(*edificio, {plantaDe(s)});
+        auto* muro = dynamic_cast<Muro*>(conOrigen(s, c.lado).at(0));
+        float x0, y0, z0, x1, y1, z1;
+        muro->dameVertice(0, x0, y0, z0);
+        muro->dameVertice(1, x1, y1, z1);
+        const float largo = std::hypot(x1 - x0, y1 - y0), dx = (x1 - x0) / largo, dy = (y1 - y0) / largo;
+        const std::string nv = dynamic_cast<Contenedor*>(muro)->crearVentana(muro->dameNombre() + "_V", 0, 4);
+        muro->buscarPorNombre(nv)->ponTexto("X", std::to_string(c.x));
+        muro->buscarPorNombre(nv)->ponTexto("Anchura", std::to_string(c.anchura));
+        // The piece of the wall holding the window's centre, and the part of it there.
+        std::vector<float> bordes = {0};
+        bordes.insert(bordes.end(), c.cortes.begin(), c.cortes.end());
+        bordes.push_back(largo);
+        const float centro = c.x + c.anchura / 2;
+        float desde = c.x, hasta = c.x + c.anchura;
+        for (std::size_t i = 0; i + 1 < bordes.size(); ++i)
+            if (centro >= bordes[i] && centro <= bordes[i + 1]) {
+                desde = std::max(desde, bordes[i]);
+                hasta = std::min(hasta, bordes[i + 1]);
+            }
+        guion.vaciar();
+
+        Espacio* n = s->dividir(*linea(c.linea));
+        ASSERT_NE(n, nullptr);
+
+        std::vector<ObjetoBase*> ventanas;
+        for (Espacio* e : {s, n})
+            for (int i = 0; i < e->dameNumeroHijos(); ++i) {
+                auto* w = dynamic_cast<Muro*>(e->dameHijo(i));
+                for (int k = 0; w && k < w->dameNumeroHijos(); ++k) {
+                    ObjetoBase* v = w->dameHijo(k);
+                    ventanas.push_back(v);
+                    SCOPED_TRACE(w->dameNombre());
+                    const float x = realDe(v, "X"), ancho = realDe(v, "Anchura");
+                    EXPECT_GE(x, -1e-4f);
+                    EXPECT_LE(x + ancho, UtilSuperficies::longitudPlanta(w) + 1e-3f);
+                    // Where it lies along the old wall.
+                    float a0, b0, c0, a1, b1, c1;
+                    w->dameVertice(0, a0, b0, c0);
+                    w->dameVertice(1, a1, b1, c1);
+                    const float l = std::hypot(a1 - a0, b1 - b0);
+                    const float px = a0 + x * (a1 - a0) / l - x0, py = b0 + x * (b1 - b0) / l - y0;
+                    const float qx = px + ancho * (a1 - a0) / l, qy = py + ancho * (b1 - b0) / l;
+                    const float p = px * dx + py * dy, q = qx * dx + qy * dy;
+                    EXPECT_NEAR(std::min(p, q), desde, 1e-3);
+                    EXPECT_NEAR(std::max(p, q), hasta, 1e-3);
+                    if (hasta - desde < c.anchura - 1e-3f) {
+                        EXPECT_EQ(guion.numeroMensajes(), 1u);
+                        if (guion.numeroMensajes() == 0) continue;
+                        char t[16];
+                        std::snprintf(t, sizeof t, "%.2f", double(hasta - desde));
+                        EXPECT_EQ(guion.ultimoMensaje().texto, "La ventana " + v->dameNombre() +
+                                                                   " cruzaba el corte de su muro: queda en " +
+                                                                   w->dameNombre() + " con " + t + " m de anchura.");
+                    } else {
+                        EXPECT_EQ(guion.numeroMensajes(), 0u);
+                    }
+                }
+            }
+        EXPECT_EQ(ventanas.size(), 1u);
+    }
+}
+
 // The same split on a space placed with an origin and an azimuth, in a rotated and
 // shifted building: the outlines stay in their own frames.
 TEST_F(DivisionEspacioTest, MarcoGiradoYDesplazado) {

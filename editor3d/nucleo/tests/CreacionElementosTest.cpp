@@ -8,6 +8,7 @@
 #include "model/FaltasForjados.h"
 #include "model/ParedInterior.h"
 #include "model/RequisitosMinimos.h"
+#include "model/UtilSuperficies.h"
 #include "model/Ventana.h"
 #include "model/tests/EntornoSuperficies.h"
 
@@ -658,6 +659,86 @@ TEST_F(EspacioMultiplicado, AlternaSoloSinCerramientos) {
     ASSERT_EQ(guion.numeroMensajes(), 1u);
     EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
     EXPECT_EQ(txt(conMuros, "TipoEspacio"), antes);
+}
+
+}  // namespace
+}  // namespace prueba
+
+namespace prueba {
+namespace {
+
+class EspacioEliminado : public EntornoSuperficies {};
+
+// Two rooms side by side sharing one partition, one of them deleted from the 3D view: the
+// other closes the shared edge with an outside wall of the partition's construction,
+// whichever room held the partition. A partition with no construction leaves the project's
+// default for outside walls, and with no default either the message names the wall left
+// without one; nothing is said when every new wall has one.
+TEST_F(EspacioEliminado, VecinoCierraConLaConstruccionDeLaParticion) {
+    struct Caso {
+        const char* nombre;
+        bool borrarDuenno;           // the room that holds the partition goes
+        const char* particion;       // its construction
+        const char* defecto;         // the default for outside walls
+        const char* esperada;        // the construction of the wall left on the edge
+        bool mensaje;
+    };
+    const Caso casos[] = {
+        {"se va el vecino", false, "C_MEDIANERA", "C_FACHADA", "C_MEDIANERA", false},
+        {"se va el duenno", true, "C_MEDIANERA", "C_FACHADA", "C_MEDIANERA", false},
+        {"particion sin construccion", false, "Ninguno", "C_FACHADA", "C_FACHADA", false},
+        {"sin nada que poner", false, "Ninguno", "", "Ninguno", true},
+        {"sin nada que poner, se va el duenno", true, "Ninguno", "", "Ninguno", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto caso = nuevoCaso();
+        Defectos::dameInstancia()->PEConstruccionV = c.defecto;
+        Planta* p = nuevaPlanta("P0", {{0, 0}, {8, 0}, {8, 3}, {0, 3}});
+        nuevoEspacio(p, "P0_E1", {{0, 0}, {4, 0}, {4, 3}, {0, 3}});
+        nuevoEspacio(p, "P0_E2", {{4, 0}, {8, 0}, {8, 3}, {4, 3}});
+        std::string actual;
+        crearMuros(*p, actual);
+        ObjetoBase* particion = nullptr;
+        for (const char* e : {"P0_E1", "P0_E2"}) {
+            ObjetoBase* espacio = edificio->buscarPorNombre(e);
+            for (int i = 0; i < espacio->dameNumeroHijos(); ++i)
+                if (espacio->dameHijo(i)->dameTipo() == 5 && UtilSuperficies::esVertical(espacio->dameHijo(i)))
+                    particion = espacio->dameHijo(i);
+        }
+        ASSERT_NE(particion, nullptr);
+        particion->ponTexto("Construcci\xF3n", c.particion);
+        const std::string duenno = particion->damePadre()->dameNombre();
+        const std::string otro = duenno == "P0_E1" ? "P0_E2" : "P0_E1";
+        const std::string borrado = c.borrarDuenno ? duenno : otro;
+        const std::string queda = c.borrarDuenno ? otro : duenno;
+        guion.vaciar();
+
+        ASSERT_TRUE(eliminarElemento(2, *edificio->buscarPorNombre(borrado)));
+
+        ObjetoBase* espacio = edificio->buscarPorNombre(queda);
+        std::vector<std::string> enLaArista;
+        for (int i = 0; i < espacio->dameNumeroHijos(); ++i) {
+            ObjetoBase* w = espacio->dameHijo(i);
+            if (!UtilSuperficies::esVertical(w)) continue;
+            float x0, y0, z0, x1, y1, z1;
+            dynamic_cast<Muro*>(w)->dameVertice(0, x0, y0, z0);
+            dynamic_cast<Muro*>(w)->dameVertice(1, x1, y1, z1);
+            if (std::fabs(x0 - 4) > 1e-3 || std::fabs(x1 - 4) > 1e-3) continue;
+            EXPECT_EQ(w->dameTipo(), 3) << w->dameNombre();
+            EXPECT_EQ(txt(w, "Construcci\xF3n"), c.esperada) << w->dameNombre();
+            enLaArista.push_back(w->dameNombre());
+        }
+        ASSERT_EQ(enLaArista.size(), 1u);
+        if (c.mensaje) {
+            ASSERT_EQ(guion.numeroMensajes(), 1u);
+            EXPECT_EQ(guion.ultimoMensaje().texto, "Al eliminar " + borrado + ", " + enLaArista[0] +
+                                                       " queda sin construcci\xF3n. Seleccione una composici\xF3n de "
+                                                       "cerramiento.");
+        } else {
+            EXPECT_EQ(guion.numeroMensajes(), 0u);
+        }
+    }
 }
 
 }  // namespace
