@@ -94,9 +94,10 @@ TEST_F(BotonesEditor3D, CadaControlLlegaASuManejador) {
     auto pulsar = [this](const char* accion) { return [this, accion] { editor->dameAccion(accion)->trigger(); }; };
     auto sinCambios = [] { dameCambios().ponBooleano("Cambios", 0); };
     auto enAlzado = [this] { editor->dameEscena().vistaAlzadoY(); };
+    // North of the example's rooms (0..10 x 0..5 m): a space drawn over one is refused.
     auto espacioConTres = [this] {
         editor->dameAccion("btnCrearEspacio")->trigger();
-        teclear(1, 1), teclear(2, 1), teclear(2, 2);
+        teclear(1, 6), teclear(2, 6), teclear(2, 7);
     };
     std::string espacioAntes;
     struct Fila {
@@ -154,10 +155,14 @@ TEST_F(BotonesEditor3D, CadaControlLlegaASuManejador) {
         // The drawing tools' menu.
         {"PopupDerecho/Nuevo Elemento",
          [&] {
+             guion.vaciar();
              espacioConTres();
              espacioAntes = e().espacioActual;
          },
-         [&] { return e().modoCrearEspacio && !e().espacioActual.empty() && e().espacioActual != espacioAntes; }},
+         [&] {
+             return e().modoCrearEspacio && !e().espacioActual.empty() && e().espacioActual != espacioAntes &&
+                    Edificio::dameInstanciaExistente()->buscarEspacio(espacioAntes) && guion.numeroMensajes() == 0;
+         }},
         {"PopupDerecho/Definir Puntos", pulsar("btnZoom3"),
          [&] { return !e().navegando() && !marcado("btnMover") && !marcado("btnZoom3") && cursor() == Qt::ArrowCursor; }},
         {"PopupDerecho/Zoom", nullptr,
