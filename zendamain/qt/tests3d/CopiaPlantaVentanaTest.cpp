@@ -231,12 +231,12 @@ TEST_F(CopiaPlantaVentana, DialogoDePlanta) {
 // roofs were taken off by hand before the floor was laid.
 TEST_F(CopiaPlantaVentana, PlantaPuestaSobreOtraSinCubiertaDebajo) {
     // The default constructions, as the options dialog sets them for each opened project;
-    // the roofs made take the example's.
+    // the roofs made take the roofs' default, the example's.
     const auto opciones = [] {
         Defectos::dameInstancia()->PEConstruccionV = "Muro de ladrillo";
         Defectos::dameInstancia()->VTipo = "Ventana doble";
         Defectos::dameInstancia()->PEConstruccionH = "Forjado sanitario con XPS 5 cm";
-        Defectos::dameInstancia()->ForjadosExteriores = "Cubierta plana";
+        Defectos::dameInstancia()->CUConstruccion = "Cubierta plana";
     };
     opciones();
     const std::vector<std::string> espacios = {"P01_E01", "P01_E02"};
