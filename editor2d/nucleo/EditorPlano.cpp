@@ -367,9 +367,14 @@ bool EditorPlano::terminarEspacio() {
     auto* espacio = planta && !nombre.empty() ? dynamic_cast<Espacio*>(planta->buscarPorNombre(nombre)) : nullptr;
     if (!espacio) return true;
     espacio->calcularPosicion();
-    const auto solape = solapeDeEspacio(*espacio);
-    if (!solape) return true;
-    damePuertoUI().mostrar(textoSolapeEspacios(*solape) + " No se acepta.", "Error", PuertoUI::Icono::error);
+    // Over another space of its floor, or over a slab a floor laid on the same floor below
+    // holds already (its own would hold it twice).
+    std::string rechazo;
+    if (const auto solape = solapeDeEspacio(*espacio)) rechazo = textoSolapeEspacios(*solape);
+    else if (Planta* anterior = damePlanta(texto(*planta, "PlantaAnterior")); anterior && anterior != planta)
+        if (const auto sobre = otraPlantaSobre({espacio}, plantaActual, *anterior)) rechazo = textoPlantasSobre(*sobre);
+    if (rechazo.empty()) return true;
+    damePuertoUI().mostrar(rechazo + " No se acepta.", "Error", PuertoUI::Icono::error);
     espacio->soltarVecinos();
     espacio->eliminarCerramientos();
     espacio->borrarActor3D();
