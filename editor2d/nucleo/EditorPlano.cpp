@@ -214,13 +214,8 @@ std::string EditorPlano::crearPlanta(const DialogoPlanta& dialogo) {
     // cancelled, where another floor laid on the same one holds it.
     if (aceptar == 2)
         if (Planta* anterior = damePlanta(texto(*planta, "PlantaAnterior")))
-            if (const auto solape = otraPlantaSobre(hijosDe<Espacio>(*anterior), nombre, *anterior)) {
-                damePuertoUI().mostrar("No se crear\xE1 la planta " + nombre + " con los espacios de " +
-                                           anterior->dameNombre() + ": el espacio " + solape->otroEspacio +
-                                           " de la planta " + solape->otraPlanta + ", que tambi\xE9n est\xE1 sobre " +
-                                           anterior->dameNombre() + ", ocupa " + textoFijo(solape->area, 2) +
-                                           " m\xB2 del techo de " + solape->abajo + ".",
-                                       "Error", PuertoUI::Icono::error);
+            if (const auto rechazo = copiaDeEspaciosRechazada(nombre, *anterior)) {
+                damePuertoUI().mostrar(*rechazo, "Error", PuertoUI::Icono::error);
                 edificio()->eliminarHijo(planta);
                 --contadorPlantas;
                 return {};
