@@ -11,6 +11,7 @@
 #include "editor3d/nucleo/CreacionElementos.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
+#include "model/FaltasForjados.h"
 #include "model/Planta.h"
 #include "model/Poligono.h"
 #include "model/bdPoligonos.h"
@@ -114,6 +115,20 @@ void TFormVisualizacion3D::iniciarPlanta() {
         BarraEstado_->showMessage(" ");
         return;
     }
+    // The spaces of the floor below copied where another floor laid on it stands would hold
+    // its slab twice: refused, as though cancelled.
+    int aceptar = 0;
+    planta->dameEntero("AceptarCosas", aceptar);
+    std::string nombreDebajo;
+    planta->dameTexto("PlantaAnterior", nombreDebajo);
+    if (auto* debajo = aceptar == 2 ? dynamic_cast<Planta*>(edificio->buscarPorNombre(nombreDebajo)) : nullptr)
+        if (const auto rechazo = copiaDeEspaciosRechazada(planta->dameNombre(), *debajo)) {
+            damePuertoUI().mostrar(*rechazo, "Error", PuertoUI::Icono::error);
+            descartarPlanta(*planta);
+            estado_.plantaActual = anterior;
+            BarraEstado_->showMessage(" ");
+            return;
+        }
     ponerHerramienta("btnCrearPlanta", &EstadoEditor::modoCrearPlanta, true);
     ponerHerramientasVertice(true);
     estado_.plantaActual = planta->dameNombre();

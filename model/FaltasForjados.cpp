@@ -319,6 +319,17 @@ std::optional<PlantasSobreUnEspacio> otraPlantaSobre(const std::vector<Espacio*>
     return std::nullopt;
 }
 
+std::optional<std::string> copiaDeEspaciosRechazada(const std::string& planta, Planta& abajo) {
+    std::vector<Espacio*> espacios;
+    for (int i = 0; i < abajo.dameNumeroHijos(); ++i)
+        if (auto* e = dynamic_cast<Espacio*>(abajo.dameHijo(i))) espacios.push_back(e);
+    const auto solape = otraPlantaSobre(espacios, planta, abajo);
+    if (!solape) return std::nullopt;
+    return "No se crear\xE1 la planta " + planta + " con los espacios de " + abajo.dameNombre() + ": el espacio " +
+           solape->otroEspacio + " de la planta " + solape->otraPlanta + ", que tambi\xE9n est\xE1 sobre " +
+           abajo.dameNombre() + ", ocupa " + U::fijo2(solape->area) + " m\xB2 del techo de " + solape->abajo + ".";
+}
+
 std::string textoPlantasSobre(const PlantasSobreUnEspacio& s) {
     return "El espacio " + s.espacio + " de la planta " + s.planta + " y el espacio " + s.otroEspacio +
            " de la planta " + s.otraPlanta + " est\xE1n sobre el espacio " + s.abajo + " en " + U::fijo2(s.area) +

@@ -69,4 +69,7 @@ struct PlantasSobreUnEspacio {
 // three vertices hold no slab and are left out.
 std::optional<PlantasSobreUnEspacio> otraPlantaSobre(const std::vector<Espacio*>& espacios, const std::string& planta,
                                                       Planta& abajo);
+// The refusal of a new floor `planta` that was to take the spaces of `abajo`, such an overlap
+// found; null when none is (`abajo`'s spaces checked against the other floors laid on it).
+std::optional<std::string> copiaDeEspaciosRechazada(const std::string& planta, Planta& abajo);
 std::string textoPlantasSobre(const PlantasSobreUnEspacio& solape);

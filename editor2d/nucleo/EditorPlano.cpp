@@ -214,13 +214,8 @@ std::string EditorPlano::crearPlanta(const DialogoPlanta& dialogo) {
     // cancelled, where another floor laid on the same one holds it.
     if (aceptar == 2)
         if (Planta* anterior = damePlanta(texto(*planta, "PlantaAnterior")))
-            if (const auto solape = otraPlantaSobre(hijosDe<Espacio>(*anterior), nombre, *anterior)) {
-                damePuertoUI().mostrar("No se crear\xE1 la planta " + nombre + " con los espacios de " +
-                                           anterior->dameNombre() + ": el espacio " + solape->otroEspacio +
-                                           " de la planta " + solape->otraPlanta + ", que tambi\xE9n est\xE1 sobre " +
-                                           anterior->dameNombre() + ", ocupa " + textoFijo(solape->area, 2) +
-                                           " m\xB2 del techo de " + solape->abajo + ".",
-                                       "Error", PuertoUI::Icono::error);
+            if (const auto rechazo = copiaDeEspaciosRechazada(nombre, *anterior)) {
+                damePuertoUI().mostrar(*rechazo, "Error", PuertoUI::Icono::error);
                 edificio()->eliminarHijo(planta);
                 --contadorPlantas;
                 return {};
@@ -367,9 +362,14 @@ bool EditorPlano::terminarEspacio() {
     auto* espacio = planta && !nombre.empty() ? dynamic_cast<Espacio*>(planta->buscarPorNombre(nombre)) : nullptr;
     if (!espacio) return true;
     espacio->calcularPosicion();
-    const auto solape = solapeDeEspacio(*espacio);
-    if (!solape) return true;
-    damePuertoUI().mostrar(textoSolapeEspacios(*solape) + " No se acepta.", "Error", PuertoUI::Icono::error);
+    // Over another space of its floor, or over a slab a floor laid on the same floor below
+    // holds already (its own would hold it twice).
+    std::string rechazo;
+    if (const auto solape = solapeDeEspacio(*espacio)) rechazo = textoSolapeEspacios(*solape);
+    else if (Planta* anterior = damePlanta(texto(*planta, "PlantaAnterior")); anterior && anterior != planta)
+        if (const auto sobre = otraPlantaSobre({espacio}, plantaActual, *anterior)) rechazo = textoPlantasSobre(*sobre);
+    if (rechazo.empty()) return true;
+    damePuertoUI().mostrar(rechazo + " No se acepta.", "Error", PuertoUI::Icono::error);
     espacio->soltarVecinos();
     espacio->eliminarCerramientos();
     espacio->borrarActor3D();

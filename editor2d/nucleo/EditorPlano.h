@@ -83,7 +83,8 @@ public:
     // space drawn before it is ended first (terminarEspacio).
     std::string crearEspacio(const std::string& nombreDado = "");
     // Ends the space "Crear Espacio" made last, once: one drawn over another space of its
-    // floor is removed, the user told which (false). True otherwise, or with none drawn.
+    // floor, or over a slab a floor laid on the same floor below holds, is removed, the user
+    // told which (false). True otherwise, or with none drawn.
     bool terminarEspacio();
     bool eliminarEspacio();
     bool espacioEnPunto(double x, double y, std::string& nombre) const;

@@ -1547,8 +1547,9 @@ std::vector<std::string> nombresDelEdificio() {
 // A floor over P01 (rooms P01_E01 6 x 5 and P01_E02 4 x 5 m) with a room and its slab, and
 // then a second floor laid on P01 too. Rooms of the two floors side by side each hold their
 // part of P01's ceiling, once; over the same part of a room of P01 the slab would be held
-// twice: "Muros" of the second floor, or the second floor taking P01's spaces, is refused
-// naming the overlap, and the building stays as it was.
+// twice: the second floor's room, ended there, or the second floor taking P01's spaces, is
+// refused naming the overlap, and the building stays as it was before it ("Muros" after it
+// makes nothing either).
 TEST(MurosSobreOtraPlanta, DosPlantasSobreLaMisma) {
     struct Caso {
         const char* nombre;
@@ -1586,8 +1587,8 @@ TEST(MurosSobreOtraPlanta, DosPlantasSobreLaMisma) {
         const std::string segunda = editor.plantaActual;
         if (c.aceptar != 2) {
             ASSERT_NE(segunda, primera);
-            sala(c.x0, c.x1);
             antes = nombresDelEdificio();
+            sala(c.x0, c.x1);
             pulsarBoton(forma, "btnCrearMuros");
         }
         if (c.rechazo) {

@@ -498,6 +498,36 @@ TEST_F(ForjadosDerivados, MurosEnUnaPlantaQueEl3DSigueDibujando) {
     for (const FaltaForjado& f : faltasForjados(edificio())) ADD_FAILURE() << lineaFalta(f);
 }
 
+// The 3D editor's "Crear Planta" laid on P01 with "Aceptar Espacios Anteriores", where a flat
+// laid on P01 already stands over part of it: the copies of P01's rooms would hold that part
+// of their ceilings twice. Refused as the plan editor refuses it, naming the flat's space,
+// and the building keeps its floors and its slabs held once.
+TEST_F(ForjadosDerivados, EspaciosCopiadosDondeOtraPlantaEstaSobreLaMisma) {
+    abrir(edificioDePartida(3));
+    Edificio* edificio = Edificio::dameInstanciaExistente();
+    const int plantas = edificio->dameNumeroHijos();
+    ASSERT_TRUE(faltasForjados(*edificio).empty());
+    editor->ponDialogoPlanta([](Planta& p) {
+        p.ponTexto("PlantaAnterior", "P01");
+        p.ponTexto("Z", "2.7");
+        p.ponTexto("AlturaEspacios", "2.7");
+        p.ponPlantaIgual("P01");
+        p.ponEntero("AceptarCosas", 2);
+        return true;
+    });
+    guion.vaciar();
+    editor->dameAccion("btnCrearPlanta")->trigger();
+    std::vector<std::string> errores;
+    for (const auto& m : guion.dameMensajes())
+        if (m.titulo == "Error") errores.push_back(m.texto);
+    ASSERT_EQ(errores.size(), 1u) << textosMensajes();
+    for (const char* nombrado : {"con los espacios de P01", "P02_E01", "P01_E01"})
+        EXPECT_NE(errores[0].find(nombrado), std::string::npos) << errores[0];
+    EXPECT_FALSE(editor->dameEstado().modoCrearPlanta);
+    EXPECT_EQ(edificio->dameNumeroHijos(), plantas);
+    for (const FaltaForjado& f : faltasForjados(*edificio)) ADD_FAILURE() << lineaFalta(f);
+}
+
 }  // namespace
 
 // "Cambiar a..." on a horizontal piece of the example with P02 copied over P01, from the
