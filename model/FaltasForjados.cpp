@@ -1,9 +1,11 @@
 #include "FaltasForjados.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 
 #include "ElementosSinTerminar.h"
 #include "Espacio.h"
@@ -97,6 +99,7 @@ private:
     std::map<std::pair<Planta*, bool>, std::vector<const PiezaHorizontal*>> lados_;
     std::map<Planta*, std::vector<Espacio*>> espacios_;
     std::set<Espacio*> revisados_;   // the spaces given that take part
+    std::map<std::tuple<Planta*, bool, long>, std::vector<Espacio*>> alOtroLado_;   // by floor, side and level
     std::map<Espacio*, Plan> planes_;
     std::map<std::pair<Espacio*, Espacio*>, bool> solapes_;
     std::vector<Espacio*> sobreEste_;   // the spaces of the floor drawn over the one checked
@@ -107,9 +110,17 @@ void Comprobacion::cara(Espacio& s, bool techo, std::vector<FaltaForjado>& falta
     ObjetoBase* edificio = planta ? planta->damePadre() : nullptr;
     const Plan& plan = planDe(s);
     if (!edificio || !plan.area) return;
-    std::vector<Espacio*> enfrente;
-    for (Espacio* e : piezas::espaciosAlOtroLado(*edificio, s, techo))
-        if (revisados_.count(e)) enfrente.push_back(e);
+    // The same for every space of the floor at one level.
+    const float nivel = techo ? piezas::nivelTecho(s) : piezas::nivelSuelo(s);
+    const auto clave = std::make_tuple(planta, techo, std::lround(nivel * 1000.0));
+    auto hallado = alOtroLado_.find(clave);
+    if (hallado == alOtroLado_.end()) {
+        std::vector<Espacio*> r;
+        for (Espacio* e : piezas::espaciosAlOtroLado(*edificio, s, techo))
+            if (revisados_.count(e)) r.push_back(e);
+        hallado = alOtroLado_.emplace(clave, std::move(r)).first;
+    }
+    const std::vector<Espacio*>& enfrente = hallado->second;
 
     // What holds the side: its own pieces, those across that name it, then the pieces of the
     // other spaces of its floor that reach over it.
