@@ -223,16 +223,16 @@ struct Interfaz {
 class Derivacion {
 public:
     Derivacion(ObjetoBase& edificio, const OpcionesDerivacion& opciones)
-        : edificio_(edificio), guardadas_(guardadas()[&edificio]), nombresAntes_(opciones.nombresAntes) {
+        : apilado(edificio), guardadas_(guardadas()[&edificio]), nombresAntes_(opciones.nombresAntes) {
         for (Espacio* e : opciones.construir) construir_.insert(e);
     }
 
     void derivar(Interfaz& i);
     ResultadoDerivacion resultado;
     std::vector<std::string> perdido;
+    const piezas::Apilado apilado;   // the floors by what each is laid on
 
 private:
-    ObjetoBase& edificio_;
     bool fallo_ = false;   // a plan could not be cut: the interface is left as it was
     std::set<Espacio*> construir_;
     std::map<Espacio*, std::pair<std::shared_ptr<const Area>, piezas::Caja>> planos_;
@@ -863,7 +863,7 @@ void Derivacion::derivar(Interfaz& i) {
         if (const auto it = alOtroLado.find(clave); it != alOtroLado.end()) return it->second;
         std::vector<Enfrente>& r = alOtroLado[clave];
         if (!i.terreno())
-            for (Espacio* o : piezas::espaciosAlOtroLado(edificio_, *e, techo))
+            for (Espacio* o : piezas::espaciosAlOtroLado(apilado, *e, techo))
                 if (const auto it = visibles.find(o); it != visibles.end()) r.push_back(it->second);
         return r;
     };
@@ -990,15 +990,15 @@ ResultadoDerivacion derivarForjados(ObjetoBase& edificio, const std::vector<Plan
              hechasAbajo < i.abajo.size() || hechasArriba < i.arriba.size();) {
             for (; hechasAbajo < i.abajo.size(); ++hechasAbajo) {
                 Planta* p = i.abajo[hechasAbajo];
-                std::vector<Planta*> encima = plantasEncima(edificio, *p);
-                for (Planta* q : piezas::hermanasPorNivel(edificio, *p, true)) encima.push_back(q);
+                std::vector<Planta*> encima = derivacion.apilado.encima(*p);
+                for (Planta* q : piezas::hermanasPorNivel(derivacion.apilado, *p, true)) encima.push_back(q);
                 for (Planta* q : encima)
                     if (q && presente(*q) && !contiene(i.arriba, q)) i.arriba.push_back(q);
             }
             for (; hechasArriba < i.arriba.size(); ++hechasArriba) {
                 Planta* p = i.arriba[hechasArriba];
-                std::vector<Planta*> debajo{plantaDebajo(edificio, *p)};
-                for (Planta* q : piezas::hermanasPorNivel(edificio, *p, false)) debajo.push_back(q);
+                std::vector<Planta*> debajo{derivacion.apilado.debajo(*p)};
+                for (Planta* q : piezas::hermanasPorNivel(derivacion.apilado, *p, false)) debajo.push_back(q);
                 for (Planta* q : debajo)
                     if (q && presente(*q) && !contiene(i.abajo, q)) i.abajo.push_back(q);
             }
@@ -1007,7 +1007,7 @@ ResultadoDerivacion derivarForjados(ObjetoBase& edificio, const std::vector<Plan
     };
     for (Planta* p : plantas) {
         anadirInterfaz(p, nullptr);
-        if (Planta* abajo = plantaDebajo(edificio, *p)) anadirInterfaz(abajo, nullptr);
+        if (Planta* abajo = derivacion.apilado.debajo(*p)) anadirInterfaz(abajo, nullptr);
         else anadirInterfaz(nullptr, p);
     }
     for (Interfaz& i : interfaces) derivacion.derivar(i);

@@ -99,6 +99,7 @@ private:
     std::map<std::pair<Planta*, bool>, std::vector<const PiezaHorizontal*>> lados_;
     std::map<Planta*, std::vector<Espacio*>> espacios_;
     std::set<Espacio*> revisados_;   // the spaces given that take part
+    std::unique_ptr<piezas::Apilado> apilado_;   // of the building, read at the first side
     std::map<std::tuple<Planta*, bool, long>, std::vector<Espacio*>> alOtroLado_;   // by floor, side and level
     std::map<Espacio*, Plan> planes_;
     std::map<std::pair<Espacio*, Espacio*>, bool> solapes_;
@@ -116,7 +117,8 @@ void Comprobacion::cara(Espacio& s, bool techo, std::vector<FaltaForjado>& falta
     auto hallado = alOtroLado_.find(clave);
     if (hallado == alOtroLado_.end()) {
         std::vector<Espacio*> r;
-        for (Espacio* e : piezas::espaciosAlOtroLado(*edificio, s, techo))
+        if (!apilado_) apilado_ = std::make_unique<piezas::Apilado>(*edificio);
+        for (Espacio* e : piezas::espaciosAlOtroLado(*apilado_, s, techo))
             if (revisados_.count(e)) r.push_back(e);
         hallado = alOtroLado_.emplace(clave, std::move(r)).first;
     }

@@ -45,6 +45,35 @@ Planta* plantaDebajo(ObjetoBase& edificio, Planta& p) {
     return abajo && abajo != &p && !sinTerminar(*abajo) ? abajo : nullptr;
 }
 
+Apilado::Apilado(ObjetoBase& edificio) {
+    std::map<std::string, Planta*> porNombre;
+    std::vector<Planta*> plantas;
+    for (int i = 0; i < edificio.dameNumeroHijos(); ++i)
+        if (auto* p = dynamic_cast<Planta*>(edificio.dameHijo(i))) {
+            plantas.push_back(p);
+            porNombre.emplace(p->dameNombre(), p);   // the first that bears it
+        }
+    for (Planta* p : plantas) {
+        const std::string anterior = U::texto(p, "PlantaAnterior");
+        const auto it = anterior.empty() || anterior == "Ninguna" ? porNombre.end() : porNombre.find(anterior);
+        Planta* abajo = it == porNombre.end() ? nullptr : it->second;
+        if (!abajo || abajo == p) continue;
+        if (!sinTerminar(*abajo)) debajo_[p] = abajo;
+        if (!sinTerminar(*p)) encima_[abajo].push_back(p);
+    }
+}
+
+const std::vector<Planta*>& Apilado::encima(Planta& abajo) const {
+    static const std::vector<Planta*> ninguna;
+    const auto it = encima_.find(&abajo);
+    return it == encima_.end() ? ninguna : it->second;
+}
+
+Planta* Apilado::debajo(Planta& planta) const {
+    const auto it = debajo_.find(&planta);
+    return it == debajo_.end() ? nullptr : it->second;
+}
+
 float nivelSuelo(Espacio& e) { return e.dameContorno().dameNumeroPuntos() > 0 ? e.dameContorno().dameZ(0) : 0.0f; }
 
 float nivelTecho(Espacio& e) { return nivelSuelo(e) + U::real(&e, "Altura"); }
@@ -55,10 +84,10 @@ namespace {
 bool mismoNivel(float a, float b) { return std::fabs(a - b) <= kAnchoTolerado; }
 
 // The floors laid on the same floor as `p`, but `p`.
-std::vector<Planta*> hermanas(ObjetoBase& edificio, Planta& p) {
+std::vector<Planta*> hermanas(const Apilado& apilado, Planta& p) {
     std::vector<Planta*> r;
-    if (Planta* abajo = plantaDebajo(edificio, p))
-        for (Planta* h : plantasEncima(edificio, *abajo))
+    if (Planta* abajo = apilado.debajo(p))
+        for (Planta* h : apilado.encima(*abajo))
             if (h != &p) r.push_back(h);
     return r;
 }
@@ -82,18 +111,22 @@ bool seApoya(ObjetoBase& edificio, Espacio& arriba, Espacio& abajo) {
 }
 
 std::vector<Espacio*> espaciosAlOtroLado(ObjetoBase& edificio, Espacio& espacio, bool techo) {
+    return espaciosAlOtroLado(Apilado(edificio), espacio, techo);
+}
+
+std::vector<Espacio*> espaciosAlOtroLado(const Apilado& apilado, Espacio& espacio, bool techo) {
     std::vector<Espacio*> r;
     Planta* planta = U::plantaDe(espacio);
     if (!planta) return r;
     std::vector<Planta*> plantas;
-    if (techo) plantas = plantasEncima(edificio, *planta);
-    else if (Planta* abajo = plantaDebajo(edificio, *planta)) plantas.push_back(abajo);
+    if (techo) plantas = apilado.encima(*planta);
+    else if (Planta* abajo = apilado.debajo(*planta)) plantas.push_back(abajo);
     for (Planta* p : plantas)
         for (Espacio* e : espaciosQueParticipan(*p)) r.push_back(e);
     // The spaces of the floors laid beside this one that stand across it by their levels.
     const std::size_t propias = plantas.size() > 1 ? 0 : r.size();
     const float nivel = techo ? nivelTecho(espacio) : nivelSuelo(espacio);
-    for (Planta* p : hermanas(edificio, *planta))
+    for (Planta* p : hermanas(apilado, *planta))
         for (Espacio* e : espaciosQueParticipan(*p))
             if (mismoNivel(techo ? nivelSuelo(*e) : nivelTecho(*e), nivel)) r.push_back(e);
     // The nearest first: over a ceiling the lowest, under a floor the highest.
@@ -104,7 +137,7 @@ std::vector<Espacio*> espaciosAlOtroLado(ObjetoBase& edificio, Espacio& espacio,
     return r;
 }
 
-std::vector<Planta*> hermanasPorNivel(ObjetoBase& edificio, Planta& planta, bool encima) {
+std::vector<Planta*> hermanasPorNivel(const Apilado& apilado, Planta& planta, bool encima) {
     std::vector<Planta*> r;
     const auto niveles = [](Planta& p, bool techo) {
         std::vector<float> v;
@@ -112,7 +145,7 @@ std::vector<Planta*> hermanasPorNivel(ObjetoBase& edificio, Planta& planta, bool
         return v;
     };
     const std::vector<float> propios = niveles(planta, encima);
-    for (Planta* h : hermanas(edificio, planta)) {
+    for (Planta* h : hermanas(apilado, planta)) {
         const std::vector<float> suyos = niveles(*h, !encima);
         if (std::any_of(suyos.begin(), suyos.end(), [&](float n) {
                 return std::any_of(propios.begin(), propios.end(), [&](float m) { return mismoNivel(n, m); });
