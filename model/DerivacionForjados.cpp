@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 
 #include "ContornoPlano.h"
 #include "ElementosSinTerminar.h"
@@ -209,24 +210,27 @@ struct Deseada {
 
 // ---------------------------------------------------------------- interfaces
 
-// A floor and the floors laid on it (their spaces' floors on its spaces' ceilings), or a
-// floor with no floor below and the ground or the air under it.
+// A floor and the floors laid on it (their spaces' floors on its spaces' ceilings), with the
+// floors that stand on those by their levels (a storey on a mezzanine laid on the same floor)
+// and what these are laid on; or a floor with no floor below and the ground or the air under
+// it. Each side of a space is made in one interface only.
 struct Interfaz {
-    Planta* abajo = nullptr;
-    std::vector<Planta*> arriba;
-    bool terreno() const { return abajo == nullptr; }
+    std::vector<Planta*> abajo;    // the floors whose ceilings it holds (none: the ground)
+    std::vector<Planta*> arriba;   // the floors whose floors it holds
+    bool terreno() const { return abajo.empty(); }
 };
 
 class Derivacion {
 public:
     Derivacion(ObjetoBase& edificio, const OpcionesDerivacion& opciones)
-        : guardadas_(guardadas()[&edificio]), nombresAntes_(opciones.nombresAntes) {
+        : apilado(edificio), guardadas_(guardadas()[&edificio]), nombresAntes_(opciones.nombresAntes) {
         for (Espacio* e : opciones.construir) construir_.insert(e);
     }
 
     void derivar(Interfaz& i);
     ResultadoDerivacion resultado;
     std::vector<std::string> perdido;
+    const piezas::Apilado apilado;   // the floors by what each is laid on
 
 private:
     bool fallo_ = false;   // a plan could not be cut: the interface is left as it was
@@ -836,22 +840,33 @@ void Derivacion::aplicar(std::vector<std::unique_ptr<Vieja>>& viejas, std::vecto
 void Derivacion::derivar(Interfaz& i) {
     // The spaces of each side, with their floors.
     std::vector<std::pair<Espacio*, Planta*>> abajo, arriba;
-    if (i.abajo)
-        for (Espacio* e : espaciosDe(*i.abajo)) abajo.emplace_back(e, i.abajo);
+    for (Planta* p : i.abajo)
+        for (Espacio* e : espaciosDe(*p)) abajo.emplace_back(e, p);
     for (Planta* p : i.arriba)
         for (Espacio* e : espaciosDe(*p)) arriba.emplace_back(e, p);
-    const auto visibles = [&](const std::vector<std::pair<Espacio*, Planta*>>& v) {
-        std::vector<Enfrente> r;
+    // A floor on both sides (a mezzanine under a storey) has its spaces once.
+    std::vector<Espacio*> todos;
+    std::map<Espacio*, Planta*> plantaDe;
+    for (const auto& v : {abajo, arriba})
         for (const auto& [e, p] : v)
-            if (visible(*e)) r.push_back({e, p, planDe(*e), cajaDe(*e)});
+            if (plantaDe.emplace(e, p).second) todos.push_back(e);
+    const CarasForjados caras(todos);
+    std::map<Espacio*, Enfrente> visibles;
+    for (Espacio* e : todos)
+        if (visible(*e)) visibles[e] = {e, plantaDe[e], planDe(*e), cajaDe(*e)};
+    // The spaces across a side, nearest first (piezas::espaciosAlOtroLado): the same for the
+    // spaces of a floor at one level.
+    std::map<std::tuple<Planta*, bool, long>, std::vector<Enfrente>> alOtroLado;
+    const auto frenteDe = [&](Espacio* e, Planta* p, bool techo) -> const std::vector<Enfrente>& {
+        const float nivel = techo ? piezas::nivelTecho(*e) : piezas::nivelSuelo(*e);
+        const auto clave = std::make_tuple(p, techo, std::lround(nivel * 1000.0));
+        if (const auto it = alOtroLado.find(clave); it != alOtroLado.end()) return it->second;
+        std::vector<Enfrente>& r = alOtroLado[clave];
+        if (!i.terreno())
+            for (Espacio* o : piezas::espaciosAlOtroLado(apilado, *e, techo))
+                if (const auto it = visibles.find(o); it != visibles.end()) r.push_back(it->second);
         return r;
     };
-    const auto vAbajo = visibles(abajo), vArriba = visibles(arriba);
-
-    std::vector<Espacio*> todos;
-    for (const auto& v : {abajo, arriba})
-        for (const auto& [e, p] : v) todos.push_back(e);
-    const CarasForjados caras(todos);
 
     // The sides made here: the ceilings below, the floors above; those of `conservar` keep
     // every leftover.
@@ -885,8 +900,8 @@ void Derivacion::derivar(Interfaz& i) {
     const auto anadirLados = [&] {
         lados.clear();
         contradichas_.clear();
-        for (const auto& [e, p] : abajo) anadir(e, p, true, vArriba);
-        for (const auto& [e, p] : arriba) anadir(e, p, false, vAbajo);
+        for (const auto& [e, p] : abajo) anadir(e, p, true, frenteDe(e, p, true));
+        for (const auto& [e, p] : arriba) anadir(e, p, false, frenteDe(e, p, false));
         for (const Cara& c : lados)
             if (c.plan && !c.libre) {
                 // A plan that could not be worked out: nothing is made again, the user is told.
@@ -956,21 +971,43 @@ ResultadoDerivacion derivarForjados(ObjetoBase& edificio, const std::vector<Plan
     for (Planta* p : plantas) p->recalcularGeometria();
 
     std::vector<Interfaz> interfaces;
+    const auto contiene = [](const std::vector<Planta*>& v, Planta* p) {
+        return std::find(v.begin(), v.end(), p) != v.end();
+    };
     const auto anadirInterfaz = [&](Planta* abajo, Planta* suelo) {
         for (const Interfaz& i : interfaces)
-            if (abajo ? i.abajo == abajo : (i.terreno() && i.arriba.front() == suelo)) return;
+            if (abajo ? contiene(i.abajo, abajo) : (i.terreno() && i.arriba.front() == suelo)) return;
         Interfaz i;
-        i.abajo = abajo;
-        if (abajo) {
-            i.arriba = plantasEncima(edificio, *abajo);
-        } else {
+        if (!abajo) {
             i.arriba.push_back(suelo);
+            interfaces.push_back(std::move(i));
+            return;
+        }
+        // The floors laid on it, those standing on their spaces by level and the floors these
+        // are laid on, until none is added.
+        i.abajo.push_back(abajo);
+        for (std::size_t hechasAbajo = 0, hechasArriba = 0;
+             hechasAbajo < i.abajo.size() || hechasArriba < i.arriba.size();) {
+            for (; hechasAbajo < i.abajo.size(); ++hechasAbajo) {
+                Planta* p = i.abajo[hechasAbajo];
+                std::vector<Planta*> encima = derivacion.apilado.encima(*p);
+                for (Planta* q : piezas::hermanasPorNivel(derivacion.apilado, *p, true)) encima.push_back(q);
+                for (Planta* q : encima)
+                    if (q && presente(*q) && !contiene(i.arriba, q)) i.arriba.push_back(q);
+            }
+            for (; hechasArriba < i.arriba.size(); ++hechasArriba) {
+                Planta* p = i.arriba[hechasArriba];
+                std::vector<Planta*> debajo{derivacion.apilado.debajo(*p)};
+                for (Planta* q : piezas::hermanasPorNivel(derivacion.apilado, *p, false)) debajo.push_back(q);
+                for (Planta* q : debajo)
+                    if (q && presente(*q) && !contiene(i.abajo, q)) i.abajo.push_back(q);
+            }
         }
         interfaces.push_back(std::move(i));
     };
     for (Planta* p : plantas) {
         anadirInterfaz(p, nullptr);
-        if (Planta* abajo = plantaDebajo(edificio, *p)) anadirInterfaz(abajo, nullptr);
+        if (Planta* abajo = derivacion.apilado.debajo(*p)) anadirInterfaz(abajo, nullptr);
         else anadirInterfaz(nullptr, p);
     }
     for (Interfaz& i : interfaces) derivacion.derivar(i);
@@ -996,18 +1033,11 @@ namespace {
 // for others.
 std::vector<Espacio*> enfrenteDe(ObjetoBase& edificio, Espacio& espacio, bool arriba, const Area& pieza) {
     std::vector<Espacio*> r;
-    Planta* planta = U::plantaDe(espacio);
-    if (!planta) return r;
-    std::vector<Planta*> enfrente;
-    if (arriba) enfrente = plantasEncima(edificio, *planta);
-    else if (Planta* abajo = plantaDebajo(edificio, *planta)) enfrente.push_back(abajo);
-    for (Planta* p : enfrente)
-        for (Espacio* e : espaciosDe(*p)) {
-            // As the derivation takes them: every space that takes part.
-            if (e == &espacio) continue;
-            const std::unique_ptr<Area> plan = piezas::plantaDe(*e);
-            if (plan && apreciable(Area::operar(pieza, *plan, Op::intersectar).get()) > kAreaTolerada) r.push_back(e);
-        }
+    // As the derivation takes them: every space that takes part.
+    for (Espacio* e : piezas::espaciosAlOtroLado(edificio, espacio, arriba)) {
+        const std::unique_ptr<Area> plan = piezas::plantaDe(*e);
+        if (plan && apreciable(Area::operar(pieza, *plan, Op::intersectar).get()) > kAreaTolerada) r.push_back(e);
+    }
     return r;
 }
 

@@ -12,7 +12,9 @@ class Planta;
 // The horizontal envelope of the building as one function of its geometry: the roofs, the
 // slabs between floors and the ground or exposed floors, made from the spaces' outlines and
 // levels, each floor's floor below ("PlantaAnterior": every floor laid on a floor stands on
-// its spaces), the floors' multipliers and the spaces that stand for others.
+// its spaces; of two laid on the same floor, one starting at the top of a space of the other,
+// as a storey over a mezzanine, stands on that space there), the floors' multipliers and the
+// spaces that stand for others.
 //
 // Between a floor and the floors laid on it, where a space stands over another the slab is
 // one interior piece that names the space across: the upper space's floor names the space
@@ -74,8 +76,9 @@ ResultadoDerivacion derivarForjados(ObjetoBase& edificio, const std::vector<Plan
 void olvidarCubiertasGuardadas(const ObjetoBase& edificio);
 
 // The spaces a derivation sets across a horizontal surface of `espacio`: over a piece of its
-// ceiling, those of the floors laid on its floor; under a piece of its floor, those of its
-// floor below; each standing over a part of the surface's plan. None for an upright surface.
+// ceiling, those standing on it; under a piece of its floor, those it stands on
+// (piezas::espaciosAlOtroLado); each over a part of the surface's plan. None for an upright
+// surface.
 std::vector<Espacio*> espaciosEnfrente(ObjetoBase& edificio, Espacio& espacio, Muro& muro);
 // The same across the whole of a side of `espacio`: its ceiling (techo) or its floor.
 std::vector<Espacio*> espaciosEnfrenteDeLado(ObjetoBase& edificio, Espacio& espacio, bool techo);

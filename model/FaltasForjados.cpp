@@ -1,8 +1,11 @@
 #include "FaltasForjados.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
+#include <set>
+#include <tuple>
 
 #include "ElementosSinTerminar.h"
 #include "Espacio.h"
@@ -45,7 +48,10 @@ public:
             if (Planta* planta = U::plantaDe(*p->duenno)) lados_[{planta, p->techo}].push_back(p.get());
         }
         for (Espacio* e : caras.espacios())
-            if (Planta* planta = U::plantaDe(*e); planta && piezas::participa(*e)) espacios_[planta].push_back(e);
+            if (Planta* planta = U::plantaDe(*e); planta && piezas::participa(*e)) {
+                espacios_[planta].push_back(e);
+                revisados_.insert(e);
+            }
     }
 
     void cara(Espacio& s, bool techo, std::vector<FaltaForjado>& faltas);
@@ -92,6 +98,9 @@ private:
     const CarasForjados& caras_;
     std::map<std::pair<Planta*, bool>, std::vector<const PiezaHorizontal*>> lados_;
     std::map<Planta*, std::vector<Espacio*>> espacios_;
+    std::set<Espacio*> revisados_;   // the spaces given that take part
+    std::unique_ptr<piezas::Apilado> apilado_;   // of the building, read at the first side
+    std::map<std::tuple<Planta*, bool, long>, std::vector<Espacio*>> alOtroLado_;   // by floor, side and level
     std::map<Espacio*, Plan> planes_;
     std::map<std::pair<Espacio*, Espacio*>, bool> solapes_;
     std::vector<Espacio*> sobreEste_;   // the spaces of the floor drawn over the one checked
@@ -102,12 +111,18 @@ void Comprobacion::cara(Espacio& s, bool techo, std::vector<FaltaForjado>& falta
     ObjetoBase* edificio = planta ? planta->damePadre() : nullptr;
     const Plan& plan = planDe(s);
     if (!edificio || !plan.area) return;
-    std::vector<Planta*> plantasEnfrente;
-    if (techo) plantasEnfrente = piezas::plantasEncima(*edificio, *planta);
-    else if (Planta* abajo = piezas::plantaDebajo(*edificio, *planta)) plantasEnfrente.push_back(abajo);
-    std::vector<Espacio*> enfrente;
-    for (Planta* p : plantasEnfrente)
-        for (Espacio* e : espacios_[p]) enfrente.push_back(e);
+    // The same for every space of the floor at one level.
+    const float nivel = techo ? piezas::nivelTecho(s) : piezas::nivelSuelo(s);
+    const auto clave = std::make_tuple(planta, techo, std::lround(nivel * 1000.0));
+    auto hallado = alOtroLado_.find(clave);
+    if (hallado == alOtroLado_.end()) {
+        std::vector<Espacio*> r;
+        if (!apilado_) apilado_ = std::make_unique<piezas::Apilado>(*edificio);
+        for (Espacio* e : piezas::espaciosAlOtroLado(*apilado_, s, techo))
+            if (revisados_.count(e)) r.push_back(e);
+        hallado = alOtroLado_.emplace(clave, std::move(r)).first;
+    }
+    const std::vector<Espacio*>& enfrente = hallado->second;
 
     // What holds the side: its own pieces, those across that name it, then the pieces of the
     // other spaces of its floor that reach over it.
@@ -125,8 +140,8 @@ void Comprobacion::cara(Espacio& s, bool techo, std::vector<FaltaForjado>& falta
     for (const PiezaHorizontal* p : caras_.de(s, techo))
         if (p->duenno == &s && !sinTerminar(*p->muro)) anadir(p, false);
     for (const PiezaHorizontal* p : caras_.de(s, techo))
-        if (p->duenno != &s && std::find(plantasEnfrente.begin(), plantasEnfrente.end(), U::plantaDe(*p->duenno)) !=
-                                   plantasEnfrente.end() && piezas::participa(*p->duenno) && !sinTerminar(*p->muro))
+        if (p->duenno != &s && std::find(enfrente.begin(), enfrente.end(), p->duenno) != enfrente.end() &&
+            !sinTerminar(*p->muro))
             anadir(p, false);
     // Spaces drawn over one another are a fault of the floor's plan, not of its slabs: the
     // pieces of one are not placed against the other.
@@ -303,6 +318,11 @@ std::optional<PlantasSobreUnEspacio> otraPlantaSobre(const std::vector<Espacio*>
         for (Planta* otra : U::plantasSobre(edificio, abajo.dameNombre())) {
             if (otra->dameNombre() == planta) continue;
             for (Espacio* g : espaciosDe(*otra)) {
+                // One standing on the other by their levels (a storey on a mezzanine) holds the
+                // slab between them, not a slab of the floor below.
+                if (U::plantaDe(*e) && U::plantaDe(*e)->dameNombre() == planta &&
+                    (piezas::seApoya(*edificio, *g, *e) || piezas::seApoya(*edificio, *e, *g)))
+                    continue;
                 auto ajena = conForjado(*g);
                 auto comun = ajena ? AreaBooleana::operar(*propia, *ajena, AreaBooleana::Operacion::intersectar) : nullptr;
                 if (!comun || piezas::areaApreciable(*comun) <= kAreaTolerada) continue;

@@ -13,9 +13,9 @@ class Planta;
 // the kind what stands across calls for. Every horizontal piece is placed by its plan (a
 // pitched roof by its projection) against the spaces of its level, whoever owns it and
 // whatever it names. What holds a space's ceiling is every ceiling piece of its floor over
-// it and the floor pieces of the floors laid on it that name it; its floor, every floor piece
-// of its floor under it and the ceiling pieces of the floor below that name it. Under a space
-// of a floor laid above goes an interior piece between the two (or one of its own, adiabatic
+// it and the floor pieces of the spaces standing on it (piezas::espaciosAlOtroLado) that name
+// it; its floor, every floor piece of its floor under it and the ceiling pieces of the spaces
+// it stands on that name it. Under a space standing above goes an interior piece between the two (or one of its own, adiabatic
 // or a party wall); under nothing, a roof (or an exterior or ground piece); over a space of
 // the floor below, an interior piece between the two; over nothing, a ground or exposed floor.
 struct FaltaForjado {

@@ -45,6 +45,116 @@ Planta* plantaDebajo(ObjetoBase& edificio, Planta& p) {
     return abajo && abajo != &p && !sinTerminar(*abajo) ? abajo : nullptr;
 }
 
+Apilado::Apilado(ObjetoBase& edificio) {
+    std::map<std::string, Planta*> porNombre;
+    std::vector<Planta*> plantas;
+    for (int i = 0; i < edificio.dameNumeroHijos(); ++i)
+        if (auto* p = dynamic_cast<Planta*>(edificio.dameHijo(i))) {
+            plantas.push_back(p);
+            porNombre.emplace(p->dameNombre(), p);   // the first that bears it
+        }
+    for (Planta* p : plantas) {
+        const std::string anterior = U::texto(p, "PlantaAnterior");
+        const auto it = anterior.empty() || anterior == "Ninguna" ? porNombre.end() : porNombre.find(anterior);
+        Planta* abajo = it == porNombre.end() ? nullptr : it->second;
+        if (!abajo || abajo == p) continue;
+        if (!sinTerminar(*abajo)) debajo_[p] = abajo;
+        if (!sinTerminar(*p)) encima_[abajo].push_back(p);
+    }
+}
+
+const std::vector<Planta*>& Apilado::encima(Planta& abajo) const {
+    static const std::vector<Planta*> ninguna;
+    const auto it = encima_.find(&abajo);
+    return it == encima_.end() ? ninguna : it->second;
+}
+
+Planta* Apilado::debajo(Planta& planta) const {
+    const auto it = debajo_.find(&planta);
+    return it == debajo_.end() ? nullptr : it->second;
+}
+
+float nivelSuelo(Espacio& e) { return e.dameContorno().dameNumeroPuntos() > 0 ? e.dameContorno().dameZ(0) : 0.0f; }
+
+float nivelTecho(Espacio& e) { return nivelSuelo(e) + U::real(&e, "Altura"); }
+
+namespace {
+
+// Two levels closer than a rounded edge are one.
+bool mismoNivel(float a, float b) { return std::fabs(a - b) <= kAnchoTolerado; }
+
+// The floors laid on the same floor as `p`, but `p`.
+std::vector<Planta*> hermanas(const Apilado& apilado, Planta& p) {
+    std::vector<Planta*> r;
+    if (Planta* abajo = apilado.debajo(p))
+        for (Planta* h : apilado.encima(*abajo))
+            if (h != &p) r.push_back(h);
+    return r;
+}
+
+std::vector<Espacio*> espaciosQueParticipan(Planta& p) {
+    std::vector<Espacio*> r;
+    for (int i = 0; i < p.dameNumeroHijos(); ++i)
+        if (auto* e = dynamic_cast<Espacio*>(p.dameHijo(i)); e && participa(*e)) r.push_back(e);
+    return r;
+}
+
+}  // namespace
+
+bool seApoya(ObjetoBase& edificio, Espacio& arriba, Espacio& abajo) {
+    Planta* pa = U::plantaDe(arriba);
+    Planta* pb = U::plantaDe(abajo);
+    if (!pa || !pb || pa == pb) return false;
+    Planta* debajo = plantaDebajo(edificio, *pa);
+    if (debajo == pb) return true;
+    return debajo && debajo == plantaDebajo(edificio, *pb) && mismoNivel(nivelSuelo(arriba), nivelTecho(abajo));
+}
+
+std::vector<Espacio*> espaciosAlOtroLado(ObjetoBase& edificio, Espacio& espacio, bool techo) {
+    return espaciosAlOtroLado(Apilado(edificio), espacio, techo);
+}
+
+std::vector<Espacio*> espaciosAlOtroLado(const Apilado& apilado, Espacio& espacio, bool techo) {
+    std::vector<Espacio*> r;
+    Planta* planta = U::plantaDe(espacio);
+    if (!planta) return r;
+    std::vector<Planta*> plantas;
+    if (techo) plantas = apilado.encima(*planta);
+    else if (Planta* abajo = apilado.debajo(*planta)) plantas.push_back(abajo);
+    for (Planta* p : plantas)
+        for (Espacio* e : espaciosQueParticipan(*p)) r.push_back(e);
+    // The spaces of the floors laid beside this one that stand across it by their levels.
+    const std::size_t propias = plantas.size() > 1 ? 0 : r.size();
+    const float nivel = techo ? nivelTecho(espacio) : nivelSuelo(espacio);
+    for (Planta* p : hermanas(apilado, *planta))
+        for (Espacio* e : espaciosQueParticipan(*p))
+            if (mismoNivel(techo ? nivelSuelo(*e) : nivelTecho(*e), nivel)) r.push_back(e);
+    // The nearest first: over a ceiling the lowest, under a floor the highest.
+    if (r.size() > propias)
+        std::stable_sort(r.begin(), r.end(), [&](Espacio* a, Espacio* b) {
+            return techo ? nivelSuelo(*a) < nivelSuelo(*b) : nivelSuelo(*a) > nivelSuelo(*b);
+        });
+    return r;
+}
+
+std::vector<Planta*> hermanasPorNivel(const Apilado& apilado, Planta& planta, bool encima) {
+    std::vector<Planta*> r;
+    const auto niveles = [](Planta& p, bool techo) {
+        std::vector<float> v;
+        for (Espacio* e : espaciosQueParticipan(p)) v.push_back(techo ? nivelTecho(*e) : nivelSuelo(*e));
+        return v;
+    };
+    const std::vector<float> propios = niveles(planta, encima);
+    for (Planta* h : hermanas(apilado, planta)) {
+        const std::vector<float> suyos = niveles(*h, !encima);
+        if (std::any_of(suyos.begin(), suyos.end(), [&](float n) {
+                return std::any_of(propios.begin(), propios.end(), [&](float m) { return mismoNivel(n, m); });
+            }))
+            r.push_back(h);
+    }
+    return r;
+}
+
 Caja cajaDe(const AreaBooleana& area) {
     Caja c;
     for (const AreaBooleana::Region& r : area.dameRegiones())

@@ -82,6 +82,38 @@ bool participa(Espacio& espacio);
 std::vector<Planta*> plantasEncima(ObjetoBase& edificio, Planta& abajo);
 Planta* plantaDebajo(ObjetoBase& edificio, Planta& planta);
 
+// The floors of a building by the floor each is laid on, as plantasEncima and plantaDebajo
+// take them, read once: the spaces across are looked up many times in one derivation or check.
+class Apilado {
+public:
+    explicit Apilado(ObjetoBase& edificio);
+    const std::vector<Planta*>& encima(Planta& abajo) const;
+    Planta* debajo(Planta& planta) const;
+
+private:
+    std::map<const Planta*, std::vector<Planta*>> encima_;
+    std::map<const Planta*, Planta*> debajo_;
+};
+
+// The levels of a space's floor (its outline's) and of its ceiling (that and its height).
+float nivelSuelo(Espacio& espacio);
+float nivelTecho(Espacio& espacio);
+
+// Whether `arriba` stands on the ceiling of `abajo`: its floor is laid on `abajo`'s, or both
+// floors are laid on the same floor and `arriba` starts at the level of `abajo`'s ceiling (a
+// mezzanine and a storey laid on the same floor: the storey stands on the mezzanine there).
+bool seApoya(ObjetoBase& edificio, Espacio& arriba, Espacio& abajo);
+
+// The spaces that take part (participa) across a side of `espacio`, as the slabs and their
+// check take them (seApoya): over its ceiling, those that stand on it; under its floor, those
+// it stands on. The nearest first: over a room, the mezzanine in it before the storey above;
+// under the storey, the mezzanine before the room. Each to be placed by its plan.
+std::vector<Espacio*> espaciosAlOtroLado(ObjetoBase& edificio, Espacio& espacio, bool techo);
+std::vector<Espacio*> espaciosAlOtroLado(const Apilado& apilado, Espacio& espacio, bool techo);
+// The floors laid on the same floor as `planta` some space of which stands on a space of
+// `planta` (encima) or under one (seApoya, by their levels).
+std::vector<Planta*> hermanasPorNivel(const Apilado& apilado, Planta& planta, bool encima);
+
 
 // The area of the parts of `area` wider than a rounded edge; thinner strips are where two
 // outlines meet.

@@ -2,11 +2,21 @@
 // arguments, what is kept, what the user is told, and when the results are accepted.
 #include "app/AperturaProyecto.h"
 #include "app/CalculoCumplimiento.h"
+#include "EdificioGenerado.h"
 #include "EntornoApp.h"
 #include "app/EscritorProyecto.h"
 #include "app/ImportacionResultados.h"
 #include "app/LectorProyecto.h"
 #include "common/prueba/Ficheros.h"
+#include "model/DerivacionForjados.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
+#include "model/FaltasForjados.h"
+#include "model/Muro.h"
+#include "model/PiezasHorizontales.h"
+#include "model/Planta.h"
+
+#include <map>
 
 using namespace prueba;
 
@@ -421,6 +431,88 @@ TEST_F(CalculoTest, ForjadosDoblesDeUnFicheroNoSeCalculan) {
         else EXPECT_EQ(textosMensajes().find("se solapa"), std::string::npos) << textosMensajes();
         EXPECT_EQ(llamadas().empty(), c.linea != nullptr);
     }
+}
+
+// A double-height room A (10 x 10 m, 5 m) with a mezzanine M (4 x 4 m at 2.5 m) in its
+// corner, and a storey B over both: the mezzanine and the storey are laid on A's floor. The
+// slabs made, saved and read back, the building calculates with one roof, over B: the
+// storey stands on the mezzanine where it is, and M's ceiling is the slab under B.
+TEST_F(CalculoTest, EntreplantaBajoUnaPlantaSinCubiertaDentro) {
+    const std::string ejemplo = leer(ZENDA_EJEMPLO);
+    std::string t = ejemplo.substr(0, ejemplo.find("\"P01_E01\" = POLYGON"));
+    t += poligono("Contorno10", 0, 0, 10, 10) + poligono("Contorno4", 0, 0, 4, 4) + poligono("A", 0, 0, 10, 10) +
+         poligono("M", 0, 0, 4, 4) + poligono("B", 0, 0, 10, 10);
+    const std::size_t libreria = ejemplo.find("TEMPLARY");
+    const std::size_t acristalamientos = ejemplo.find("$++++++++++++++++++++++++++++++\n$  ACRISTALAMIENTOS");
+    t += ejemplo.substr(libreria, acristalamientos - libreria) + libreriaEntrePlantas();
+    t += ejemplo.substr(acristalamientos, ejemplo.find("\"P01\" = FLOOR") - acristalamientos);
+    const auto planta = [](const std::string& n, const char* z, const char* contorno, const char* alto,
+                           const std::string& anterior) {
+        return "\"" + n + "\" = FLOOR\n      Z             =  " + z + "\n      POLYGON       =  \"" + contorno +
+               "\"\n      FLOOR-HEIGHT  =  " + alto + "\n      SPACE-HEIGHT  =  " + alto +
+               "\n      MULTIPLIER    = 1\n      SHAPE         =  POLYGON\n      PREVIOUS      =  \"" + anterior +
+               "\"\n      ..\n";
+    };
+    const auto espacio = [](const std::string& n, const char* alto, const std::vector<std::string>& lados) {
+        std::string e = "    \"" + n + "\" = SPACE\n            X                 =  0\n            Y                 =  0\n"
+                        "                   HEIGHT        =  " + alto + "\n            SHAPE             = POLYGON \n"
+                        "            POLYGON           = \"" + n + "\"\n            TYPE              = CONDITIONED\n"
+                        "            SPACE-TYPE        = \"Residencial\"\n            ..\n";
+        for (std::size_t i = 0; i < lados.size(); ++i) {
+            const std::string lugar = "SPACE-V" + std::to_string(i + 1), m = n + "_M" + std::to_string(i + 1);
+            e += lados[i].empty() ? muroGenerado(m, "EXTERIOR-WALL", "Muro de ladrillo", lugar)
+                                  : muroGenerado(m, "INTERIOR-WALL", "Tabique LH sencillo enlucido", lugar, lados[i]);
+        }
+        return e;
+    };
+    t += planta("P1", "0", "Contorno10", "5", "") + espacio("A", "5", {"", "", "", ""});
+    t += planta("PM", "2.5", "Contorno4", "2.5", "P1") + espacio("M", "2.5", {"", "A", "A", ""});
+    t += planta("P2", "5", "Contorno10", "3", "P1") + espacio("B", "3", {"", "", "", ""});
+    t += ejemplo.substr(ejemplo.rfind("$ ---", ejemplo.find("$ Final del fichero")));
+    const std::string fichero = ruta("Datos", "Entreplanta.CTE");
+    escribir(fichero, t);
+    LectorProyecto lector(*proyecto, *carpetas);
+    ASSERT_TRUE(lector.leerProyecto(fichero)) << textosMensajes();
+
+    Edificio* edificio = Edificio::dameInstancia("Edificio");
+    OpcionesDerivacion opciones;
+    opciones.construir = piezas::espaciosDe(*edificio);
+    std::vector<Planta*> plantas;
+    for (const char* n : {"P1", "PM", "P2"}) plantas.push_back(dynamic_cast<Planta*>(edificio->buscarPorNombre(n)));
+    derivarForjados(*edificio, plantas, opciones);
+    // The slabs made take the library's constructions of their kinds (the test sets no
+    // defaults).
+    const std::map<int, std::string> construcciones = {
+        {3, "Cubierta plana"}, {5, "Forjado entre plantas"}, {6, "Forjado sanitario con XPS 5 cm"}};
+    for (Espacio* e : piezas::espaciosDe(*edificio))
+        for (int i = 0; i < e->dameNumeroHijos(); ++i)
+            if (auto* m = dynamic_cast<Muro*>(e->dameHijo(i)); m && construcciones.count(m->dameTipo()))
+                if (std::string c; m->dameTexto("Construcci\xF3n", c), c.empty() || c == "Ninguno")
+                    m->ponTexto("Construcci\xF3n", construcciones.at(m->dameTipo()));
+    EscritorProyecto escritor(*proyecto, *carpetas);
+    ASSERT_TRUE(escritor.escribirProyecto(fichero, 0));
+    ASSERT_TRUE(lector.leerProyecto(fichero)) << textosMensajes();
+    edificio = Edificio::dameInstancia("Edificio");
+    std::vector<std::string> faltas;
+    for (const FaltaForjado& f : faltasForjados(*edificio)) faltas.push_back(lineaFalta(f));
+    EXPECT_EQ(faltas, std::vector<std::string>{});
+    // The roofs of the building: B's alone.
+    double cubierta = 0;
+    const std::vector<Espacio*> espacios = piezas::espaciosDe(*edificio);
+    const CarasForjados caras(espacios);
+    for (Espacio* e : espacios)
+        for (const PiezaHorizontal* p : caras.de(*e, true))
+            if (p->duenno == e && p->muro->dameTipo() != 5) {
+                EXPECT_EQ(e->dameNombre(), "B") << p->muro->dameNombre();
+                cubierta += p->planta->dameArea();
+            }
+    EXPECT_NEAR(cubierta, 100, 1e-3);
+
+    instalarSustitutos();
+    fs::remove(ruta("Temporal", "llamadas.txt"));
+    guion.vaciar();
+    EXPECT_EQ(calculo().calcular(), CalculoCumplimiento::Final::calculado) << textosMensajes();
+    EXPECT_EQ(llamadas().size(), 3u);
 }
 
 // The block of flats drawn once at multiplier 2 (P03) under an unheated attic and partly

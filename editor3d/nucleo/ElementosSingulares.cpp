@@ -23,6 +23,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 namespace {
@@ -176,12 +177,51 @@ void seguirForjados(Espacio& espacio) {
 // floor that another piece holds already (a roof or ceiling the user drew there, the floor
 // of a space above that names it): the calculation would count that part twice. The pieces
 // made from the geometry for the space itself give way to it instead.
-bool sinSolapes(Espacio& espacio, Muro& muro, const std::vector<ObjetoBase*>& antes) {
+// The element just finished in `espacio` (with the pieces its cut added) is refused whole
+// when it reaches over another space of its floor: that space's ceiling or floor would be
+// held twice there, and the element belongs to one space only.
+bool dentroDeSuEspacio(Espacio& espacio, Muro& muro, const std::vector<Muro*>& piezas) {
+    ObjetoBase* edificio = Edificio::dameInstanciaExistente();
+    auto* planta = dynamic_cast<Planta*>(espacio.damePadre());
+    if (!edificio || !planta) return true;
+    std::vector<Espacio*> otros;
+    for (int i = 0; i < planta->dameNumeroHijos(); ++i)
+        if (auto* e = dynamic_cast<Espacio*>(planta->dameHijo(i)); e && e != &espacio) otros.push_back(e);
+    std::map<std::string, double> sobre;   // by space, in the order found
+    std::vector<std::string> orden;
+    for (const FaltaForjado& f : faltasForjadosDe(*edificio, otros)) {
+        if (!f.malPuesta || f.duenno != espacio.dameNombre() ||
+            std::none_of(piezas.begin(), piezas.end(), [&](Muro* m) { return m->dameNombre() == f.primero; }))
+            continue;
+        if (!sobre.count(f.espacio)) orden.push_back(f.espacio);
+        sobre[f.espacio] += f.area;
+    }
+    if (orden.empty()) return true;
+    std::string donde;
+    for (const std::string& e : orden)
+        donde += (donde.empty() ? "" : e == orden.back() ? " y " : ", ") + e + " (" + UtilSuperficies::fijo2(sobre[e]) +
+                 " m\xB2)";
+    const std::string nombre = muro.dameNombre();
+    for (Muro* m : piezas) quitarElemento(*m);
+    error("No se crear\xE1 el elemento " + nombre + " de " + espacio.dameNombre() +
+          ", dibujado a mano: quedar\xEDa tambi\xE9n sobre " + donde +
+          ". Dibuje un elemento en cada espacio.");
+    return false;
+}
+
+// The element and the pieces its cut added to the space (the children not in `antes`).
+std::vector<Muro*> piezasNuevas(Espacio& espacio, Muro& muro, const std::vector<ObjetoBase*>& antes) {
     std::vector<Muro*> piezas{&muro};
     for (int i = 0; i < espacio.dameNumeroHijos(); ++i)
         if (auto* m = dynamic_cast<Muro*>(espacio.dameHijo(i));
             m && m != &muro && std::find(antes.begin(), antes.end(), m) == antes.end())
             piezas.push_back(m);
+    return piezas;
+}
+
+bool sinSolapes(Espacio& espacio, Muro& muro, const std::vector<ObjetoBase*>& antes) {
+    const std::vector<Muro*> piezas = piezasNuevas(espacio, muro, antes);
+    if (!dentroDeSuEspacio(espacio, muro, piezas)) return false;
     const auto esNueva = [&](const std::string& nombre) {
         return std::any_of(piezas.begin(), piezas.end(), [&](Muro* m) { return m->dameNombre() == nombre; });
     };
@@ -354,7 +394,9 @@ Muro* terminarForjadoManual(ElementoEnCurso& curso, int tipo, bool referencia) {
         forjado->ponTexto(kConstruccion, referenciaForjado(tipo));
     calcularGeometria(*forjado);
     if (tipo == 7 || tipo == 8) forjado->ponTexto("TipoParamento", "ADIABATICO");
-    if (auto* espacio = dynamic_cast<Espacio*>(forjado->damePadre())) seguirForjados(*espacio);
+    auto* espacio = dynamic_cast<Espacio*>(forjado->damePadre());
+    if (espacio && !dentroDeSuEspacio(*espacio, *forjado, {forjado})) return nullptr;
+    if (espacio) seguirForjados(*espacio);
     return forjado;
 }
 

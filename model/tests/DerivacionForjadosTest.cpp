@@ -625,5 +625,100 @@ TEST_F(DerivacionForjadosTest, LaComprobacionMiraLaGeometria) {
     }
 }
 
+// Shapes whose slabs follow the levels as well as the floor each floor is laid on, every side
+// held once by what stands across: a mezzanine and the storey over it laid on the same floor
+// as the double-height room they stand in (in either order in the file) makes the slab
+// between them and no roof under the storey; the room's ceiling is the mezzanine's floor
+// where it stands, the storey's elsewhere. The shapes laid on one floor are as before.
+TEST_F(DerivacionForjadosTest, LoQueSeApoyaPorSuNivel) {
+    using Caras = std::map<std::string, std::map<std::string, double>>;
+    const DerivacionForjadosTest::Puntos k10x10 = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const DerivacionForjadosTest::Puntos k4x4 = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+    struct Caso {
+        const char* nombre;
+        std::function<void()> preparar;
+        Caras caras;   // by space: "techo" and "suelo"
+    };
+    const auto entreplanta = [&](bool plantaPrimero, bool conPlanta) {
+        Planta* p0 = nuevaPlanta("P0", k10x10);
+        sala(p0, "A", k10x10, 5);
+        const auto alta = [&] {
+            if (!conPlanta) return;
+            Planta* p2 = nuevaPlanta("P2", k10x10, 5, "P0");
+            sala(p2, "B", k10x10);
+        };
+        if (plantaPrimero) alta();
+        Planta* pm = nuevaPlanta("PM", k4x4, 2.5f, "P0");
+        sala(pm, "M", k4x4, 2.5f);
+        if (!plantaPrimero) alta();
+    };
+    const Caso casos[] = {
+        {"entreplanta bajo una planta",
+         [&] { entreplanta(false, true); },
+         {{"A", {{"techo", 100}}}, {"M", {{"techo", 16}, {"suelo", 16}}}, {"B", {{"suelo", 100}}}}},
+        {"planta escrita antes que la entreplanta",
+         [&] { entreplanta(true, true); },
+         {{"A", {{"techo", 100}}}, {"M", {{"techo", 16}, {"suelo", 16}}}, {"B", {{"suelo", 100}}}}},
+        {"entreplanta sin nada encima",
+         [&] { entreplanta(false, false); },
+         {{"A", {{"techo", 16}}}, {"M", {{"suelo", 16}}}}},
+        {"planta que vuela sobre la de abajo",
+         [&] {
+             Planta* p0 = nuevaPlanta("P0", kRect10x6);
+             sala(p0, "A", kRect10x6);
+             const DerivacionForjadosTest::Puntos vuela = {{-2, 0}, {10, 0}, {10, 6}, {-2, 6}};
+             Planta* p1 = nuevaPlanta("P1", vuela, 3, "P0");
+             sala(p1, "C", vuela);
+         },
+         {{"A", {{"techo", 60}}}, {"C", {{"suelo", 60}}}}},
+        {"dos torres sobre un zocalo",
+         [&] {
+             Planta* p0 = nuevaPlanta("P0", {{0, 0}, {20, 0}, {20, 10}, {0, 10}});
+             sala(p0, "A", {{0, 0}, {20, 0}, {20, 10}, {0, 10}});
+             Planta* t1 = nuevaPlanta("T1", {{0, 0}, {8, 0}, {8, 10}, {0, 10}}, 3, "P0");
+             sala(t1, "T1_A", {{0, 0}, {8, 0}, {8, 10}, {0, 10}});
+             Planta* t2 = nuevaPlanta("T2", {{12, 0}, {20, 0}, {20, 10}, {12, 10}}, 3, "P0");
+             sala(t2, "T2_A", {{12, 0}, {20, 0}, {20, 10}, {12, 10}});
+         },
+         {{"A", {{"techo", 160}}}, {"T1_A", {{"suelo", 80}}}, {"T2_A", {{"suelo", 80}}}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto caso = nuevoCaso();
+        c.preparar();
+        std::vector<Planta*> plantas;
+        for (int i = 0; i < edificio->dameNumeroHijos(); ++i)
+            if (auto* p = dynamic_cast<Planta*>(edificio->dameHijo(i))) plantas.push_back(p);
+        derivarForjados(*edificio, plantas);
+        EXPECT_EQ(faltas(), std::vector<std::string>{});
+        // The interior area of each side (the rest is a roof, the ground or an exposed floor),
+        // and no interior piece that names nobody.
+        Caras interiores;
+        for (Espacio* e : piezas::espaciosDe(*edificio))
+            for (const bool techo : {true, false}) {
+                const auto area = cara(e, techo);
+                if (area.count("5")) interiores[e->dameNombre()][techo ? "techo" : "suelo"] = area.at("5");
+                for (ObjetoBase* o : conOrigen(e, techo ? "TECHO" : "SUELO", 5))
+                    EXPECT_NE(txt(o, "Vecino"), "") << o->dameNombre();
+            }
+        EXPECT_EQ(interiores, c.caras);
+        // No floor holds a slab of the floor below that another floor holds too, as the plan
+        // editor asks before it lays one.
+        for (Planta* p : plantas)
+            if (Planta* abajo = piezas::plantaDebajo(*edificio, *p)) {
+                std::vector<Espacio*> propios;
+                for (int i = 0; i < p->dameNumeroHijos(); ++i)
+                    if (auto* e = dynamic_cast<Espacio*>(p->dameHijo(i))) propios.push_back(e);
+                const auto solape = otraPlantaSobre(propios, p->dameNombre(), *abajo);
+                EXPECT_FALSE(solape) << textoPlantasSobre(*solape);
+            }
+        // One road or another, a floor at a time: nothing changes.
+        const std::vector<std::string> antes = superficies();
+        for (Planta* p : plantas) EXPECT_EQ(derivarForjados(*edificio, {p}).cambios, 0) << p->dameNombre();
+        EXPECT_EQ(superficies(), antes);
+        EXPECT_EQ(guion.numeroMensajes(), 0u) << (guion.numeroMensajes() ? guion.ultimoMensaje().texto : "");
+    }
+}
+
 }  // namespace
 }  // namespace prueba

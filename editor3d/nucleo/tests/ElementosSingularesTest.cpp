@@ -254,6 +254,65 @@ TEST_F(ElementosSingulares, ElementoSobreElTechoDelEspacioNoSeDobla) {
     }
 }
 
+// An element or a slab drawn in one room that reaches over the room beside it would hold
+// that room's ceiling a second time: refused whole, naming the element, its room, the room
+// it reaches and how much of it; nothing of it is left. One within its room is made.
+TEST_F(ElementosSingulares, ElementoSobreOtroEspacioSeRechaza) {
+    using Vertices = std::vector<PuntoEspacial>;
+    struct Caso {
+        const char* nombre;
+        bool forjado, triangular;
+        Vertices puntos;
+        const char* sobre;   // null: made
+    };
+    const Vertices faldon = {{0, 0, 3}, {10, 0, 3}, {10, 3, 4.5f}, {0, 3, 4.5f}};
+    const Caso casos[] = {
+        {"faldon sobre los dos espacios", false, false, faldon, "B (15.00 m\xB2)"},
+        {"faldon en triangulos sobre los dos espacios", false, true, faldon, "B (15.00 m\xB2)"},
+        {"techo del util de forjados sobre los dos espacios", true, false,
+         {{0, 0, 3}, {10, 0, 3}, {10, 6, 3}, {0, 6, 3}}, "B (30.00 m\xB2)"},
+        {"faldon dentro de su espacio", false, false, {{0, 0, 3}, {5, 0, 3}, {5, 3, 4.5f}, {0, 3, 4.5f}}, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto caso = nuevoCaso();
+        guion.vaciar();
+        Defectos::dameInstancia()->Triangular = c.triangular;
+        Planta* p = nuevaPlanta("P1", {{0, 0}, {10, 0}, {10, 6}, {0, 6}});
+        Espacio* a = nuevoEspacio(p, "A", {{0, 0}, {5, 0}, {5, 6}, {0, 6}});
+        Espacio* b = nuevoEspacio(p, "B", {{5, 0}, {10, 0}, {10, 6}, {5, 6}});
+        const auto hijos = [&] {
+            std::vector<std::string> r;
+            for (Espacio* e : {a, b})
+                for (int i = 0; i < e->dameNumeroHijos(); ++i) r.push_back(e->dameHijo(i)->dameNombre());
+            return r;
+        };
+        const std::vector<std::string> antes = hijos();
+        ElementoEnCurso curso;
+        for (const PuntoEspacial& v : c.puntos) {
+            const EsferaTocada t = esfera(v.x, v.y, v.z, "A");
+            const ResultadoVertice r = c.forjado ? pulsarForjadoManual(curso, *p, 3, elegirVerticeForjado({t}, {}, {}), sinMenu)
+                                                 : pulsarVerticeSingular(curso, *p, sobre(curso, t), false, sinMenu);
+            ASSERT_EQ(r, ResultadoVertice::anadido);
+        }
+        const std::string nombre = curso.elemento() ? curso.elemento()->dameNombre() : "";
+        ASSERT_NE(nombre, "");
+        Muro* hecho = c.forjado ? terminarForjadoManual(curso, 3, true) : terminarElementoSingular(curso, false);
+        if (!c.sobre) {
+            EXPECT_NE(hecho, nullptr);
+            EXPECT_EQ(textos(), std::vector<std::string>{});
+            continue;
+        }
+        EXPECT_EQ(hecho, nullptr);
+        EXPECT_EQ(hijos(), antes);
+        ASSERT_EQ(guion.numeroMensajes(), 1u);
+        EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
+        EXPECT_EQ(guion.ultimoMensaje().texto, "No se crear\xE1 el elemento " + nombre +
+                                                   " de A, dibujado a mano: quedar\xEDa tambi\xE9n sobre " + c.sobre +
+                                                   ". Dibuje un elemento en cada espacio.");
+    }
+}
+
 // The same repeated vertex goes in again on a hand-drawn slab, which is of its kind's
 // class with its construction.
 TEST_F(ElementosSingulares, ForjadoManualConVerticeRepetido) {
