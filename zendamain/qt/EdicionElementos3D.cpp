@@ -84,6 +84,10 @@ TforVentanaUnionEspacios* crearVentanaUnion(TFormVisualizacion3D& editor, QWidge
     auto* ventana = new TforVentanaUnionEspacios(padre);
     ventana->hide();
     ventana->ponResaltar([&editor](Espacio& espacio) { editor.dameEscena().resaltarPoligono(espacio.dameActor()); });
+    ventana->ponUnidos([&editor] {
+        editor.rellenarArbolSiVisible();
+        editor.dameEscena().render();
+    });
     editor.ponVentanaUnion([ventana] {
         if (ventana->isVisible()) return ventana->hide();
         ventana->cargarArbolGeometria();

@@ -196,8 +196,9 @@ void TforVentanaUnionEspacios::btnAceptarClick() {
         return;
     ListaTextos miembros;
     for (int i = 0; i < Lista_->count(); ++i) miembros.push_back(desdeUnicode(Lista_->item(i)->text()));
-    UnionEspacios::unir(desdeUnicode(edtEBase_->text()), miembros);
+    const ResultadoUnion r = UnionEspacios::unir(desdeUnicode(edtEBase_->text()), miembros);
     hide();
+    if (r == ResultadoUnion::unidos && unidos_) unidos_();
 }
 
 void TforVentanaUnionEspacios::Splitter1Moved(int posicion) {

@@ -37,6 +37,10 @@ public:
     // How the chosen space is highlighted in the 3D view (installed by the main window).
     using Resaltar = std::function<void(Espacio&)>;
     void ponResaltar(Resaltar resaltar) { resaltar_ = std::move(resaltar); }
+    // What is told once two spaces were joined (the main window brings the editor's tree
+    // and view up to date).
+    using Unidos = std::function<void()>;
+    void ponUnidos(Unidos unidos) { unidos_ = std::move(unidos); }
 
     QTreeWidget& dameArbol() { return *tvGeometria_; }
     QListWidget& dameLista() { return *Lista_; }
@@ -53,4 +57,5 @@ private:
     QLabel* foto_label_ = nullptr;
     QImage foto_;
     Resaltar resaltar_;
+    Unidos unidos_;
 };

@@ -42,6 +42,9 @@
 #include <functional>
 #include <sstream>
 
+#include <vtkCallbackCommand.h>
+#include <vtkCommand.h>
+#include <vtkNew.h>
 #include <vtkRenderWindow.h>
 
 #include <xcb/xcb.h>
@@ -253,6 +256,60 @@ TEST_F(ArbolYUnion, UnionRealYVirtualComoLasOperaciones) {
             EXPECT_NEAR(valorDelEspacio(guardado, c.base, "AREA"), area - 15, 1e-3);
         }
     }
+}
+
+// A join made in the window shows at once, as a split does: the project tree shown beside
+// the editor lists only the base, and the view is drawn again with the joined pieces (it
+// kept the other space's pieces until something else redrew it).
+TEST_F(ArbolYUnion, UnionSeVeEnElArbolYEnLaVista) {
+    struct Caso {
+        const char* nombre;
+        bool segundaPlanta;
+        const char* base;
+        const char* otro;
+    };
+    const Caso casos[] = {
+        {"real", false, "P01_E01", "P01_E02"},
+        {"virtual", true, "P01_E01", "P02_E01"},
+    };
+    vtkRenderWindow* vista = editor->dameVista().dameVentanaRender();
+    int dibujos = 0;
+    vtkNew<vtkCallbackCommand> contar;
+    contar->SetClientData(&dibujos);
+    contar->SetCallback([](vtkObject*, unsigned long, void* n, void*) { ++*static_cast<int*>(n); });
+    vista->AddObserver(vtkCommand::EndEvent, contar);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        reabrirEjemplo();
+        if (c.segundaPlanta) plantaEncima();
+        if (!editor->dameAccion("btnArbol")->isChecked()) editor->dameAccion("btnArbol")->trigger();
+        TforVentanaArbol& ventanaArbol = editor->dameVentanaArbol();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventanaArbol));
+        ventanaArbol.rellenarArbol();
+        ASSERT_NE(buscar(ventanaArbol.dameArbol(), c.otro), nullptr);
+
+        editor->dameAccion("btnUnirEspacios")->trigger();
+        TforVentanaUnionEspacios& ventanaUnion = ventana->dameVentanaUnion();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventanaUnion));
+        QTreeWidget& arbolUnion = ventanaUnion.dameArbol();
+        dobleClic(arbolUnion, buscar(arbolUnion, c.base));
+        dobleClic(arbolUnion, buscar(arbolUnion, c.otro));
+        ASSERT_EQ(ventanaUnion.dameLista().count(), 2);
+        guion.encolarRespuesta(true);   // the confirmation
+        guion.encolarRespuesta(true);   // a virtual join, when asked
+        dibujos = 0;
+        QTest::mouseClick(ventanaUnion.findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+        ASSERT_EQ(Edificio::dameInstanciaExistente()->buscarEspacio(c.otro), nullptr) << textosMensajes();
+
+        EXPECT_EQ(buscar(ventanaArbol.dameArbol(), c.otro), nullptr);
+        EXPECT_NE(buscar(ventanaArbol.dameArbol(), c.base), nullptr);
+        EXPECT_GT(dibujos, 0);
+        for (const auto& n : editor->dameEscena().dameNodos()) EXPECT_NE(n->nombreEspacio, c.otro) << n->nombreElemento;
+        render();
+        editor->grab().save(QString(ZENDA_TEST_TMP) + "/union_vista_" + c.nombre + ".png");
+        ventanaArbol.grab().save(QString(ZENDA_TEST_TMP) + "/union_arbol_" + c.nombre + ".png");
+    }
+    vista->RemoveObserver(contar);
 }
 
 TEST_F(ArbolYUnion, ListaDeLaVentanaDeUnion) {
