@@ -333,7 +333,6 @@ void Ventana::escribirVastronEdificio(FILE* f) {
 // ---------------------------------------------------------------- checks and reports
 
 bool Ventana::esHuecoDefinido() {
-    if (hueco == "Ninguno" || hueco.empty()) return true;
     ObjetoBase* h = dameHueco();
     if (!h) return false;
     std::string vidrio;
@@ -345,7 +344,11 @@ bool Ventana::esHuecoDefinido() {
 
 void Ventana::comprobarDefinicion() {
     FicheroLog* log = dameFicheroLog();
-    if (esHuecoDefinido()) {
+    // Without an opening type the engine input gets no glazing and the engine stops.
+    if (hueco == "Ninguno" || hueco.empty()) {
+        log->ponEstado(codigo, "mal");
+        log->anadirErrorLog(codigo, nombre + ": no tiene definici\xF3n de hueco (vidrio y marco).");
+    } else if (esHuecoDefinido()) {
         log->ponEstado(codigo, "bien");
     } else {
         log->ponEstado(codigo, "mal");

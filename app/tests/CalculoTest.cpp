@@ -369,6 +369,65 @@ TEST_F(CalculoTest, VentanasSolapadasDeUnFicheroNoSeCalculan) {
     }
 }
 
+// A stored project whose window P01_E01_PE001_V has no glazing: no opening type ("Ninguno"
+// or nothing), or a type whose glazing is none. The list of ill-defined elements names it
+// and no program runs (the engine stopped on a window without GLASS-TYPE, a message the
+// user could not place).
+TEST_F(CalculoTest, VentanaSinVidrioNoSeCalcula) {
+    const std::string fichero = ruta("Datos", "Ejemplo.CTE");
+    const std::string original = leer(fichero);
+    const std::string gap = "\"P01_E01_PE001_V\" = WINDOW";
+    const std::size_t ventana = original.find(gap);
+    ASSERT_NE(ventana, std::string::npos);
+    const std::size_t linea = original.find("GAP            = \"Ventana doble\"", ventana);
+    ASSERT_NE(linea, std::string::npos);
+    const std::string tipo = "\"Ventana doble\" = GAP";
+    const std::size_t registroTipo = original.find(tipo);
+    ASSERT_NE(registroTipo, std::string::npos);
+    const auto conHueco = [&](const std::string& hueco, const std::string& registro) {
+        std::string t = original;
+        t.replace(linea, std::string("GAP            = \"Ventana doble\"").size(), "GAP            = \"" + hueco + "\"");
+        return t.insert(registroTipo, registro);
+    };
+    const std::string sinVidrio = "\"Sin vidrio\" = GAP\n     GROUP          = \"Ventanas\"\n"
+                                  "     GROUP-GLASS         = \"Ninguno\"\n     GLASS-TYPE          = \"Ninguno\"\n"
+                                  "     GROUP-FRAME       = \"Metalicos\"\n     NAME-FRAME        = \"Aluminio con rotura\"\n"
+                                  "     PORCENTAGE        = 20.000000\n     INF-COEF          = 27.000000\n"
+                                  "     LIBRARY           =  NO\n     UTIL              =  YES\n     ISDOOR            =  NO\n"
+                                  "    ..\n";
+    struct Caso {
+        const char* nombre;
+        std::string texto;
+        const char* linea;   // null: calculated
+    };
+    const char* sinHueco = "VENTANA: P01_E01_PE001_V: no tiene definici\xF3n de hueco (vidrio y marco).";
+    const Caso casos[] = {
+        {"con su hueco", original, nullptr},
+        {"hueco Ninguno", conHueco("Ninguno", ""), sinHueco},
+        {"hueco vac\xEDo", conHueco("", ""), sinHueco},
+        {"hueco sin vidrio", conHueco("Sin vidrio", sinVidrio), "HUECO: Sin vidrio: no tiene definido el acristalamiento."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        escribir(fichero, c.texto);
+        LectorProyecto lector(*proyecto, *carpetas);
+        ASSERT_TRUE(lector.leerProyecto(fichero)) << textosMensajes();
+        instalarSustitutos();
+        fs::remove(ruta("Temporal", "llamadas.txt"));
+        fs::remove(ruta("Resultados", "EjemploO.res"));
+        guion.vaciar();
+        EXPECT_EQ(calculo().calcular(), c.linea ? CalculoCumplimiento::Final::fallo : CalculoCumplimiento::Final::calculado);
+        if (c.linea) {
+            EXPECT_NE(textosMensajes().find("Los siguientes elementos est\xE1n mal definidos"), std::string::npos)
+                << textosMensajes();
+            EXPECT_NE(textosMensajes().find(c.linea), std::string::npos) << textosMensajes();
+        }
+        EXPECT_EQ(llamadas().empty(), c.linea != nullptr);
+        // The project as the user had it: nothing of it changed by the refusal.
+        EXPECT_EQ(leer(fichero), c.texto);
+    }
+}
+
 // A stored project whose living room (P01_E01, 6 x 5 m under the roof P01_E01_Techo) gets a
 // second piece on its ceiling or its floor: the slab held twice is named in the list of
 // ill-defined elements and no program runs. A piece that only touches it calculates.
