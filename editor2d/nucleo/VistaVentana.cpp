@@ -8,6 +8,7 @@
 #include "model/ContornoPlano.h"
 #include "model/Muro.h"
 #include "model/Ventana.h"
+#include "platform/PuertoUI.h"
 
 namespace {
 
@@ -51,6 +52,14 @@ const Numero kNumeros[] = {
 };
 const char* const kLamas[][2] = {{"rbNinguno", "Ninguno"}, {"rbHorizontal", "Horizontal"}, {"rbVertical", "Vertical"}};
 
+// The opening types the dialog offers: none in edition 7.
+ListaTextos tiposHueco() {
+    ListaTextos tipos;
+    if (dameVersion().dameCodigoVersion() != 7)
+        if (bdHuecos* huecos = dameBdHuecos(3)) huecos->listarNombres(tipos);
+    return tipos;
+}
+
 }  // namespace
 
 VistaVentana::VistaVentana(Ventana& v, Formulario& f) : Vista(v, f), ventana(v) {}
@@ -63,10 +72,7 @@ void VistaVentana::actualizarFormulario() {
         mostrados[n.control] = {formulario.dameTexto(n.control), textoExacto(ventana, n.clave)};
     }
     rellenarLista("cbPersiana", {"Ninguno"}, "Persiana");
-    ListaTextos tipos;
-    if (dameVersion().dameCodigoVersion() != 7)
-        if (bdHuecos* huecos = dameBdHuecos(3)) huecos->listarNombres(tipos);
-    rellenarLista("cbHueco", tipos, "Hueco");
+    rellenarLista("cbHueco", tiposHueco(), "Hueco");
     std::string lama;
     ventana.dameTexto("Tipo lama", lama);
     for (const auto& [boton, palabra] : kLamas) formulario.marcar(boton, lama == palabra);
@@ -110,6 +116,16 @@ bool VistaVentana::comprobarCajas() {
             cajas.push_back(cajaConRango<Ventana>(n.control, n.campo, n.clave));
     }
     if (!comprobarNumeros(formulario, cajas)) return false;
+    // A window without an opening type has no glazing to calculate with. The list is
+    // empty where the edition offers none.
+    const std::string tipo = formulario.dameTexto("cbHueco");
+    if ((tipo.empty() || tipo == "Ninguno") && !tiposHueco().empty()) {
+        formulario.ponColor("cbHueco", clRed);
+        damePuertoUI().mostrar("Definici\xF3n de hueco: elija el hueco de la ventana en la lista; sin \xE9l la "
+                               "ventana no tiene vidrio ni marco.",
+                               "Error", PuertoUI::Icono::error);
+        return false;
+    }
     auto* muro = dynamic_cast<Muro*>(ventana.damePadre());
     // Checked as the opening will hold them.
     const auto leer = [this](const char* control) {

@@ -221,3 +221,48 @@ TEST(NumerosFormularios, HuecoMasAnchoQueSuMuro) {
         if (std::string(c.anchura) == "edAncho") guardarCaptura(*d.forma, "pared_hueco_no_cabe");
     }
 }
+
+// A window whose opening type is none ("Ninguno", or nothing, as a project without a
+// default type gives it) is refused by its dialog naming the box, which turns red; the
+// window keeps its record and the dialog stays open. An opening type chosen in the list
+// is then accepted.
+TEST(NumerosFormularios, VentanaSinDefinicionDeHueco) {
+    asegurarAplicacionVTK();
+    const std::string mensaje = "Definici\xF3n de hueco: elija el hueco de la ventana en la lista; sin \xE9l la ventana "
+                                "no tiene vidrio ni marco.";
+    for (const char* hueco : {"Ninguno", ""}) {
+        SCOPED_TRACE(std::string("hueco \"") + hueco + "\"");
+        EjemploDialogos ejemplo;
+        auto* v = ejemplo.buscar<Ventana>("P01_E01_PE001_V");
+        v->ponTexto("Hueco", hueco);
+        Abierto d = ventana(ejemplo);
+        const std::string antes = d.estado();
+        ejemplo.guion.vaciar();
+        dameCambios().limpiar();
+        pulsar(*d.forma, "btnAceptar");
+        QApplication::processEvents();
+        ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+        EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, mensaje);
+        EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
+        EXPECT_TRUE(d.forma->isVisible());
+        EXPECT_EQ(colorTexto(d.forma->control("cbHueco")), colorDeEstado(clRed));
+        EXPECT_EQ(d.estado(), antes);
+        EXPECT_EQ(dameCambios().dameCambio("Cambios"), 0);
+        if (std::string(hueco) == "Ninguno") guardarCaptura(*d.forma, "ventana_sin_hueco");
+
+        auto* lista = qobject_cast<QComboBox*>(d.forma->control("cbHueco"));
+        ASSERT_NE(lista, nullptr);
+        const int doble = lista->findText(QStringLiteral("Ventana doble"));
+        ASSERT_GE(doble, 0);
+        lista->setCurrentIndex(doble);
+        ejemplo.guion.vaciar();
+        pulsar(*d.forma, "btnAceptar");
+        QApplication::processEvents();
+        EXPECT_EQ(ejemplo.guion.numeroMensajes(), 0u)
+            << (ejemplo.guion.numeroMensajes() ? ejemplo.guion.ultimoMensaje().texto : std::string());
+        EXPECT_FALSE(d.forma->isVisible());
+        std::string tipo;
+        v->dameTexto("Hueco", tipo);
+        EXPECT_EQ(tipo, "Ventana doble");
+    }
+}
