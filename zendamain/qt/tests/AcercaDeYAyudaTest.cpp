@@ -155,6 +155,20 @@ TEST_F(AcercaDeYAyuda, AyudaDeCadaEdicion) {
         for (auto i = std::sregex_iterator(html.begin(), html.end(), imagen); i != std::sregex_iterator(); ++i, ++imagenes)
             EXPECT_TRUE(fs::exists(fs::path(ruta).parent_path() / (*i)[1].str())) << (*i)[1].str();
         EXPECT_GE(imagenes, 3);
+        // Every link inside the guide lands on a section of it.
+        const std::regex enlace("href=\"#([^\"]+)\"");
+        for (auto i = std::sregex_iterator(html.begin(), html.end(), enlace); i != std::sregex_iterator(); ++i)
+            EXPECT_NE(html.find("id=\"" + (*i)[1].str() + "\""), std::string::npos) << (*i)[1].str();
+        // The 3D editor's space tools have their sections, reached from the index.
+        if (edicion == 0)
+            for (const char* herramienta : {"Dividir Espacios", "Unir Espacios"}) {
+                SCOPED_TRACE(herramienta);
+                std::smatch seccion;
+                ASSERT_TRUE(std::regex_search(
+                    html, seccion, std::regex(std::string("<h3 id=\"([^\"]+)\">[0-9.]+ ") + herramienta + "</h3>")));
+                const std::size_t indice = html.find("<nav>");
+                EXPECT_LT(html.find("href=\"#" + seccion[1].str() + "\""), html.find("</nav>", indice));
+            }
         abre = false;
         v->dameBoton("btnAyuda")->trigger();
         ASSERT_EQ(guion.dameMensajes().size(), 1u);
