@@ -779,7 +779,9 @@ TEST_F(EnvolventeRegistros, ComprobacionYUsoConLasListasDelProyecto) {
         const char* hueco;
         const char* estado;
     };
-    const Caso casos[] = {{"Ninguno", "bien"}, {"H_BIEN", "bien"}, {"H_SIN_VIDRIO", "mal"}, {"NO_EXISTE", "mal"}};
+    // No opening type gives the engine no glazing: it is as ill-defined as a missing one.
+    const Caso casos[] = {
+        {"Ninguno", "mal"}, {"", "mal"}, {"H_BIEN", "bien"}, {"H_SIN_VIDRIO", "mal"}, {"NO_EXISTE", "mal"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.hueco);
         dameFicheroLog()->inicializar();
