@@ -517,27 +517,21 @@ void Espacio::pasarAlNuevo(const Corte& c, const Reparto& r, Espacio& nuevo, Obj
         w->ponTexto(kConstruccion, U::texto(g, kConstruccion));
         U::calcular(w);
         lw = U::longitudPlanta(w);
-        // The copies go: the wall's own windows move, and a cut at B shares them by position.
-        for (const std::string& nv : U::nombresHijos(w))
-            if (ObjetoBase* v = U::hijoDe(w, nv); v && v->dameTipo() == 4) quitarVentana(w, v);
-        U::pasarVentanas(g, w, 0, true);
-    }
-    ObjetoBase* conVentanas = w ? w : g;
-    if (I == r.ib - iA && r.eB) {
-        // Split at B: the piece from B on goes back to S.
-        ObjetoBase* w2 = trozoPartido(*this, g, n);
-        if (w2) {
-            U::calcular(w2);
-            U::pasarVentanas(conVentanas, w2, lw);
-        }
-    }
-    if (w)
         for (const std::string& nv : U::nombresHijos(w)) {
             ObjetoBase* v = U::hijoDe(w, nv);
             if (!v || v->dameTipo() != 4) continue;
             if (U::real(v, "X") > lw) quitarVentana(w, v);
             else calcularVentana(v);
         }
+    }
+    if (I == r.ib - iA && r.eB) {
+        // Split at B: the piece from B on goes back to S.
+        ObjetoBase* w2 = trozoPartido(*this, g, n);
+        if (w2) {
+            U::calcular(w2);
+            U::pasarVentanas(g, w2, lw);
+        }
+    }
     for (const std::string& nv : U::nombresHijos(g))
         if (ObjetoBase* v = U::hijoDe(g, nv)) quitarVentana(g, v);
     g->borrarActor3D();

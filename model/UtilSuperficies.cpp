@@ -1,6 +1,5 @@
 #include "UtilSuperficies.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -14,11 +13,6 @@
 #include "common/FicheroLog.h"
 #include "common/Version.h"
 #include "platform/PuertoUI.h"
-
-namespace {
-// Windows are placed to the centimetre: past a cut by less than half of one is not across it.
-constexpr float kHolguraCorte = 0.005f;   // m
-}  // namespace
 
 int UtilSuperficies::numeroLado(const std::string& origen) {
     const std::size_t v = origen.find('V');
@@ -173,34 +167,15 @@ ObjetoBase* UtilSuperficies::trozoDeMuro(Espacio& espacio, const std::string& pr
 
 void UtilSuperficies::pasarVentanas(ObjetoBase* desde, ObjetoBase* hacia, float longitud, bool todas) {
     auto* c = dynamic_cast<Contenedor*>(hacia);
-    // A window the cut passes through stays whole on neither piece: it goes to the one
-    // holding most of it, cut to its end, and the user is told.
-    const auto recortada = [](ObjetoBase* v, ObjetoBase* muro, float ancho) {
-        v->ponTexto("Anchura", textoCifras(ancho, 7));
-        char t[32];
-        std::snprintf(t, sizeof t, "%.2f", double(ancho));
-        damePuertoUI().mostrar("La ventana " + v->dameNombre() + " cruzaba el corte de su muro: queda en " +
-                                   muro->dameNombre() + " con " + t + " m de anchura.",
-                               "Aviso", PuertoUI::Icono::aviso);
-    };
     for (const std::string& nv : nombresHijos(desde)) {
         ObjetoBase* v = hijoDe(desde, nv);
         if (!v || v->dameTipo() != Ventana::codigo) continue;
         const float x = real(v, "X");
-        const float ancho = real(v, "Anchura");
-        if (!todas && x + ancho / 2 <= longitud) {
-            if (x + ancho > longitud + kHolguraCorte) {
-                recortada(v, desde, longitud - x);
-                if (auto* w = dynamic_cast<Ventana*>(v)) w->calcularCoordenadas();
-            }
-            continue;
-        }
+        if (!todas && x <= longitud) continue;
         const std::string nn = c ? c->crearHijoNombreUnico(hacia->dameNombre() + "_V", Ventana::codigo) : std::string();
         if (ObjetoBase* copia = nn.empty() ? nullptr : hijoDe(hacia, nn)) {
             copia->copiar(v);
-            const float nueva = todas ? x + longitud : x - longitud;
-            copia->ponTexto("X", textoCifras(std::max(nueva, 0.0f), 7));
-            if (!todas && nueva < -kHolguraCorte) recortada(copia, hacia, ancho + nueva);
+            copia->ponTexto("X", textoCifras(todas ? x + longitud : x - longitud, 7));
             if (auto* w = dynamic_cast<Ventana*>(copia)) w->calcularCoordenadas();
         }
         v->borrarActor3D();

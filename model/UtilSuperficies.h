@@ -69,8 +69,7 @@ public:
     // its windows: the other piece of a wall cut in two. Null when it cannot be made.
     static ObjetoBase* trozoDeMuro(Espacio& espacio, const std::string& prefijo, ObjetoBase* muro);
     // The windows of `desde` beyond `longitud` (m along the wall) go to `hacia`, their
-    // "X" less that length; with `todas`, every window, their "X" plus `longitud`. A window
-    // across `longitud` goes to the piece holding most of it, cut to fit, with a message.
+    // "X" less that length; with `todas`, every window, their "X" plus `longitud`.
     static void pasarVentanas(ObjetoBase* desde, ObjetoBase* hacia, float longitud, bool todas = false);
 
     // The project defaults' text of an option key (empty when there is none).

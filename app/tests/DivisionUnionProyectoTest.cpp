@@ -191,30 +191,18 @@ TEST_F(DivisionUnionProyectoTest, DividirYUnirDejanElProyectoComoEstaba) {
     struct Caso {
         const char* nombre;
         std::vector<std::pair<float, float>> linea;
-        // A window the cut passes through, as it was and as it is left: cut to the piece of its
-        // wall holding most of it, it stays so when joined.
-        const char* ventana;
-        const char* recortada;
     };
     const Caso casos[] = {
-        {"medianera y tabique", {{0, 2.5f}, {4, 2.5f}}, nullptr, nullptr},
-        {"al reves", {{4, 2.5f}, {0, 2.5f}}, nullptr, nullptr},
-        {"fachada con ventana", {{2, 0}, {2, 5}},
-         "  ventana en (0.00 0.00 0.00)(0.00 0.00 2.70)(4.00 0.00 0.00)(4.00 0.00 2.70) X 1.00 ancho 1.50",
-         "  ventana en (0.00 0.00 0.00)(0.00 0.00 2.70)(4.00 0.00 0.00)(4.00 0.00 2.70) X 1.00 ancho 1.00"},
+        {"medianera y tabique", {{0, 2.5f}, {4, 2.5f}}},
+        {"al reves", {{4, 2.5f}, {0, 2.5f}}},
+        {"fachada con ventana", {{2, 0}, {2, 5}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         const auto caso = nuevoCaso();
         abrirCasa();
-        auto antes = inventario();
+        const auto antes = inventario();
         esperarSoleras(5);
-        if (c.ventana) {
-            const auto v = std::find(antes.begin(), antes.end(), std::string(c.ventana));
-            ASSERT_NE(v, antes.end());
-            *v = c.recortada;
-            std::sort(antes.begin(), antes.end());
-        }
 
         Espacio* nuevo = dividir("P1E0", c.linea);
         ASSERT_NE(nuevo, nullptr) << textosMensajes();
