@@ -399,6 +399,18 @@ TEST_F(CalificacionVentana, SistemaDeUnEspacioQueNoExisteSeRechaza) {
     }
 }
 
+// A house that fails the minimum requirements, heated by the default systems, with a boiler
+// for its hot water: the rating report ends on the list of failures, not on an empty page.
+TEST_F(CalificacionVentana, InformeSinPaginaEnBlancoTrasLosRequisitos) {
+    fs::copy_file(fs::path(ZENDA_TEST_DATA) / "CasaBurgosCaldera.xml", fs::path(base) / "Datos" / "CasaBurgos.xml",
+                  fs::copy_options::overwrite_existing);
+    const prueba::Salida salida = prueba::ejecutar(base + "/Datos/CasaBurgos.CTE", base + "/calificar");
+    ASSERT_EQ(salida.codigo, 0) << salida.salida << salida.errores;
+    const std::string informe = textoPDF(base + "/Documentos/CasaBurgosCAL.pdf");
+    EXPECT_NE(informe.find("condensaciones intersticiales"), std::string::npos) << informe;
+    EXPECT_NE(cuerpoUltimaPagina(informe), "") << informe;
+}
+
 // A cancel stops the rating's child and loads and shows nothing; the next "Calcular"
 // rates the project as if the stopped one had never run.
 TEST_F(CalificacionVentana, CancelarYVolverACalcular) {
