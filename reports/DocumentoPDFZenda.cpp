@@ -886,7 +886,7 @@ DocumentoPDFZenda::Requerimientos DocumentoPDFZenda::leerRequerimientos(const st
     return r;
 }
 
-void DocumentoPDFZenda::leerLogRequerimientos(const std::string& proyecto) {
+void DocumentoPDFZenda::leerLogRequerimientos(const std::string& proyecto, bool pasarPagina) {
     std::string texto;
     try {
         texto = leerFicheroTexto(resolverRuta(carpetas_.tmp, proyecto + ".log"));
@@ -894,7 +894,7 @@ void DocumentoPDFZenda::leerLogRequerimientos(const std::string& proyecto) {
         return;
     }
     const Requerimientos r = leerRequerimientos(texto);
-    escribirRequerimientosMinimos(r.nombres, r.tipos, r.detalles);
+    escribirRequerimientosMinimos(r.nombres, r.tipos, r.detalles, pasarPagina);
 }
 
 void DocumentoPDFZenda::escribirAvisoRequerimiento(int codigo) {
@@ -930,7 +930,7 @@ void DocumentoPDFZenda::escribirAvisoRequerimiento(int codigo) {
 
 void DocumentoPDFZenda::escribirRequerimientosMinimos(const ListaTextos& nombres,
                                                       const ListaTextos& tipos,
-                                                      const ListaTextos& detalles) {
+                                                      const ListaTextos& detalles, bool pasarPagina) {
     if (nombres.empty())
         return;
     recalcularMargenes();
@@ -961,6 +961,8 @@ void DocumentoPDFZenda::escribirRequerimientosMinimos(const ListaTextos& nombres
             bajarLinea();
     }
     yActual = yFila;
+    if (!pasarPagina)
+        return;
     terminarPagina();
     nuevaPagina();
 }

@@ -88,10 +88,11 @@ public:
     void escribirNotaSistemasRendimientoConstante();
     void escribirNotaJustificarRendimientos();
 
-    // Minimum-requirements chapter from "<proyecto>.log" of the temporary folder.
-    void leerLogRequerimientos(const std::string& proyecto);
+    // Minimum-requirements chapter from "<proyecto>.log" of the temporary folder; it ends
+    // its page unless pasarPagina is false (a report that may end with it).
+    void leerLogRequerimientos(const std::string& proyecto, bool pasarPagina = true);
     void escribirRequerimientosMinimos(const ListaTextos& nombres, const ListaTextos& tipos,
-                                       const ListaTextos& detalles);
+                                       const ListaTextos& detalles, bool pasarPagina = true);
     void escribirAvisoRequerimiento(int codigo);
 
     // Records of a requirement log: names, kinds and details in file order.

@@ -450,7 +450,8 @@ void escribirRequisitosIncumplidos(DocumentoPDFZenda& doc, const Directorios& ca
     if (requisitos.dameEstado() != EstadoRequerimientos::noCumple) return;
     doc.escribirTitulo("Requisitos m\xEDnimos", 1);
     doc.escribirParrafoSinBorde(VistaResultadosZVR::avisoRequisitos);
-    doc.leerLogRequerimientos(proyecto);
+    // The rating report may end with the list: no page is begun after it.
+    doc.leerLogRequerimientos(proyecto, false);
 }
 
 }  // namespace

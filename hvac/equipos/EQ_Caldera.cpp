@@ -42,8 +42,8 @@ void EQ_Caldera::ponTexto(const std::string& propiedad, const std::string& valor
 
 void EQ_Caldera::escribirXMLDatos(DocumentoXML&, pugi::xml_node padreXML, unsigned char conPrefijo) {
     pugi::xml_node e = nodoXML::anadirElemento(padreXML, "EQ_Caldera", (conPrefijo ? "EQ_" : "") + nombreEquipo);
-    nodoXML::anadirTexto(e, "capNom", numeroXML(capNom, 2));
-    nodoXML::anadirTexto(e, "renNom", numeroXML(renNom, 2));
+    nodoXML::anadirTexto(e, "capNom", numeroXMLSinPerder(capNom, 2));
+    nodoXML::anadirTexto(e, "renNom", numeroXMLSinPerder(renNom, 2));
     nodoXML::anadirTexto(e, "ren_FCP_Potencia", entrecomillar(tablas[2]));
     nodoXML::anadirTexto(e, "ren_FCP_Tiempo", entrecomillar(tablas[3]));
     nodoXML::anadirTexto(e, "ren_T", entrecomillar(tablas[1]));

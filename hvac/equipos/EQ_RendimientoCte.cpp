@@ -49,8 +49,8 @@ void EQ_RendimientoCte::escribirXMLDatos(DocumentoXML&, pugi::xml_node padreXML,
         nodoXML::anadirElemento(padreXML, "EQ_RendimientoCte", (conPrefijo ? "EQ_" : "") + nombreEquipo);
     nodoXML::anadirTexto(e, "daCal", nodoXML::textoBooleano(daCal));
     nodoXML::anadirTexto(e, "daRef", nodoXML::textoBooleano(daRef));
-    if (daCal) nodoXML::anadirTexto(e, "renCal", numeroXML(renCal, 2));
-    if (daRef) nodoXML::anadirTexto(e, "renRef", numeroXML(renRef, 2));
+    if (daCal) nodoXML::anadirTexto(e, "renCal", numeroXMLSinPerder(renCal, 2));
+    if (daRef) nodoXML::anadirTexto(e, "renRef", numeroXMLSinPerder(renRef, 2));
     nodoXML::anadirTexto(e, "demandaMinLimCal", numeroXMLCompleto(demandaMinLimCal));
     nodoXML::anadirTexto(e, "demandaMinLimRef", numeroXMLCompleto(demandaMinLimRef));
     nodoXML::anadirTexto(e, "tipoEnergiaRef", entrecomillar(tipoEnergiaRef));

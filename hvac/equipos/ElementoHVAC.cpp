@@ -4,6 +4,7 @@
 
 #include "common/FormatoNumero.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -114,4 +115,11 @@ std::string ElementoHVAC::numeroXML(float valor, int decimales) {
 
 std::string ElementoHVAC::numeroXMLCompleto(float valor) {
     return FormatoNumero::cambiarComaPorPunto(FormatoNumero::flotante(valor));
+}
+
+std::string ElementoHVAC::numeroXMLSinPerder(float valor, int decimales) {
+    const std::string corto = numeroXML(valor, decimales);
+    float leido = 0;
+    const auto r = std::from_chars(corto.data(), corto.data() + corto.size(), leido);
+    return r.ec == std::errc() && leido == valor ? corto : numeroXMLCompleto(valor);
 }

@@ -73,6 +73,9 @@ protected:
     // A number in a file: the pattern's text or the full value, always with a point.
     static std::string numeroXML(float valor, int decimales);
     static std::string numeroXMLCompleto(float valor);
+    // The pattern's decimals when they give the value back, every digit otherwise: a figure
+    // typed with more decimals than the pattern survives a save.
+    static std::string numeroXMLSinPerder(float valor, int decimales);
 
 private:
     float dameMaximo(const PropiedadReal& p);

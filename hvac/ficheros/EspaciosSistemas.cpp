@@ -6,7 +6,9 @@
 
 #include "common/DocumentoXML.h"
 #include "hvac/equipos/UnidadesTerminales.h"
+#include "hvac/sistemas/SIS_Acs.h"
 #include "hvac/sistemas/SIS_EDUnizona.h"
+#include "hvac/sistemas/SIS_Mixto.h"
 #include "hvac/sistemas/SistemaBase.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
@@ -99,8 +101,20 @@ bool comprobarEspaciosDeSistemas() {
         std::vector<std::string> candidatas = vistaGeneral::zonasDeSistema(*s);
         for (int u = 0; u < s->dameNumeroUnidadesTerminales(); ++u) candidatas.push_back(s->dameZonaUnidadTerminal(u));
         std::vector<std::string> faltan;
-        for (const std::string& z : candidatas)
+        bool sirve = false;
+        for (const std::string& z : candidatas) {
+            sirve = sirve || !z.empty();
             if (!z.empty() && !existe(z) && std::find(faltan.begin(), faltan.end(), z) == faltan.end()) faltan.push_back(z);
+        }
+        // A heating or cooling system left with no space would be dropped from the rating unseen.
+        if (!sirve && s->dameTipo() != SIS_Acs::codigo && s->dameTipo() != SIS_Mixto::codigo) {
+            damePuertoUI().mostrar("El sistema '" + s->dameNombre() +
+                                       "' no da servicio a ning\xFAn espacio del edificio. As\xEDgnele un espacio, o borre el sistema, "
+                                       "en la ventana de sistemas.",
+                                   "Error", PuertoUI::Icono::error);
+            validos = false;
+            continue;
+        }
         if (faltan.empty()) continue;
         const bool uno = faltan.size() == 1;
         damePuertoUI().mostrar("El sistema '" + s->dameNombre() + "' da servicio " + (uno ? "al espacio " : "a los espacios ") +

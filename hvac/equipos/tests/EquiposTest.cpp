@@ -182,7 +182,7 @@ TEST_F(EquiposPrueba, ElementoDelMotorDeSistemas) {
     ce.ponTexto("dtTermostato", "0,9");
     ce.escribirXMLDatos(doc, raiz, 1);
     EXPECT_EQ(texto(raiz.child("EQ_Caldera")),
-              "<EQ_Caldera nombre=\"EQ_Cal\">\n <capNom>11.00</capNom>\n <renNom>0.88</renNom>\n"
+              "<EQ_Caldera nombre=\"EQ_Cal\">\n <capNom>11.00</capNom>\n <renNom>0.875</renNom>\n"
               " <ren_FCP_Potencia>\"Sin Definir\"</ren_FCP_Potencia>\n <ren_FCP_Tiempo>\"Sin Definir\"</ren_FCP_Tiempo>\n"
               " <ren_T>\"Sin Definir\"</ren_T>\n <cap_T>\"Sin Definir\"</cap_T>\n <tipoEnergia>\"Electricidad\"</tipoEnergia>\n"
               "</EQ_Caldera>\n");
@@ -213,7 +213,7 @@ TEST_F(EquiposPrueba, CopiasAlProyectoConValoresCompletos) {
     // What the copy's own element holds shows the value it carries.
     struct Caso { Equipos* fuente; const char* etiqueta; const char* texto; };
     const Caso casos[] = {
-        {cal, "capNom", "11.26"}, {cal, "renNom", "0.92"}, {rc, "renCal", "0.87"},
+        {cal, "capNom", "11.26"}, {cal, "renNom", "0.915"}, {rc, "renCal", "0.87"},
         {rc, "demandaMinLimCal", "0"}, {ac, "UA", "1.26"}, {ac, "temperaturaEntrada", "15"},
     };
     for (const auto& c : casos) {

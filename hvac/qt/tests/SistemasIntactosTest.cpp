@@ -239,6 +239,9 @@ TEST_F(SistemasIntactos, AceptarSinTocarNoCambiaNada) {
     proyectoConDecimales(fichero);
     const std::string original = leerFicheroBytes(fichero);
     ASSERT_EQ(guardado("Releido.xml"), original);
+    // An efficiency stored with more decimals than its box shows is written whole.
+    for (const char* cifra : {"<renNom>0.925</renNom>", "<renNom>0.915</renNom>", "<renCal>0.925</renCal>"})
+        EXPECT_NE(original.find(cifra), std::string::npos) << cifra;
     struct Caso {
         const char* nodo;
         const char* caja;       // a box that shows fewer digits than stored
@@ -248,6 +251,8 @@ TEST_F(SistemasIntactos, AceptarSinTocarNoCambiaNada) {
     const Caso casos[] = {
         {"Caldera", "Cal_capNom", "8.1"},
         {"CalderaACS", "Cal_renNom", "0.92"},
+        {"Caldera", "Cal_renNom", "0.93"},
+        {"Ideal", "Ren_renCal", "0.9"},
         {"Split", "AA_BDC_conRefNom", "1.17"},
         {"BombaAgua", "BDC_conNom", "2.7"},
         {"SoloFrio", "conRefNom", "1.2"},

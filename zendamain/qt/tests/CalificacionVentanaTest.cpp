@@ -50,6 +50,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -86,6 +87,33 @@ std::string textoPDF(const std::string& pdf) {
     if (posix_spawnp(&pid, programa.c_str(), nullptr, nullptr, argv.data(), environ) == 0) waitpid(pid, &estado, 0);
     if (estado != 0 || !std::filesystem::exists(txt)) return "pdftotext: sin texto";
     return leerFicheroBytes(txt);
+}
+
+// The lines of a PDF text's last page that most pages lack: what is left once the header the
+// pages repeat and the footer ("Fecha: ... P\xC3\xA1gina: n") are taken away.
+std::string cuerpoUltimaPagina(const std::string& texto) {
+    std::vector<std::vector<std::string>> paginas;
+    std::size_t inicio = 0;
+    for (std::size_t fin; (fin = texto.find('\f', inicio)) != std::string::npos; inicio = fin + 1) {
+        std::vector<std::string> lineas;
+        std::istringstream pagina(texto.substr(inicio, fin - inicio));
+        for (std::string l; std::getline(pagina, l);) {
+            // Words only: the layout spaces a repeated line differently from page to page.
+            std::istringstream palabras(l);
+            std::string linea;
+            for (std::string w; palabras >> w;) linea += (linea.empty() ? "" : " ") + w;
+            if (!linea.empty() && linea.rfind("Fecha:", 0) != 0) lineas.push_back(linea);
+        }
+        paginas.push_back(lineas);
+    }
+    if (paginas.size() < 2) return paginas.empty() ? std::string() : "una sola p\xC3\xA1gina";
+    std::string cuerpo;
+    for (const std::string& l : paginas.back()) {
+        const auto veces = std::count_if(paginas.begin(), paginas.end(),
+                                         [&](const auto& p) { return std::find(p.begin(), p.end(), l) != p.end(); });
+        if (2 * static_cast<std::size_t>(veces) <= paginas.size()) cuerpo += l + "\n";
+    }
+    return cuerpo;
 }
 
 // The tool's table rows ("|name|object|reference|"), in the order it prints the tables.
@@ -336,28 +364,51 @@ TEST_F(CalificacionVentana, EquipoSinSentidoEnElFicheroDeSistemas) {
     }
 }
 
-// A systems file that names a space the building does not hold (deleted since) is refused
-// by "C.Calif" and by calificar, naming the system and the space; nothing runs or is rated.
+// A systems file that names a space the building does not hold (deleted since), or a system
+// left serving no space, is refused by "C.Calif" and by calificar, naming the system (and the
+// space); nothing runs or is rated.
 TEST_F(CalificacionVentana, SistemaDeUnEspacioQueNoExisteSeRechaza) {
-    std::string sistemas = leerFicheroBytes(base + "/Datos/Vivienda.xml");
+    struct Caso { const char* puesto; const char* mensaje; };
+    const Caso casos[] = {
+        {"<zona>P01_E09</zona>", "El sistema 'Salon' da servicio al espacio P01_E09, que no existe en el edificio."},
+        {"<zona />", "El sistema 'Salon' no da servicio a ning\xC3\xBAn espacio del edificio."},
+    };
+    const std::string original = leerFicheroBytes(base + "/Datos/Vivienda.xml");
     const std::string zona = "<zona>P01_E01</zona>";
-    ASSERT_NE(sistemas.find(zona), std::string::npos);
-    sistemas.replace(sistemas.find(zona), zona.size(), "<zona>P01_E09</zona>");
-    guardarFicheroSeguro(base + "/Datos/Vivienda.xml", sistemas);
-    const std::string mensaje = "El sistema 'Salon' da servicio al espacio P01_E09, que no existe en el edificio.";
+    ASSERT_NE(original.find(zona), std::string::npos);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.puesto);
+        std::string sistemas = original;
+        sistemas.replace(sistemas.find(zona), zona.size(), c.puesto);
+        guardarFicheroSeguro(base + "/Datos/Vivienda.xml", sistemas);
 
-    const prueba::Salida herramienta = prueba::ejecutar(base + "/Datos/Vivienda.CTE", base + "/calificar");
-    EXPECT_EQ(herramienta.codigo, 1) << herramienta.salida << herramienta.errores;
-    EXPECT_NE((herramienta.salida + herramienta.errores).find(mensaje), std::string::npos)
-        << herramienta.salida << herramienta.errores;
-    EXPECT_FALSE(fs::exists(base + "/Resultados/ViviendaObj.res"));
+        const prueba::Salida herramienta = prueba::ejecutar(base + "/Datos/Vivienda.CTE", base + "/calificar");
+        EXPECT_EQ(herramienta.codigo, 1) << herramienta.salida << herramienta.errores;
+        EXPECT_NE((herramienta.salida + herramienta.errores).find(c.mensaje), std::string::npos)
+            << herramienta.salida << herramienta.errores;
+        EXPECT_FALSE(fs::exists(base + "/Resultados/ViviendaObj.res"));
 
-    abrir();
-    EXPECT_FALSE(calcularYEsperar());
-    EXPECT_NE(textosMensajes(guion).find(mensaje), std::string::npos) << textosMensajes(guion);
-    EXPECT_TRUE(ejecuciones.isEmpty()) << ejecuciones.join('|').toStdString();
-    EXPECT_TRUE(mostrados.empty());
-    EXPECT_FALSE(fs::exists(base + "/Resultados/ViviendaObj.res"));
+        abrir();
+        guion.vaciar();
+        EXPECT_FALSE(calcularYEsperar());
+        EXPECT_NE(textosMensajes(guion).find(c.mensaje), std::string::npos) << textosMensajes(guion);
+        EXPECT_TRUE(ejecuciones.isEmpty()) << ejecuciones.join('|').toStdString();
+        EXPECT_TRUE(mostrados.empty());
+        EXPECT_FALSE(fs::exists(base + "/Resultados/ViviendaObj.res"));
+        ventana.reset();
+    }
+}
+
+// A house that fails the minimum requirements, heated by the default systems, with a boiler
+// for its hot water: the rating report ends on the list of failures, not on an empty page.
+TEST_F(CalificacionVentana, InformeSinPaginaEnBlancoTrasLosRequisitos) {
+    fs::copy_file(fs::path(ZENDA_TEST_DATA) / "CasaBurgosCaldera.xml", fs::path(base) / "Datos" / "CasaBurgos.xml",
+                  fs::copy_options::overwrite_existing);
+    const prueba::Salida salida = prueba::ejecutar(base + "/Datos/CasaBurgos.CTE", base + "/calificar");
+    ASSERT_EQ(salida.codigo, 0) << salida.salida << salida.errores;
+    const std::string informe = textoPDF(base + "/Documentos/CasaBurgosCAL.pdf");
+    EXPECT_NE(informe.find("condensaciones intersticiales"), std::string::npos) << informe;
+    EXPECT_NE(cuerpoUltimaPagina(informe), "") << informe;
 }
 
 // A cancel stops the rating's child and loads and shows nothing; the next "Calcular"
@@ -631,6 +682,7 @@ TEST_F(CalificacionVentana, CasaBurgosRequisitosYDosGeneradores) {
     EXPECT_NE(texto.find("El edificio no cumple los requisitos m\xC3\xADnimos:"), std::string::npos) << texto;
     EXPECT_NE(texto.find("Ulimite"), std::string::npos) << texto;
     EXPECT_NE(texto.find("condensaciones intersticiales"), std::string::npos) << texto;
+    EXPECT_NE(cuerpoUltimaPagina(texto), "") << texto;   // the report ends on its last section
 
     // "calificar" on the saved pair gives the same, and as a tertiary building too.
     ventana->ponElegirFichero([this](bool) { return base + "/Datos/CasaBurgos.CTE"; });
@@ -658,6 +710,7 @@ TEST_F(CalificacionVentana, CasaBurgosRequisitosYDosGeneradores) {
         EXPECT_NE(salida.salida.find("Ulimite"), std::string::npos) << salida.salida;
         const std::string informe = textoPDF(base + "/Documentos/" + proyecto + "CAL.pdf");
         EXPECT_NE(informe.find("El edificio no cumple los requisitos m\xC3\xADnimos:"), std::string::npos) << informe;
+        EXPECT_NE(cuerpoUltimaPagina(informe), "") << informe;
         if (std::string(proyecto) == "CasaBurgos") {
             EXPECT_NE(salida.salida.find("Calificaci\xC3\xB3n: " + antes.first + " "), std::string::npos) << salida.salida;
         }
