@@ -202,19 +202,22 @@ TEST_F(ArbolYUnion, ArbolDelProyectoYSusMenus) {
     EXPECT_FALSE(editor->dameAccion("btnArbol")->isChecked());
 }
 
+// The joins both tests make: two spaces of one floor (a real join) and a space with the one
+// over it (a virtual join).
+struct CasoUnion {
+    const char* nombre;
+    bool segundaPlanta;
+    const char* base;
+    const char* otro;
+};
+const CasoUnion kCasosUnion[] = {
+    {"real", false, "P01_E01", "P01_E02"},
+    {"virtual", true, "P01_E01", "P02_E01"},
+};
+
 // The same joins from the window and from the model's operations give the same project.
 TEST_F(ArbolYUnion, UnionRealYVirtualComoLasOperaciones) {
-    struct Caso {
-        const char* nombre;
-        bool segundaPlanta;
-        const char* base;
-        const char* otro;
-    };
-    const Caso casos[] = {
-        {"real", false, "P01_E01", "P01_E02"},
-        {"virtual", true, "P01_E01", "P02_E01"},
-    };
-    for (const Caso& c : casos) {
+    for (const CasoUnion& c : kCasosUnion) {
         SCOPED_TRACE(c.nombre);
         abrir();
         if (c.segundaPlanta) plantaEncima();
@@ -262,23 +265,13 @@ TEST_F(ArbolYUnion, UnionRealYVirtualComoLasOperaciones) {
 // the editor lists only the base, and the view is drawn again with the joined pieces (it
 // kept the other space's pieces until something else redrew it).
 TEST_F(ArbolYUnion, UnionSeVeEnElArbolYEnLaVista) {
-    struct Caso {
-        const char* nombre;
-        bool segundaPlanta;
-        const char* base;
-        const char* otro;
-    };
-    const Caso casos[] = {
-        {"real", false, "P01_E01", "P01_E02"},
-        {"virtual", true, "P01_E01", "P02_E01"},
-    };
     vtkRenderWindow* vista = editor->dameVista().dameVentanaRender();
     int dibujos = 0;
     vtkNew<vtkCallbackCommand> contar;
     contar->SetClientData(&dibujos);
     contar->SetCallback([](vtkObject*, unsigned long, void* n, void*) { ++*static_cast<int*>(n); });
     vista->AddObserver(vtkCommand::EndEvent, contar);
-    for (const Caso& c : casos) {
+    for (const CasoUnion& c : kCasosUnion) {
         SCOPED_TRACE(c.nombre);
         reabrirEjemplo();
         if (c.segundaPlanta) plantaEncima();

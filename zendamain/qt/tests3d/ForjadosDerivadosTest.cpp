@@ -201,6 +201,16 @@ std::string conMultiplicador(std::string texto, const std::string& planta, const
 
 // "Crear Planta" laying P02 over the example with its spaces, then P02 deleted from the
 // building tree: P01 gets its roofs back, whole, and calculates as the example did.
+// The floor dialog's answer for a copy of P01 laid on it, with P01's spaces taken over.
+bool copiaDeP01Encima(Planta& p) {
+    p.ponTexto("PlantaAnterior", "P01");
+    p.ponTexto("Z", "2.7");
+    p.ponTexto("AlturaEspacios", "2.7");
+    p.ponPlantaIgual("P01");
+    p.ponEntero("AceptarCosas", 2);
+    return true;
+}
+
 TEST_F(ForjadosDerivados, PlantaCopiadaYBorradaDevuelveLasCubiertas) {
     const Calculo ejemplo = calcular("SinTocar.CTE");
     ASSERT_TRUE(ejemplo.calculado()) << ejemplo.salida;
@@ -434,14 +444,7 @@ TEST_F(ForjadosDerivados, MurosSobreUnTechoSinVecinoLoDice) {
     ASSERT_NE(plano, nullptr);
     EditorPlano& e = plano->dameEditor();
     guion.vaciar();
-    const std::string nueva = e.crearPlanta([](Planta& p) {
-        p.ponTexto("PlantaAnterior", "P01");
-        p.ponTexto("Z", "2.7");
-        p.ponTexto("AlturaEspacios", "2.7");
-        p.ponPlantaIgual("P01");
-        p.ponEntero("AceptarCosas", 2);
-        return true;
-    });
+    const std::string nueva = e.crearPlanta(copiaDeP01Encima);
     ASSERT_FALSE(nueva.empty());
     QTest::mouseClick(qobject_cast<QToolButton*>(plano->control("btnCrearMuros")), Qt::LeftButton);
     bool dicho = false;
@@ -507,14 +510,7 @@ TEST_F(ForjadosDerivados, EspaciosCopiadosDondeOtraPlantaEstaSobreLaMisma) {
     Edificio* edificio = Edificio::dameInstanciaExistente();
     const int plantas = edificio->dameNumeroHijos();
     ASSERT_TRUE(faltasForjados(*edificio).empty());
-    editor->ponDialogoPlanta([](Planta& p) {
-        p.ponTexto("PlantaAnterior", "P01");
-        p.ponTexto("Z", "2.7");
-        p.ponTexto("AlturaEspacios", "2.7");
-        p.ponPlantaIgual("P01");
-        p.ponEntero("AceptarCosas", 2);
-        return true;
-    });
+    editor->ponDialogoPlanta(copiaDeP01Encima);
     guion.vaciar();
     editor->dameAccion("btnCrearPlanta")->trigger();
     std::vector<std::string> errores;
