@@ -77,10 +77,6 @@ std::vector<Espacio*> espaciosDe(Planta& p) {
     return v;
 }
 
-// The floors laid on `abajo`, and the floor `p` is laid on (null: none, or the ground).
-using piezas::plantasEncima;
-using piezas::plantaDebajo;
-
 std::string listaPlantas(const std::vector<Planta*>& plantas) {
     std::vector<std::string> nombres;
     for (Planta* p : plantas) nombres.push_back(p->dameNombre());

@@ -33,13 +33,6 @@ bool participa(Espacio& e) {
     return !planta || !sinTerminar(*planta);
 }
 
-std::vector<Planta*> plantasEncima(ObjetoBase& edificio, Planta& abajo) {
-    std::vector<Planta*> r;
-    for (Planta* p : U::plantasSobre(&edificio, abajo.dameNombre()))
-        if (p != &abajo && !sinTerminar(*p)) r.push_back(p);
-    return r;
-}
-
 Planta* plantaDebajo(ObjetoBase& edificio, Planta& p) {
     Planta* abajo = U::buscarPlanta(&edificio, U::texto(&p, "PlantaAnterior"));
     return abajo && abajo != &p && !sinTerminar(*abajo) ? abajo : nullptr;

@@ -76,14 +76,12 @@ std::vector<Espacio*> espaciosDe(ObjetoBase& edificio);
 // A space that stands for others ("Multiplicado") takes part across the slabs only.
 bool participa(Espacio& espacio);
 
-// The floors laid on `abajo` ("PlantaAnterior"), and the floor `planta` is laid on (null:
-// none, or the ground), as the slabs between them take them: a floor a tool is drawing with
-// nothing on it is none yet.
-std::vector<Planta*> plantasEncima(ObjetoBase& edificio, Planta& abajo);
+// The floor `planta` is laid on ("PlantaAnterior"; null: none, or the ground), as the slabs
+// between them take it: a floor a tool is drawing with nothing on it is none yet.
 Planta* plantaDebajo(ObjetoBase& edificio, Planta& planta);
 
-// The floors of a building by the floor each is laid on, as plantasEncima and plantaDebajo
-// take them, read once: the spaces across are looked up many times in one derivation or check.
+// The floors of a building by the floor each is laid on, as plantaDebajo takes them, read
+// once: the spaces across are looked up many times in one derivation or check.
 class Apilado {
 public:
     explicit Apilado(ObjetoBase& edificio);

@@ -12,6 +12,14 @@
 
 namespace prueba {
 
+// A program at `destino`: a hard link to `programa` where the file system allows (programs
+// are large and never written in place), a copy elsewhere.
+inline void enlazarPrograma(const std::filesystem::path& programa, const std::filesystem::path& destino) {
+    std::error_code error;
+    std::filesystem::create_hard_link(programa, destino, error);
+    if (error) std::filesystem::copy_file(programa, destino);
+}
+
 // Makes `base` afresh with the Datos, Resultados, Temporal and Documentos folders, the
 // staged `programas` (hard-linked where the file system allows), the settings, the
 // libraries and the weather of `stage`. The programs read config.ini beside themselves,
@@ -21,18 +29,13 @@ inline void prepararArbolEjecucion(const std::filesystem::path& base, const std:
     namespace fs = std::filesystem;
     fs::remove_all(base);
     for (const char* c : {"Datos", "Resultados", "Temporal", "Documentos"}) fs::create_directories(base / c);
-    for (const char* p : programas) {
-        std::error_code e;
-        fs::create_hard_link(stage / p, base / p, e);
-        if (e) fs::copy_file(stage / p, base / p);
-    }
+    for (const char* p : programas) enlazarPrograma(stage / p, base / p);
     for (const char* f : {"config.ini", "registry.ini"}) fs::copy_file(stage / f, base / f);
     for (const char* d : {"Librerias", "Meteo"}) fs::copy(stage / d, base / d, fs::copy_options::recursive);
 }
 
-// Makes `base` a copy of the whole staged tree `stage`. Programs are hard-linked where the
-// file system allows (they are large and never written in place); data is copied, so a
-// test may change it freely.
+// Makes `base` a copy of the whole staged tree `stage`: its programs linked as above, its
+// data copied, so a test may change it freely.
 inline void copiarArbolEnlazado(const std::filesystem::path& stage, const std::filesystem::path& base) {
     namespace fs = std::filesystem;
     fs::remove_all(base);
@@ -43,10 +46,10 @@ inline void copiarArbolEnlazado(const std::filesystem::path& stage, const std::f
             fs::create_directories(destino);
             continue;
         }
-        const bool programa = (e.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
-        std::error_code error;
-        if (programa) fs::create_hard_link(e.path(), destino, error);
-        if (!programa || error) fs::copy_file(e.path(), destino);
+        if ((e.status().permissions() & fs::perms::owner_exec) != fs::perms::none)
+            enlazarPrograma(e.path(), destino);
+        else
+            fs::copy_file(e.path(), destino);
     }
 }
 
