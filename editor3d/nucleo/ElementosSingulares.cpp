@@ -204,7 +204,7 @@ bool dentroDeSuEspacio(Espacio& espacio, Muro& muro, const std::vector<Muro*>& p
     const std::string nombre = muro.dameNombre();
     for (Muro* m : piezas) quitarElemento(*m);
     error("No se crear\xE1 el elemento " + nombre + " de " + espacio.dameNombre() +
-          ", dibujado a mano: quedar\xEDa tambi\xE9n sobre " + donde +
+          ", dibujado a mano: quedar\xED" "a tambi\xE9n sobre " + donde +
           ". Dibuje un elemento en cada espacio.");
     return false;
 }

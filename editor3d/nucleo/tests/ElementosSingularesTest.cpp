@@ -308,7 +308,7 @@ TEST_F(ElementosSingulares, ElementoSobreOtroEspacioSeRechaza) {
         ASSERT_EQ(guion.numeroMensajes(), 1u);
         EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
         EXPECT_EQ(guion.ultimoMensaje().texto, "No se crear\xE1 el elemento " + nombre +
-                                                   " de A, dibujado a mano: quedar\xEDa tambi\xE9n sobre " + c.sobre +
+                                                   " de A, dibujado a mano: quedar\xED" "a tambi\xE9n sobre " + c.sobre +
                                                    ". Dibuje un elemento en cada espacio.");
     }
 }
