@@ -283,6 +283,8 @@ TEST_F(ForjadosDerivados, PlantaPuestaYBorradaDesdeElArbolDevuelveP01Intacta) {
         EXPECT_NE(edificio().buscarPorNombre(n), nullptr);
     }
     for (const auto& m : guion.dameMensajes()) EXPECT_EQ(m.texto.find("corrupto"), std::string::npos) << m.texto;
+    oblicua();
+    editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/planta_puesta_y_borrada.png");
     const std::string despues = leer(guardarComo("SinP02.CTE"));
     EXPECT_EQ(registrosEnteros(despues, "P01"), registrosEnteros(original, "P01"));
     EXPECT_EQ(despues.find("\"P02"), std::string::npos);
