@@ -744,6 +744,7 @@ void Derivacion::aplicar(std::vector<std::unique_ptr<Vieja>>& viejas, std::vecto
         if (p.hacer == Hacer::nada) {
             m = p.antigua->muro;
         } else {
+            bool devuelta = false;
             if (p.hacer == Hacer::encima) {
                 m = p.muroAntiguo->muro;
             } else if (std::unique_ptr<ObjetoBase> guardada = devolver(p)) {
@@ -751,6 +752,7 @@ void Derivacion::aplicar(std::vector<std::unique_ptr<Vieja>>& viejas, std::vecto
                 m = U::comoMuro(guardada.get());
                 p.duenno->anadirHijo(std::move(guardada));
                 p.construccion = U::texto(m, kConstruccion);
+                devuelta = true;
             } else {
                 const auto tipo = static_cast<unsigned char>(p.tipo);
                 const std::string n = p.nombre.empty()
@@ -760,10 +762,15 @@ void Derivacion::aplicar(std::vector<std::unique_ptr<Vieja>>& viejas, std::vecto
                 if (!m) continue;
             }
             ++resultado.cambios;
-            m->ponTexto(kConstruccion, p.construccion);
-            ponerClase(*m, p);
-            if (p.entera) colocarEntera(*m, p.techo);
-            else colocarTrozo(*p.duenno, *m, p);
+            if (devuelta) {
+                // Placed by its own record (its tilt and figures as the user had them).
+                m->calcularCoordenadas();
+            } else {
+                m->ponTexto(kConstruccion, p.construccion);
+                ponerClase(*m, p);
+                if (p.entera) colocarEntera(*m, p.techo);
+                else colocarTrozo(*p.duenno, *m, p);
+            }
         }
         hechas.push_back({m, &p});
     }

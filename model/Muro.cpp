@@ -348,7 +348,12 @@ void Muro::copiar(ObjetoBase* o) {
     modificado = 1;
 }
 
-void Muro::borrarActor3D() { damePuertoEscena().eliminarPoligono(codigoUnico); }
+// Out of the scene until it is placed again: a surface taken off and put back (a roof a
+// floor kept aside, then given back) is drawn anew, not updated in a node it no longer has.
+void Muro::borrarActor3D() {
+    damePuertoEscena().eliminarPoligono(codigoUnico);
+    actorPendiente = 1;
+}
 
 void Muro::filasInformeComunes(ListaTextos& filas) {
     filas.push_back(nombre);

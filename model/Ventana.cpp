@@ -678,12 +678,15 @@ void Ventana::registrarEnEscena(const Muro& muro) {
     dispositivo(longLD != 0, coordenadasAletaIzquierda, codigoAletaIzquierda, pendienteAletaIzquierda, "LEFTFIN");
 }
 
+// Out of the scene until it is placed again, its shading devices too: an opening moved to
+// another piece (a skylight after a split) is drawn anew there.
 void Ventana::borrarActor3D() {
     PuertoEscena& escena = damePuertoEscena();
     escena.eliminarPoligono(codigoUnico);
     escena.eliminarPoligono(codigoVoladizo);
     escena.eliminarPoligono(codigoAletaDerecha);
     escena.eliminarPoligono(codigoAletaIzquierda);
+    pendienteEscena = pendienteVoladizo = pendienteAletaDerecha = pendienteAletaIzquierda = 1;
     if (lineaAuxiliar) {
         Linea* l = lineaAuxiliar;
         ponLineaAuxiliar(nullptr);

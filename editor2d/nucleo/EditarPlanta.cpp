@@ -34,7 +34,7 @@ void EditarPlanta::pulsarAceptar() {
     // Refused before anything is written: the setters would store their defaults instead.
     CajaNumero multiplicador = cajaConRango<Planta>("edMultiFlor", "Multiplicador", "Multiplicador");
     multiplicador.entero = true;
-    if (!comprobarNumeros(formulario, {cajaConRango<Planta>("edtAltura", "Altura de los Espacios", "AlturaPlanta"),
+    if (!comprobarNumeros(formulario, {cajaAlturaPlanta("edtAltura"),
                                        cajaConRango<Planta>("edtCota", "Cota", "Z"), multiplicador}))
         return;
     int anterior = 1;

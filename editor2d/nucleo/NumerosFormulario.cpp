@@ -1,5 +1,6 @@
 #include "NumerosFormulario.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -7,6 +8,7 @@
 #include "Formulario.h"
 #include "common/ObjetoBase.h"
 #include "common/CampoNumero.h"
+#include "model/Planta.h"
 #include "platform/PuertoUI.h"
 
 bool comprobarNumero(const std::string& campo, const std::string& texto) {
@@ -19,6 +21,12 @@ bool comprobarNumero(const CampoNumero& campo, const std::string& texto) {
     if (campo.comprobar(texto, valor, mensaje)) return true;
     damePuertoUI().mostrar(mensaje, "Error", PuertoUI::Icono::error);
     return false;
+}
+
+CajaNumero cajaAlturaPlanta(std::string control) {
+    CajaNumero caja = cajaConRango<Planta>(std::move(control), "Altura de los Espacios", "AlturaPlanta");
+    caja.minimo = std::max(caja.minimo, 0.01);
+    return caja;
 }
 
 bool comprobarNumeros(Formulario& formulario, const std::vector<CajaNumero>& cajas) {

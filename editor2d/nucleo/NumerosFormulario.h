@@ -28,6 +28,10 @@ CajaNumero cajaConRango(std::string control, std::string campo, const std::strin
     return {std::move(control), std::move(campo), rango.dameMinimo(), rango.dameMaximo()};
 }
 
+// The floor dialogs' "Altura de los Espacios" box: the floor's height range, but from 0.01
+// m, the least height two decimals keep: a floor of no height holds no space.
+CajaNumero cajaAlturaPlanta(std::string control);
+
 // The boxes checked in order before anything is written: true when each holds a number
 // (either decimal separator) of its range, and a whole number where the box is a count; else
 // the first that does not is told through the UI port ("Ancho: \"abc\" no es un n\xFAmero",

@@ -93,7 +93,7 @@ void VistaPlanta::pulsarEspacio() {
 bool VistaPlanta::pulsarAceptar() {
     // Refused before anything is written: the setters would store their defaults instead.
     if (!comprobarNumeros(formulario, {cajaConRango<Planta>("edMultiplicador", "Multiplicador", "Multiplicador"),
-                                       cajaConRango<Planta>("edtAltura", "Altura de los Espacios", "AlturaPlanta"),
+                                       cajaAlturaPlanta("edtAltura"),
                                        cajaConRango<Planta>("edtCota", "Cota", "Z")}))
         return false;
     planta.ponTexto("Nombre", formulario.dameTexto("edtNombre"));

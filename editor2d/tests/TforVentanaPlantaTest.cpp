@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "editor2d/TforVentanaPlanta.h"
+#include "editor2d/TforVentanaEditarPlanta.h"
 #include "climate/Defectos.h"
 #include "common/Cambios.h"
+#include "common/qt/ControlesEstado.h"
 #include "editor2d/nucleo/EditorPlano.h"
 #include "editor2d/tests/EntornoFormularios.h"
 #include "model/Planta.h"
@@ -15,6 +17,7 @@
 #include <QScreen>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -101,25 +104,42 @@ TEST_F(DialogoPlanta, AceptarCosasPorLoElegido) {
     }
 }
 
-// A height out of range is refused naming its box: the dialog stays open with the box as
-// typed and red, the floor is not made at the default 3 m.
+// A height out of range, or none (a floor 0 m tall holds no space), is refused naming its
+// box, in "Crear Planta" and in "Editar Planta": the dialog stays open with the box as typed
+// and red, the floor keeps its height (the new one is not made at the default 3 m).
 TEST_F(DialogoPlanta, AlturaFueraDeRangoSeRechaza) {
-    float antes = 0;
-    planta->dameReal("AlturaPlanta", antes);
-    TforVentanaPlanta d(nullptr, *planta, listas());
-    d.show();
-    prueba::teclear(d, "edtAltura", "999999");
-    ejemplo.guion.vaciar();
-    pulsar(d, "btnAceptar");
-    EXPECT_TRUE(d.isVisible());
-    ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
-    EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, "Altura de los Espacios: 999999 est\xE1 fuera del intervalo de 0 a 100");
-    EXPECT_EQ(aceptarCosas(*planta), -1);
-    float despues = 0;
-    planta->dameReal("AlturaPlanta", despues);
-    EXPECT_FLOAT_EQ(despues, antes);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(d.control("edtAltura"))->text(), QStringLiteral("999999"));
-    prueba::guardarCaptura(d, "planta_altura_rechazada");
+    struct Caso {
+        bool editar;   // "Editar Planta" on P01, else "Crear Planta"
+        const char* texto;
+        const char* leido;   // as the message gives it back
+    };
+    const Caso casos[] = {{false, "999999", "999999"}, {false, "0", "0"}, {false, "0,00", "0"},
+                          {true, "0", "0"},           {true, "-1", "-1"}, {true, "150", "150"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.editar ? "Editar Planta " : "Crear Planta ") + c.texto);
+        Planta& p = c.editar ? *ejemplo.buscar<Planta>("P01") : *planta;
+        float antes = 0;
+        p.dameReal("AlturaEspacios", antes);
+        std::unique_ptr<FormularioQt> d;
+        if (c.editar) d = std::make_unique<TforVentanaEditarPlanta>(nullptr, p);
+        else d = std::make_unique<TforVentanaPlanta>(nullptr, p, listas());
+        d->show();
+        prueba::teclear(*d, "edtAltura", QString::fromLatin1(c.texto));
+        ejemplo.guion.vaciar();
+        prueba::pulsar(*d, "btnAceptar");
+        EXPECT_TRUE(d->isVisible());
+        ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+        EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto,
+                  std::string("Altura de los Espacios: ") + c.leido + " est\xE1 fuera del intervalo de 0.01 a 100");
+        EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
+        EXPECT_EQ(prueba::colorTexto(d->control("edtAltura")), colorDeEstado(clRed));
+        if (!c.editar) EXPECT_EQ(aceptarCosas(p), -1);
+        float despues = 0;
+        p.dameReal("AlturaEspacios", despues);
+        EXPECT_FLOAT_EQ(despues, antes);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(d->control("edtAltura"))->text(), QString::fromLatin1(c.texto));
+        if (c.texto == std::string("0")) prueba::guardarCaptura(*d, c.editar ? "editar_planta_altura_cero" : "planta_altura_rechazada");
+    }
 }
 
 // At most two decimals in "Altura de los Espacios" and "Cota" while nothing is selected;

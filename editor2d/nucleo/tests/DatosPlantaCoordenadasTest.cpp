@@ -133,7 +133,8 @@ TEST(EditarPlanta, CotaOAlturaErroneasSeRechazan) {
         const char* campo;
     };
     const Caso casos[] = {{"edtCota", "-200", "Cota"}, {"edtCota", "abc", "Cota"},
-                          {"edtAltura", "dos", "Altura de los Espacios"}, {"edtAltura", "-1", "Altura de los Espacios"}};
+                          {"edtAltura", "dos", "Altura de los Espacios"}, {"edtAltura", "-1", "Altura de los Espacios"},
+                          {"edtAltura", "0", "Altura de los Espacios"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.caja) + " " + c.texto);
         EjemploDialogos ejemplo;

@@ -201,7 +201,8 @@ TEST(NumerosDialogos, UnTextoQueNoEsNumeroSeRechazaNombrandoElCampo) {
 // A number out of the range its setter takes is refused naming the box, before anything
 // is written: the dialog stays open and the element keeps its value (the setter would
 // store its default, 1 or 3 m, a window at 0). A multiplier of 0 is such a number: a floor
-// counted no times leaves a building of no area.
+// counted no times leaves a building of no area; so is a floor height below 0.01 m (two
+// decimals kept): a floor of no height.
 TEST(NumerosDialogos, UnNumeroFueraDeSuRangoSeRechazaYSeConservaElValor) {
     struct Caso {
         const char* nombre;
@@ -221,7 +222,11 @@ TEST(NumerosDialogos, UnNumeroFueraDeSuRangoSeRechazaYSeConservaElValor) {
         {"multiplicador 0 de una planta nueva", plantaNueva, "edMultiplicador", "0",
          "Multiplicador: 0" + fuera + "1 a 100"},
         {"altura de una planta nueva", plantaNueva, "edtAltura", "999999",
-         "Altura de los Espacios: 999999" + fuera + "0 a 100"},
+         "Altura de los Espacios: 999999" + fuera + "0.01 a 100"},
+        {"altura 0 de una planta nueva", plantaNueva, "edtAltura", "0", "Altura de los Espacios: 0" + fuera + "0.01 a 100"},
+        {"altura 0 de la planta", planta, "edtAltura", "0", "Altura de los Espacios: 0" + fuera + "0.01 a 100"},
+        {"altura 0.004 de la planta", planta, "edtAltura", "0.004",
+         "Altura de los Espacios: 0.004" + fuera + "0.01 a 100"},
         {"cota de una planta nueva", plantaNueva, "edtCota", "500", "Cota: 500" + fuera + "-100 a 100"},
         {"multiplicador del espacio 5000", espacio, "edRepetidor", "5000", "Multiplicador: 5000" + fuera + "1 a 1000"},
         {"pilares del espacio", espacio, "edPilares", "-1", "N\xBA de pilares: -1" + fuera + "0 a 1000"},

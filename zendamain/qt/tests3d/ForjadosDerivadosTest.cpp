@@ -19,6 +19,8 @@
 #include "editor2d/nucleo/EditorPlano.h"
 #include "editor3d/TFormVisualizacion3D.h"
 #include "editor3d/TforVentanaArbol.h"
+#include "editor3d/Vedificio.h"
+#include "editor3d/nucleo/ArbolProyecto.h"
 #include "editor3d/nucleo/EstadoEditor.h"
 #include "editor3d/nucleo/CreacionElementos.h"
 #include "editor3d/nucleo/DivisionEspacios.h"
@@ -37,6 +39,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -45,6 +48,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 #include <cmath>
@@ -223,6 +227,70 @@ TEST_F(ForjadosDerivados, PlantaCopiadaYBorradaDevuelveLasCubiertas) {
     ASSERT_TRUE(despues.calculado()) << despues.salida;
     EXPECT_NEAR(despues.calefaccion, ejemplo.calefaccion, 0.01);
     EXPECT_NEAR(despues.refrigeracion, ejemplo.refrigeracion, 0.01);
+}
+
+// The records of a project's file whose names start with `prefijo`, each whole (from its
+// `"name" = KIND` line to the next record), sorted.
+std::vector<std::string> registrosEnteros(const std::string& texto, const std::string& prefijo) {
+    std::vector<std::string> r;
+    bool dentro = false;
+    std::istringstream lineas(texto);
+    for (std::string l; std::getline(lineas, l);) {
+        const std::size_t a = l.find_first_not_of(' ');
+        const bool cabecera = a != std::string::npos && l[a] == '"' && l.find("\" =", a + 1) != std::string::npos &&
+                              l.find("\" =", a + 1) == l.find('"', a + 1);
+        if (cabecera || l.rfind("$", 0) == 0) {
+            dentro = cabecera && l.compare(a + 1, prefijo.size(), prefijo) == 0;
+            if (dentro) r.emplace_back();
+        }
+        if (dentro) r.back() += l + "\n";
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// "Crear Planta" laying P02 over the example ("Igual a Planta" P01, "Aceptar Espacios
+// Anteriores"), then P02 deleted from the building tree: every node of P01 clicked in the
+// tree, left and right, finds its element drawn (none is taken for corrupt and deleted),
+// the file holds P01's records as they were (kind, construction, tilt, figures), and read
+// back it holds no ill-defined element.
+TEST_F(ForjadosDerivados, PlantaPuestaYBorradaDesdeElArbolDevuelveP01Intacta) {
+    const std::string original = leer(guardarComo("AntesDeP02.CTE"));
+    ASSERT_NE(plantaIgualA("P01", "P02"), nullptr) << textosMensajes();
+    eliminarDesdeElArbol("P02");
+    guion.vaciar();
+    TforVentanaArbol& ventanaArbol = editor->dameVentanaArbol();
+    QTreeWidget& tv = ventanaArbol.dameArbol();
+    std::vector<std::string> nodos;
+    for (QTreeWidgetItemIterator i(&tv); *i; ++i)
+        if (arbol::esNodoDeElemento(TforVentanaArbol::imagenDe(*i)) && desdeUnicode((*i)->text(0)).rfind("P01_", 0) == 0)
+            nodos.push_back(desdeUnicode((*i)->text(0)));
+    for (const char* techo : {"P01_E01_Techo", "P01_E02_Techo"})
+        ASSERT_NE(std::find(nodos.begin(), nodos.end(), techo), nodos.end()) << techo;
+    for (const std::string& n : nodos) {
+        SCOPED_TRACE(n);
+        QTreeWidgetItem* nodo = VentanaConEditor::buscar(tv, n);
+        ASSERT_NE(nodo, nullptr);
+        ObjetoBase* e = ventanaArbol.elementoDe(nodo);
+        ASSERT_NE(e, nullptr);
+        EXPECT_NE(editor->dameEscena().buscarPoligono(e->dameActor()), nullptr) << "sin nodo en la escena";
+        tv.scrollToItem(nodo);
+        const QPoint p = tv.visualItemRect(nodo).center();
+        QTest::mouseClick(tv.viewport(), Qt::LeftButton, {}, p);
+        QContextMenuEvent derecho(QContextMenuEvent::Mouse, p, tv.viewport()->mapToGlobal(p));
+        QApplication::sendEvent(tv.viewport(), &derecho);
+        if (auto* menu = ventanaArbol.findChild<QMenu*>("PopupMenu2")) menu->hide();
+        EXPECT_NE(edificio().buscarPorNombre(n), nullptr);
+    }
+    for (const auto& m : guion.dameMensajes()) EXPECT_EQ(m.texto.find("corrupto"), std::string::npos) << m.texto;
+    oblicua();
+    editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/planta_puesta_y_borrada.png");
+    const std::string despues = leer(guardarComo("SinP02.CTE"));
+    EXPECT_EQ(registrosEnteros(despues, "P01"), registrosEnteros(original, "P01"));
+    EXPECT_EQ(despues.find("\"P02"), std::string::npos);
+    abrir(base + "/Datos/SinP02.CTE");
+    for (const FaltaForjado& f : faltasForjados(edificio())) ADD_FAILURE() << lineaFalta(f);
+    for (const char* n : {"P01_E01", "P01_E02"}) sostenidoUnaVez(*espacio(n));
 }
 
 // A multiplier set in the floor's dialog after the slabs were laid, on the example with P02

@@ -170,10 +170,15 @@ inline std::vector<std::string> faltasDelModelo(TFormVisualizacion3D& editor) {
                     faltas.push_back(nombre + ": su poligono " + propio + " no existe");
                 if (!muro->damePoligonoLocal().empty())
                     for (const std::string& f : faltasDeElementoLibre(*muro)) faltas.push_back(f);
+                // Drawn: the tree takes a surface without scene node for corrupt and deletes it.
+                if (muro->dameNumeroVertices() >= 3 && !editor.dameEscena().buscarPoligono(muro->dameActor()))
+                    faltas.push_back(nombre + ": sin nodo en la escena");
                 for (int w = 0; w < muro->dameNumeroHijos(); ++w) {
                     ObjetoBase* ventana = muro->dameHijo(w);
                     if (realDe(ventana, "Altura") <= 0 || realDe(ventana, "Anchura") <= 0)
                         faltas.push_back(ventana->dameNombre() + ": ventana de tamano nulo");
+                    else if (!editor.dameEscena().buscarPoligono(ventana->dameActor()))
+                        faltas.push_back(ventana->dameNombre() + ": sin nodo en la escena");
                 }
             }
         }
