@@ -3,6 +3,7 @@
 // floor and of the floors around it.
 #include "Espacio.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -171,6 +172,54 @@ std::string piezaSobreAmbas(Espacio& espacio, const std::vector<P2>& nuevo) {
     return "";
 }
 
+// The windows of the floor's walls that a cut through the plan point `q` (building's
+// frame) would leave in two: the wall of the cut edge and a neighbour's wall through the
+// point are both cut there. A window whose side is at the point (to the tolerance) is not.
+void ventanasAtravesadas(Planta& planta, const P2& q, std::vector<std::string>& nombres) {
+    const float tol = U::kHolguraCorte;
+    for (const std::string& ne : U::nombresHijos(&planta)) {
+        auto* e = dynamic_cast<Espacio*>(U::hijoDe(&planta, ne));
+        if (!e) continue;
+        for (const std::string& nm : U::nombresHijos(e)) {
+            Muro* m = U::comoMuro(U::hijoDe(e, nm));
+            if (!m || !U::esVertical(m) || U::numeroLado(U::texto(m, "Origen")) < 0 || m->dameNumeroVertices() < 3)
+                continue;
+            float x0, y0, z0, x1, y1, z1;
+            m->dameVertice(0, x0, y0, z0);
+            m->dameVertice(1, x1, y1, z1);
+            const float largo = std::hypot(x1 - x0, y1 - y0);
+            if (largo <= tol) continue;
+            const float dx = (x1 - x0) / largo, dy = (y1 - y0) / largo;
+            const float t = (q.x - x0) * dx + (q.y - y0) * dy;
+            if (std::fabs((q.x - x0) * dy - (q.y - y0) * dx) > tol || t <= tol || t >= largo - tol) continue;
+            // "X" runs along the wall's first edge, sloped or not.
+            const float s = t * std::hypot(x1 - x0, y1 - y0, z1 - z0) / largo;
+            for (const std::string& nv : U::nombresHijos(m)) {
+                ObjetoBase* v = U::hijoDe(m, nv);
+                if (!v || v->dameTipo() != Ventana::codigo) continue;
+                const float x = U::real(v, "X");
+                if (s > x + tol && s < x + U::real(v, "Anchura") - tol &&
+                    std::find(nombres.begin(), nombres.end(), nv) == nombres.end())
+                    nombres.push_back(nv);
+            }
+        }
+    }
+}
+
+// The refusal of a cut through windows, naming them.
+void rechazarPorVentanas(const std::vector<std::string>& ventanas) {
+    std::string lista;
+    for (std::size_t i = 0; i < ventanas.size(); ++i)
+        lista += (i == 0 ? "" : i + 1 == ventanas.size() ? " y " : ", ") + ventanas[i];
+    const bool una = ventanas.size() == 1;
+    damePuertoUI().mostrar(std::string("El corte atraviesa ") + (una ? "la ventana " : "las ventanas ") + lista +
+                               (una ? ": quedar\xED" "a partida entre los dos trozos de su muro."
+                                    : ": quedar\xED" "an partidas entre los dos trozos de sus muros.") +
+                               " No se divide: mueva " + (una ? "la ventana" : "las ventanas") +
+                               " o corte por otro punto.",
+                           "Informaci\xF3n", PuertoUI::Icono::informacion);
+}
+
 }  // namespace
 
 // The outlines of both pieces of a general cut: this space's in its own frame and in the
@@ -197,6 +246,14 @@ Espacio* Espacio::dividir(PoliLinea& linea) {
                                    ", dibujado a mano, quedar\xED" "a sobre los dos espacios de la divisi\xF3n. "
                                    "No se divide: elim\xEDnelo antes o div\xED" "dalo en dos.",
                                "Informaci\xF3n", PuertoUI::Icono::informacion);
+        return nullptr;
+    }
+    // A window stays whole: a cut through one is refused, naming it.
+    std::vector<std::string> ventanas;
+    if (c.e1) ventanasAtravesadas(*c.planta, c.L[0], ventanas);
+    if (c.e2) ventanasAtravesadas(*c.planta, c.L[c.n - 1], ventanas);
+    if (!ventanas.empty()) {
+        rechazarPorVentanas(ventanas);
         return nullptr;
     }
     // The floors and ceilings stay where they stand while the outline is cut; the slabs of
@@ -520,7 +577,7 @@ void Espacio::pasarAlNuevo(const Corte& c, const Reparto& r, Espacio& nuevo, Obj
         for (const std::string& nv : U::nombresHijos(w)) {
             ObjetoBase* v = U::hijoDe(w, nv);
             if (!v || v->dameTipo() != 4) continue;
-            if (U::real(v, "X") > lw) quitarVentana(w, v);
+            if (!U::antesDelCorte(U::real(v, "X"), lw)) quitarVentana(w, v);
             else calcularVentana(v);
         }
     }

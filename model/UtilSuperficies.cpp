@@ -1,5 +1,6 @@
 #include "UtilSuperficies.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -171,11 +172,11 @@ void UtilSuperficies::pasarVentanas(ObjetoBase* desde, ObjetoBase* hacia, float 
         ObjetoBase* v = hijoDe(desde, nv);
         if (!v || v->dameTipo() != Ventana::codigo) continue;
         const float x = real(v, "X");
-        if (!todas && x <= longitud) continue;
+        if (!todas && antesDelCorte(x, longitud)) continue;
         const std::string nn = c ? c->crearHijoNombreUnico(hacia->dameNombre() + "_V", Ventana::codigo) : std::string();
         if (ObjetoBase* copia = nn.empty() ? nullptr : hijoDe(hacia, nn)) {
             copia->copiar(v);
-            copia->ponTexto("X", textoCifras(todas ? x + longitud : x - longitud, 7));
+            copia->ponTexto("X", textoCifras(todas ? x + longitud : std::max(x - longitud, 0.0f), 7));
             if (auto* w = dynamic_cast<Ventana*>(copia)) w->calcularCoordenadas();
         }
         v->borrarActor3D();

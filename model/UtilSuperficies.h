@@ -68,7 +68,12 @@ public:
     // its data (construction, partition type and neighbour, absorptance, ...) but without
     // its windows: the other piece of a wall cut in two. Null when it cannot be made.
     static ObjetoBase* trozoDeMuro(Espacio& espacio, const std::string& prefijo, ObjetoBase* muro);
-    // The windows of `desde` beyond `longitud` (m along the wall) go to `hacia`, their
+    // Windows are placed to the centimetre: within half of one of a cut is at the cut.
+    static constexpr float kHolguraCorte = 0.005f;   // m
+    // A window starting at `x` (m along a wall) stays on the piece before a cut at
+    // `longitud`: it starts before the cut, not at it.
+    static bool antesDelCorte(float x, float longitud) { return x < longitud - kHolguraCorte; }
+    // The windows of `desde` from `longitud` on (m along the wall) go to `hacia`, their
     // "X" less that length; with `todas`, every window, their "X" plus `longitud`.
     static void pasarVentanas(ObjetoBase* desde, ObjetoBase* hacia, float longitud, bool todas = false);
 

@@ -182,9 +182,10 @@ protected:
 }  // namespace
 
 // The room P1E0 cut across its party wall and its partition, the same cut drawn the
-// other way, and a cut across its window wall and its top wall; then joined back.
+// other way, and a cut across its window wall, at the window's side, and its top wall;
+// then joined back.
 // While split, every piece of a wall keeps its kind, neighbour and construction, the
-// room above stands on one floor piece over each half, and the ground slabs keep their
+// room above stands on one floor piece over each piece, and the ground slabs keep their
 // group (100 m2, exposed perimeter 45 m: the 50 m outline without the 5 m party wall).
 // Joined, the pieces are one wall again: every surface and window is as before.
 TEST_F(DivisionUnionProyectoTest, DividirYUnirDejanElProyectoComoEstaba) {
@@ -195,7 +196,7 @@ TEST_F(DivisionUnionProyectoTest, DividirYUnirDejanElProyectoComoEstaba) {
     const Caso casos[] = {
         {"medianera y tabique", {{0, 2.5f}, {4, 2.5f}}},
         {"al reves", {{4, 2.5f}, {0, 2.5f}}},
-        {"fachada con ventana", {{2, 0}, {2, 5}}},
+        {"fachada junto a la ventana", {{2.5f, 0}, {2.5f, 5}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -227,11 +228,12 @@ TEST_F(DivisionUnionProyectoTest, DividirYUnirDejanElProyectoComoEstaba) {
         const auto piezas = suelosDe("P2E0");
         ASSERT_EQ(piezas.size(), 2u);
         EXPECT_NE(piezas[0].lugar, piezas[1].lugar);
+        EXPECT_NEAR(piezas[0].area + piezas[1].area, 20, 1e-3);
         for (const Pieza& p : piezas) {
             SCOPED_TRACE(p.lugar);
-            EXPECT_NEAR(p.area, 10, 1e-3);
             Espacio* debajo = espacio(p.vecino);
             ASSERT_NE(debajo, nullptr) << p.vecino;
+            EXPECT_NEAR(p.area, debajo->dameArea(), 1e-3);
             EXPECT_TRUE(debajo->dameContorno().contienePunto(p.cx, p.cy)) << p.vecino;
         }
         esperarSoleras(6);

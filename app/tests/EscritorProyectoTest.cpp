@@ -230,7 +230,7 @@ TEST_F(EscritorProyectoTest, AbrirYGuardarSinCambios) {
     };
     const Caso casos[] = {
         {"examples/Ejemplo.CTE", nullptr, {}},
-        {"examples/Ejemplo.CTE", "P01_E01", {{3, 0}, {3, 5}}},
+        {"examples/Ejemplo.CTE", "P01_E01", {{4.5f, 0}, {4.5f, 5}}},
         {"examples/Calificacion/Vivienda.CTE", nullptr, {}},
         {"app/tests/data/BloqueValencia.CTE", nullptr, {}},
         {"app/tests/data/CasaBurgos.CTE", nullptr, {}},

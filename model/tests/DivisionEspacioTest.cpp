@@ -130,6 +130,126 @@ TEST_F(DivisionEspacioTest, MurosYVentanasDelEjemplo) {
     EXPECT_NEAR(areaPlanta(conOrigen(n, "SUELO")[0]), 8, 1e-3);
 }
 
+// A cut through a window or a door of a wall is refused with a message naming it, the
+// floor left as it was: the split and the neighbour's wall cut at the cut's end would
+// leave it sticking out of its wall. A cut at a window's side, or clear of windows, splits,
+// every window whole on its piece, where it stood.
+TEST_F(DivisionEspacioTest, CorteQueAtraviesaUnaVentana) {
+    struct Hueco {
+        const char* espacio;
+        const char* lado;   // the wall holding it
+        float x, anchura, y, altura;
+    };
+    struct Caso {
+        const char* nombre;
+        std::vector<Hueco> huecos;
+        Puntos linea;
+        const char* mensaje;   // {0}, {1}: the windows' names; null: the cut is taken
+    };
+    const Hueco ventana{"S", "ESPCO-V1", 1.5f, 1, 1, 1.2f};
+    const char* unaVentana = "El corte atraviesa la ventana {0}: quedar\xED" "a partida entre los dos trozos "
+                             "de su muro. No se divide: mueva la ventana o corte por otro punto.";
+    const Caso casos[] = {
+        {"ventana del lado donde empieza", {ventana}, {{2, 0}, {2, 4}}, unaVentana},
+        {"ventana, linea al reves", {ventana}, {{2, 4}, {2, 0}}, unaVentana},
+        {"puerta del lado donde acaba", {{"S", "ESPCO-V3", 1.5f, 1, 0, 2.1f}}, {{2, 0}, {2, 4}}, unaVentana},
+        {"dos a la vez", {ventana, {"S", "ESPCO-V3", 1.8f, 0.8f, 0, 2.1f}}, {{2, 0}, {2, 4}},
+         "El corte atraviesa las ventanas {0} y {1}: quedar\xED" "an partidas entre los dos "
+         "trozos de sus muros. No se divide: mueva las ventanas o corte por otro punto."},
+        {"muesca, segundo corte", {{"S", "ESPCO-V1", 2.5f, 1, 1, 1.2f}}, {{1, 0}, {1, 1}, {3, 1}, {3, 0}}, unaVentana},
+        {"puerta de la particion del vecino", {{"V", "ESPCO-V4", 1.5f, 1, 0, 2.1f}}, {{0, 2}, {4, 2}}, unaVentana},
+        {"ventana que acaba en el corte", {{"S", "ESPCO-V1", 1, 1, 1, 1.2f}}, {{2, 0}, {2, 4}}, nullptr},
+        {"ventana que empieza en el corte", {{"S", "ESPCO-V1", 2, 1, 1, 1.2f}}, {{2, 0}, {2, 4}}, nullptr},
+        {"puerta que empieza en el corte, al reves", {{"S", "ESPCO-V3", 2, 1, 0, 2.1f}}, {{2, 4}, {2, 0}}, nullptr},
+        {"puerta del vecino que acaba en el corte", {{"V", "ESPCO-V4", 1, 1, 0, 2.1f}}, {{0, 2}, {4, 2}}, nullptr},
+        {"muesca entre dos ventanas", {{"S", "ESPCO-V1", 0.2f, 0.8f, 1, 1.2f}, {"S", "ESPCO-V1", 3, 0.5f, 1, 1.2f}},
+         {{1, 0}, {1, 1}, {3, 1}, {3, 0}}, nullptr},
+        {"lejos de las ventanas", {{"S", "ESPCO-V1", 0.4f, 1, 1, 1.2f}, {"V", "ESPCO-V4", 3, 0.8f, 0, 2.1f}},
+         {{2, 0}, {2, 4}}, nullptr},
+    };
+    // A window: its name, width and plan ends, where it stands.
+    struct Sitio {
+        std::string nombre;
+        float anchura, x0, y0, x1, y1, largoMuro, xEnMuro;
+    };
+    const auto sitios = [](Planta* p) {
+        std::vector<Sitio> r;
+        for (int i = 0; i < p->dameNumeroHijos(); ++i)
+            for (int j = 0; j < p->dameHijo(i)->dameNumeroHijos(); ++j) {
+                auto* w = dynamic_cast<Muro*>(p->dameHijo(i)->dameHijo(j));
+                for (int k = 0; w && k < w->dameNumeroHijos(); ++k) {
+                    ObjetoBase* v = w->dameHijo(k);
+                    float a0, b0, c0, a1, b1, c1;
+                    w->dameVertice(0, a0, b0, c0);
+                    w->dameVertice(1, a1, b1, c1);
+                    const float l = std::hypot(a1 - a0, b1 - b0), x = realDe(v, "X"), ancho = realDe(v, "Anchura");
+                    r.push_back({v->dameNombre(), ancho, a0 + x * (a1 - a0) / l, b0 + x * (b1 - b0) / l,
+                                 a0 + (x + ancho) * (a1 - a0) / l, b0 + (x + ancho) * (b1 - b0) / l, l, x});
+                }
+            }
+        return r;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto caso = nuevoCaso();
+        Planta* p = nuevaPlanta("P1", {{0, 0}, {8, 0}, {8, 4}, {0, 4}});
+        Espacio* s = nuevoEspacio(p, "S", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+        Espacio* v = nuevoEspacio(p, "V", {{4, 0}, {8, 0}, {8, 4}, {4, 4}});
+        s->generarMurosYParticiones(true);
+        v->generarMurosYParticiones(true);
+        v->emparejarParticionesVerticales({"S"});
+        s->emparejarParticionesVerticales({"V"});
+        derivar({p});
+        std::string mensaje = c.mensaje ? c.mensaje : "";
+        for (const Hueco& h : c.huecos) {
+            const auto muros = conOrigen(h.espacio == std::string("S") ? s : v, h.lado);
+            ASSERT_EQ(muros.size(), 1u);
+            auto* muro = dynamic_cast<Contenedor*>(muros[0]);
+            ObjetoBase* hueco = muro->buscarPorNombre(muro->crearVentana(muros[0]->dameNombre() + "_V", 0, 4));
+            ASSERT_NE(hueco, nullptr);
+            const std::string marca = "{" + std::to_string(&h - c.huecos.data()) + "}";
+            if (const std::size_t i = mensaje.find(marca); i != std::string::npos)
+                mensaje.replace(i, marca.size(), hueco->dameNombre());
+            for (auto [clave, valor] : {std::pair{"X", h.x}, {"Anchura", h.anchura}, {"Y", h.y}, {"Altura", h.altura}})
+                hueco->ponTexto(clave, std::to_string(valor));
+        }
+        const auto resumenS = resumen(s), resumenV = resumen(v);
+        const Puntos verticesS = vertices(s), verticesV = vertices(v);
+        const std::vector<Sitio> antes = sitios(p);
+        ASSERT_EQ(antes.size(), c.huecos.size());
+        guion.vaciar();
+
+        Espacio* n = s->dividir(*linea(c.linea));
+
+        if (c.mensaje) {
+            EXPECT_EQ(n, nullptr);
+            ASSERT_EQ(guion.numeroMensajes(), 1u);
+            EXPECT_EQ(guion.ultimoMensaje().texto, mensaje);
+            EXPECT_EQ(p->dameNumeroHijos(), 2);
+            EXPECT_EQ(resumen(s), resumenS);
+            EXPECT_EQ(resumen(v), resumenV);
+            mismosPuntos(vertices(s), verticesS);
+            mismosPuntos(vertices(v), verticesV);
+        } else {
+            ASSERT_NE(n, nullptr) << guion.ultimoMensaje().texto;
+        }
+        // Every window whole, within its wall, where it stood.
+        const std::vector<Sitio> despues = sitios(p);
+        ASSERT_EQ(despues.size(), antes.size());
+        for (const Sitio& d : despues) {
+            SCOPED_TRACE(d.nombre);
+            EXPECT_GE(d.xEnMuro, -1e-4f);
+            EXPECT_LE(d.xEnMuro + d.anchura, d.largoMuro + 1e-3f);
+            const auto igual = [&](const Sitio& a) {
+                const auto cerca = [](float u, float w) { return std::fabs(u - w) < 1e-3f; };
+                return cerca(a.anchura, d.anchura) && cerca(a.x0, d.x0) && cerca(a.y0, d.y0) && cerca(a.x1, d.x1) &&
+                       cerca(a.y1, d.y1);
+            };
+            EXPECT_TRUE(std::any_of(antes.begin(), antes.end(), igual));
+        }
+    }
+}
+
 // The same split on a space placed with an origin and an azimuth, in a rotated and
 // shifted building: the outlines stay in their own frames.
 TEST_F(DivisionEspacioTest, MarcoGiradoYDesplazado) {

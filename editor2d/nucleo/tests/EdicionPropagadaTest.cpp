@@ -342,7 +342,7 @@ TEST(EdicionPropagada, DividirBajoUnaSalaQueVuelaOLaSala) {
     };
     const Caso casos[] = {
         {"debajo, corte horizontal", false, {0.2f, 2.5f}, {5.8f, 2.5f}},
-        {"debajo, corte vertical", false, {3.0f, 0.2f}, {3.0f, 4.8f}},
+        {"debajo, corte vertical", false, {4.5f, 0.2f}, {4.5f, 4.8f}},
         {"la sala, a lo largo", true, {0.2f, 2.5f}, {11.8f, 2.5f}},
         {"la sala, en lo volado", true, {11.0f, 0.2f}, {11.0f, 4.8f}},
     };

@@ -389,7 +389,7 @@ TEST_F(ArbolYUnion, DividirUnEspacioDesdeElEditor) {
     const double area = p01->dameHijo(0)->dameArea() + p01->dameHijo(1)->dameArea();
     editor->dameAccion("btnHacha")->trigger();
     ASSERT_TRUE(editor->dameEstado().modoDividirEspacios) << textosMensajes();
-    for (auto [x, y] : {std::pair{3000, 200}, {3000, 4800}})
+    for (auto [x, y] : {std::pair{4500, 200}, {4500, 4800}})
         editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, x, y, false);
     ASSERT_EQ(p01->dameNumeroHijos(), espacios + 1) << textosMensajes();
     double total = 0;
@@ -399,6 +399,32 @@ TEST_F(ArbolYUnion, DividirUnEspacioDesdeElEditor) {
     editor->dameAccion("btnHacha")->trigger();
     EXPECT_FALSE(editor->dameEstado().modoDividirEspacios);
     EXPECT_EQ(editor->dameBarraEstado().currentMessage(), " ");
+}
+
+// A cut through the example's window (1.5 to 3.9 m along P01_E01's south wall) is
+// refused naming it: the floor keeps its spaces, the project saved afterwards is the one
+// saved before, byte for byte, and the tool stays down for another line.
+TEST_F(ArbolYUnion, DividirPorUnaVentanaSeRechaza) {
+    Planta* p01 = dynamic_cast<Planta*>(Edificio::dameInstanciaExistente()->buscarPorNombre("P01"));
+    const int espacios = p01->dameNumeroHijos();
+    const std::string antes = guardarComo("antes_del_corte.CTE");
+    editor->dameAccion("btnHacha")->trigger();
+    ASSERT_TRUE(editor->dameEstado().modoDividirEspacios) << textosMensajes();
+    guion.vaciar();
+    for (auto [x, y] : {std::pair{3000, 200}, {3000, 4800}})
+        editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, x, y, false);
+    EXPECT_EQ(p01->dameNumeroHijos(), espacios);
+    ASSERT_EQ(guion.dameMensajes().size(), 1u) << textosMensajes();
+    EXPECT_EQ(guion.ultimoMensaje().texto, "El corte atraviesa la ventana P01_E01_PE001_V: quedar\xED" "a partida entre "
+                                           "los dos trozos de su muro. No se divide: mueva la ventana o corte por "
+                                           "otro punto.");
+    EXPECT_EQ(guion.ultimoMensaje().titulo, "Informaci\xF3n");
+    EXPECT_TRUE(editor->dameEstado().modoDividirEspacios);
+    render();
+    editor->dameVista().dameVistaVTK()->grabFramebuffer().save(QString(ZENDA_TEST_TMP) + "/corte_por_ventana.png");
+    editor->dameAccion("btnHacha")->trigger();
+    EXPECT_FALSE(editor->dameEstado().modoDividirEspacios);
+    EXPECT_EQ(guardarComo("despues_del_corte.CTE"), antes);
 }
 
 TEST_F(ArbolYUnion, BloqueoDeEdicion) {

@@ -308,8 +308,9 @@ TEST_F(CasaNueva, DescritaEnLasVentanasCalculadaDivididaYUnida) {
     EXPECT_EQ(calculada[3], "Veredicto: CUMPLE") << calculada.join('\n').toStdString();
     ventana->grab().save(QString(ZENDA_TEST_TMP) + "/casa_veredicto.png");
 
-    // A room of the upper floor split by "Dividir Espacios" along typed points, the two of
-    // the ground floor joined in the "Unir Espacios" window.
+    // A room of the upper floor split by "Dividir Espacios" along typed points, beside its
+    // window (a cut through one is refused), the two of the ground floor joined in the
+    // "Unir Espacios" window.
     abrir3D();
     editor->dameListaPlantas().setCurrentText("P02");
     ASSERT_EQ(editor->dameEstado().plantaActual, "P02");
@@ -317,7 +318,7 @@ TEST_F(CasaNueva, DescritaEnLasVentanasCalculadaDivididaYUnida) {
     ASSERT_TRUE(coordenadas()->isVisible());
     editor->dameAccion("btnHacha")->trigger();
     ASSERT_TRUE(editor->dameEstado().modoDividirEspacios) << textosMensajes();
-    contorno({{2.5, 0}, {2.5, 8}});
+    contorno({{4, 0}, {4, 8}});
     editor->dameAccion("btnHacha")->trigger();
     ASSERT_EQ(planta("P02")->dameNumeroHijos(), 3) << textosMensajes();
     editor->dameAccion("btnCoordenadas")->trigger();

@@ -232,7 +232,7 @@ TEST_F(CasaZaragoza, DividirYUnirDevuelvenLasCifras) {
     };
     const Caso casos[] = {
         {"dormitorio de CasaZaragoza", "P03", "P03_E01", {0, 5.25}, {6, 5.25}},
-        {"sala del ejemplo", "P01", "P01_E01", {3, 0}, {3, 5}},
+        {"sala del ejemplo", "P01", "P01_E01", {4.5, 0}, {4.5, 5}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -319,11 +319,11 @@ TEST_F(ComandosEditor3D, NuevoElementoYFinCierranLaLineaDeDivision) {
             EXPECT_TRUE(ultima()->estaEnConstruccion());
         }
     }
-    // Completed by its last point: split once, "Fin" splits nothing more.
+    // Completed by its last point (clear of the window): split once, "Fin" splits nothing more.
     editor->fin();
     editor->dameAccion("btnHacha")->trigger();
-    teclear(3, 0.2f);
-    teclear(3, 4.8f);
+    teclear(4.5f, 0.2f);
+    teclear(4.5f, 4.8f);
     ASSERT_EQ(p01->dameNumeroHijos(), espacios + 1) << textosMensajes();
     guion.vaciar();
     item("PopupDerecho", "btnFin")->trigger();

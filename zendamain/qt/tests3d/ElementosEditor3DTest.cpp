@@ -328,7 +328,8 @@ TEST_F(ElementosEnElEditor, HerramientasDelSol) {
 
 // Auxiliary lines by real clicks on the work plane east of the building: a 2D line at the
 // floor's level, a 3D line whose levels come from the "Cota" dialog; then "Dividir
-// Espacios" with two typed points across P01_E01 (6 x 5 m) leaves two spaces of 15 m².
+// Espacios" with two typed points across P01_E01 (6 x 5 m), clear of its window, leaves
+// two spaces of 15 m².
 TEST_F(ElementosEnElEditor, LineasYDivision) {
     editor->dameAccion("PVPlanta")->trigger();
     render();
@@ -378,8 +379,8 @@ TEST_F(ElementosEnElEditor, LineasYDivision) {
     editor->dameAccion("btnHacha")->setVisible(true);
     editor->dameAccion("btnHacha")->trigger();
     ASSERT_TRUE(editor->dameEstado().modoDividirEspacios);
-    editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, coordenadaTecleada(3), coordenadaTecleada(0), false);
-    editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, coordenadaTecleada(3), coordenadaTecleada(5), false);
+    editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, coordenadaTecleada(0), coordenadaTecleada(2.5), false);
+    editor->VentanaVisualizacionMouseDown(BotonRaton::izquierdo, coordenadaTecleada(6), coordenadaTecleada(2.5), false);
     ASSERT_EQ(planta->dameNumeroHijos(), espacios + 1) << textosMensajes();
     EXPECT_NEAR(espacio->dameArea(), 15, 1e-3);
     auto* nuevo = dynamic_cast<Espacio*>(planta->dameHijo(planta->dameNumeroHijos() - 1));
