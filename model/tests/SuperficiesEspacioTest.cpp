@@ -1,5 +1,8 @@
 // Creating, retyping and generating a space's walls, floors and ceilings.
 #include "EntornoSuperficies.h"
+#include "common/FicheroLog.h"
+
+#include <functional>
 
 namespace prueba {
 namespace {
@@ -44,6 +47,62 @@ TEST_F(SuperficiesEspacioTest, CrearSuperficiePorClase) {
         EXPECT_EQ(txt(s, kC), c.construccion);
         // Asked again: the same surface.
         EXPECT_EQ(e->crearSuperficie(c.clase, 0), s);
+    }
+}
+
+// An element with no construction is listed before a calculation by its own kind: a roof,
+// a slab or a ground floor as the windows name it (the options' defaults box, "Cambiar a..."),
+// hand-drawn pieces and singular roofs by where they lie; walls by their type code.
+TEST_F(SuperficiesEspacioTest, SinConstruccionSeNombraPorSuClase) {
+    struct Caso {
+        const char* nombre;
+        std::function<ObjetoBase*(Espacio&)> crear;
+        const char* clase;   // the row's caption
+    };
+    const auto aMano = [](int tipo, float z) {
+        return [tipo, z](Espacio& e) -> ObjetoBase* {
+            auto* m = dynamic_cast<Muro*>(e.buscarPorNombre(e.crearHijoNombreUnico("Sala_F", tipo)));
+            Coordenadas puntos;
+            puntos.reservar(4);
+            const float v[4][2] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+            for (int i = 0; i < 4; ++i) puntos.ponPunto(i, v[i][0], v[i][1], z);
+            m->ponTexto("Origen", "Ninguno");
+            m->ponVertices3D(puntos);
+            m->calcularCoordenadas();
+            return m;
+        };
+    };
+    const auto clase = [](const char* palabra) {
+        return [palabra](Espacio& e) { return e.crearSuperficie(palabra, 0); };
+    };
+    const Caso casos[] = {
+        {"suelo al terreno", clase("Suelo"), "Suelo en contacto con el terreno: "},
+        {"suelo al exterior", clase("SueloExterior"), "Forjado en contacto con el aire exterior: "},
+        {"suelo interior", clase("SueloInterior"), "Partici\xF3n interior horizontal: "},
+        {"techo interior", clase("TechoInterior"), "Partici\xF3n interior horizontal: "},
+        {"techo al exterior", clase("TechoExterior"), "Cubierta: "},
+        {"techo al terreno", clase("TechoTerreno"), "Cerramiento en Contacto con el Terreno: "},
+        {"techo dibujado a mano", aMano(3, 3), "Cubierta: "},
+        {"suelo dibujado a mano", aMano(3, 0), "Forjado en contacto con el aire exterior: "},
+        {"cubierta singular", aMano(8, 3), "Cubierta: "},
+        {"muro exterior", clase("ParedExterior"), "MURO EXTERIOR: "},
+        {"muro al terreno", clase("ContactoTerreno"), "MURO CONT TER: "},
+        {"particion", clase("ParedInterior"), "MURO INTERIOR: "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto caso = nuevoCaso();
+        Planta* p = nuevaPlanta("P1", {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+        Espacio* e = nuevoEspacio(p, "Sala", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+        e->ponEntero("Contorno", 2);
+        auto* m = dynamic_cast<Muro*>(c.crear(*e));
+        ASSERT_NE(m, nullptr);
+        m->ponTexto(kC, "Ninguno");
+        dameFicheroLog()->inicializar();
+        m->comprobarConstruccion();
+        EXPECT_EQ(dameFicheroLog()->dameMensajes(),
+                  std::vector<std::string>{c.clase + m->dameNombre() + " Seleccione una composici\xF3n de cerramiento\n"});
+        if (m->dameTipo() != 8) EXPECT_FALSE(dameFicheroLog()->esCorrecto());
     }
 }
 
