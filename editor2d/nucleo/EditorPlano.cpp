@@ -365,7 +365,7 @@ bool EditorPlano::terminarEspacio() {
     // Over another space of its floor, or over a slab a floor laid on the same floor below
     // holds already (its own would hold it twice).
     std::string rechazo;
-    if (const auto solape = solapeDeEspacio(*espacio)) rechazo = textoSolapeEspacios(*solape);
+    if (const auto solapes = solapesDeEspacio(*espacio); !solapes.empty()) rechazo = textoSolapeEspacios(solapes);
     else if (Planta* anterior = damePlanta(texto(*planta, "PlantaAnterior")); anterior && anterior != planta)
         if (const auto sobre = otraPlantaSobre({espacio}, plantaActual, *anterior)) rechazo = textoPlantasSobre(*sobre);
     if (rechazo.empty()) return true;

@@ -644,7 +644,8 @@ TEST_F(FormaPoligono, VentanaNoSustituyeElElementoDelLado) {
 
 // What the plan editor refuses on the sides of a space and its openings, naming what it
 // meets, the building left as it was: a space drawn over a room of the floor (ended by "Crear
-// Espacio", by the next space or by "Muros"), and a window dragged onto a wall it does not fit.
+// Espacio", by the next space or by "Muros") or over two (both named), and a window dragged
+// onto a wall it does not fit.
 TEST_F(FormaPoligono, LadosYHuecosRechazados) {
     struct Caso {
         const char* nombre;
@@ -670,6 +671,15 @@ TEST_F(FormaPoligono, LadosYHuecosRechazados) {
              pulsarBoton(forma, "btnCrearMuros");
          },
          {"se solapa con el espacio P01_E01"}},
+        {"espacio sobre dos",
+         [&] {
+             pulsarBoton(forma, "btnCrearEspacio");
+             pulsarBoton(forma, "btnRectangulo");
+             arrastrar(imagen, pixel(4, 4), pixel(8, 1));
+             pulsarBoton(forma, "btnCrearEspacio");
+         },
+         {"El espacio P01_E03 se solapa con el espacio P01_E01 en 6.00 m\xB2 y con el espacio P01_E02 en 6.00 m\xB2.",
+          "No se acepta."}},
         {"ventana que no cabe",
          [this] {
              auto* lista = qobject_cast<QComboBox*>(forma.control("cbEspacio"));
