@@ -12,6 +12,7 @@
 #include "common/Idioma.h"
 #include "common/PuertoLienzo.h"
 #include "editor2d/nucleo/NumerosFormulario.h"
+#include "model/ConstruccionesPorDefecto.h"
 #include "model/SistemasDeEspacios.h"
 #include "model/Edificio.h"
 #include "model/DerivacionForjados.h"
@@ -220,6 +221,10 @@ std::string EditorPlano::crearPlanta(const DialogoPlanta& dialogo) {
                 --contadorPlantas;
                 return {};
             }
+    // Told before its elements are made: which defaults its walls and slabs would lack (a
+    // copy's walls are made anew, with the defaults).
+    if (const std::string aviso = avisoConstruccionesPorDefecto(*planta, false); !aviso.empty())
+        damePuertoUI().mostrar(aviso, "Aviso", PuertoUI::Icono::aviso);
     marcarCambio();
     rejilla.reiniciar(0);
     bdPoligonos* lista = dameBdPoligonos();
