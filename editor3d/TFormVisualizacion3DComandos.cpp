@@ -3,12 +3,11 @@
 // headless core's (CreacionElementos); these keep the tool state and the buttons.
 #include "TFormVisualizacion3D.h"
 
-#include "climate/Defectos.h"
 #include "common/Cambios.h"
 #include "common/Coordenadas.h"
-#include "common/Version.h"
 #include "editor2d/nucleo/SeguimientoContorno.h"
 #include "editor3d/nucleo/CreacionElementos.h"
+#include "model/ConstruccionesPorDefecto.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/FaltasForjados.h"
@@ -68,9 +67,6 @@ void TFormVisualizacion3D::btnCrearPlanta1Click(bool conEmisor) {
     ponerHerramienta("btnCrearVentana", &EstadoEditor::modoVentana, false);
     soltarCamara();
     ponerHerramienta("btnHacha", &EstadoEditor::modoDividirEspacios, false);
-    const std::string construccion = Defectos::dameInstancia()->PEConstruccionV;
-    if ((construccion.empty() || construccion == "Ninguno") && dameVersion().dameCodigoVersion() != 7)
-        informar("No ha seleccionado las construcciones por defecto para los elementos");
     // A click ends the floor being drawn; "Nuevo Elemento" ends it and starts the next.
     if (estaba) terminarPlantaDibujada();
     if (!conEmisor || !estaba) iniciarPlanta();
@@ -129,6 +125,10 @@ void TFormVisualizacion3D::iniciarPlanta() {
             BarraEstado_->showMessage(" ");
             return;
         }
+    // Told before its elements are made: which defaults its walls and slabs would lack (a
+    // copy's walls keep the constructions of those below).
+    if (const std::string aviso = avisoConstruccionesPorDefecto(*planta, true); !aviso.empty())
+        damePuertoUI().mostrar(aviso, "Aviso", PuertoUI::Icono::aviso);
     ponerHerramienta("btnCrearPlanta", &EstadoEditor::modoCrearPlanta, true);
     ponerHerramientasVertice(true);
     estado_.plantaActual = planta->dameNombre();

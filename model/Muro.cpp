@@ -6,6 +6,8 @@
 #include "EdificioEnvolvente.h"
 #include "Espacio.h"
 #include "MarcoEspacio.h"
+#include "MuroCubierta.h"
+#include "PiezasHorizontales.h"
 #include "TextoNumero.h"
 #include "Poligono.h"
 #include "Ventana.h"
@@ -33,6 +35,25 @@ float leerRealDe(ObjetoBase* o, const std::string& p, float defecto = 0) {
     float v = defecto;
     if (o) o->dameReal(p, v);
     return v;
+}
+
+// The kind of a roof, slab or ground floor as the windows name it; empty for a wall. A wall
+// stands on an edge of the outline whatever its shape; a floor or ceiling is known by its
+// place, a piece of free vertices by its plan.
+std::string claseHorizontal(Muro& m, int tipo, const std::string& origen) {
+    if (tipo == MuroCubierta::codigo) return "Cubierta";
+    const bool suelo = origen == "SUELO" || origen == "Suelo" || origen == "BOTTOM";
+    const bool techo = origen == "TECHO" || origen == "Techo" || origen == "TOP";
+    auto* espacio = dynamic_cast<Espacio*>(m.damePadre());
+    if (!suelo && !techo && (origen.rfind("ESPCO", 0) == 0 || !espacio || !piezas::proyeccionHorizontal(m)))
+        return {};
+    const bool arriba = techo || (!suelo && piezas::estaArriba(*espacio, m));
+    switch (tipo) {
+    case 3: return arriba ? "Cubierta" : "Forjado en contacto con el aire exterior";
+    case 5: return "Partici\xF3n interior horizontal";
+    case 6: return arriba ? "Cerramiento en Contacto con el Terreno" : "Suelo en contacto con el terreno";
+    default: return {};
+    }
 }
 
 std::string leerTextoDe(ObjetoBase* o, const std::string& p) {
@@ -307,7 +328,13 @@ void Muro::comprobarConstruccion() {
         }
     }
     log->ponEstado(tipo, "mal");
-    log->anadirErrorLog(tipo, nombre + " Seleccione una composici\xF3n de cerramiento");
+    // A roof or a slab is not listed as the wall its type code would make it.
+    constexpr int kSinPrefijo = -1;
+    const std::string fila = nombre + " Seleccione una composici\xF3n de cerramiento";
+    if (const std::string clase = claseHorizontal(*this, tipo, origen); !clase.empty())
+        log->anadirErrorLog(kSinPrefijo, clase + ": " + fila);
+    else
+        log->anadirErrorLog(tipo, fila);
 }
 
 void Muro::marcarUtilizados() {

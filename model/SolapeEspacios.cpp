@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "ElementosSinTerminar.h"
 #include "Espacio.h"
@@ -59,18 +60,19 @@ double comun(const Plan& a, const Plan& b) {
 
 }  // namespace
 
-std::optional<SolapeEspacios> solapeDeEspacio(Espacio& espacio) {
+std::vector<SolapeEspacios> solapesDeEspacio(Espacio& espacio) {
+    std::vector<SolapeEspacios> solapes;
     ObjetoBase* planta = espacio.damePadre();
     const auto propio = planta ? planDe(espacio) : std::nullopt;
-    if (!propio) return std::nullopt;
+    if (!propio) return solapes;
     for (Espacio* otro : espaciosDe(*planta)) {
         if (otro == &espacio) continue;
         const auto plan = planTerminado(*otro);
         if (!plan) continue;
         const double a = comun(*propio, *plan);
-        if (a > piezas::kAreaTolerada) return SolapeEspacios{espacio.dameNombre(), otro->dameNombre(), a};
+        if (a > piezas::kAreaTolerada) solapes.push_back({espacio.dameNombre(), otro->dameNombre(), a});
     }
-    return std::nullopt;
+    return solapes;
 }
 
 std::vector<SolapeEspacios> solapesEspacios(ObjetoBase& edificio) {
@@ -98,8 +100,14 @@ std::vector<SolapeEspacios> solapesEspacios(ObjetoBase& edificio) {
     return solapes;
 }
 
-std::string textoSolapeEspacios(const SolapeEspacios& s) {
-    return "El espacio " + s.espacio + " se solapa con el espacio " + s.otro + " en " + U::fijo2(s.area) + " m\xB2.";
+std::string textoSolapeEspacios(const std::vector<SolapeEspacios>& solapes) {
+    if (solapes.empty()) return {};
+    std::string t = "El espacio " + solapes.front().espacio + " se solapa";
+    for (std::size_t i = 0; i < solapes.size(); ++i) {
+        t += i == 0 ? " " : i + 1 == solapes.size() ? " y " : ", ";
+        t += "con el espacio " + solapes[i].otro + " en " + U::fijo2(solapes[i].area) + " m\xB2";
+    }
+    return t + ".";
 }
 
 void anotarSolapesEspacios(ObjetoBase& edificio) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,17 +13,19 @@ struct SolapeEspacios {
     double area = 0;             // m² they share
 };
 
-// The first space of its floor that `espacio` lies over, by more than a rounded edge; none
-// when it lies over nothing (or has no plan yet). Spaces a tool is drawing are left out, as
-// the slabs leave them out; `espacio` itself may be one.
-std::optional<SolapeEspacios> solapeDeEspacio(Espacio& espacio);
+// Every space of its floor that `espacio` lies over, by more than a rounded edge, in the
+// floor's order; none when it lies over nothing (or has no plan yet). Spaces a tool is
+// drawing are left out, as the slabs leave them out; `espacio` itself may be one.
+std::vector<SolapeEspacios> solapesDeEspacio(Espacio& espacio);
 
 // Every pair of spaces of every floor drawn over one another, floor by floor; only spaces
 // whose plans' boxes meet are intersected.
 std::vector<SolapeEspacios> solapesEspacios(ObjetoBase& edificio);
 
-// "El espacio <espacio> se solapa con el espacio <otro> en <area> m²."
-std::string textoSolapeEspacios(const SolapeEspacios& solape);
+// The overlaps of one space, every space it lies over named: "El espacio <espacio> se solapa
+// con el espacio <a> en <area> m²." or "... con el espacio <a> en <area> m², con el espacio
+// <b> en <area> m² y con el espacio <c> en <area> m²."
+std::string textoSolapeEspacios(const std::vector<SolapeEspacios>& solapes);
 
 // Every such pair into the validation log (the spaces' kind, "mal").
 void anotarSolapesEspacios(ObjetoBase& edificio);

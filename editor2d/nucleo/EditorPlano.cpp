@@ -12,6 +12,7 @@
 #include "common/Idioma.h"
 #include "common/PuertoLienzo.h"
 #include "editor2d/nucleo/NumerosFormulario.h"
+#include "model/ConstruccionesPorDefecto.h"
 #include "model/SistemasDeEspacios.h"
 #include "model/Edificio.h"
 #include "model/DerivacionForjados.h"
@@ -220,6 +221,10 @@ std::string EditorPlano::crearPlanta(const DialogoPlanta& dialogo) {
                 --contadorPlantas;
                 return {};
             }
+    // Told before its elements are made: which defaults its walls and slabs would lack (a
+    // copy's walls are made anew, with the defaults).
+    if (const std::string aviso = avisoConstruccionesPorDefecto(*planta, false); !aviso.empty())
+        damePuertoUI().mostrar(aviso, "Aviso", PuertoUI::Icono::aviso);
     marcarCambio();
     rejilla.reiniciar(0);
     bdPoligonos* lista = dameBdPoligonos();
@@ -365,7 +370,7 @@ bool EditorPlano::terminarEspacio() {
     // Over another space of its floor, or over a slab a floor laid on the same floor below
     // holds already (its own would hold it twice).
     std::string rechazo;
-    if (const auto solape = solapeDeEspacio(*espacio)) rechazo = textoSolapeEspacios(*solape);
+    if (const auto solapes = solapesDeEspacio(*espacio); !solapes.empty()) rechazo = textoSolapeEspacios(solapes);
     else if (Planta* anterior = damePlanta(texto(*planta, "PlantaAnterior")); anterior && anterior != planta)
         if (const auto sobre = otraPlantaSobre({espacio}, plantaActual, *anterior)) rechazo = textoPlantasSobre(*sobre);
     if (rechazo.empty()) return true;

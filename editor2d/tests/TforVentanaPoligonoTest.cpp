@@ -644,7 +644,8 @@ TEST_F(FormaPoligono, VentanaNoSustituyeElElementoDelLado) {
 
 // What the plan editor refuses on the sides of a space and its openings, naming what it
 // meets, the building left as it was: a space drawn over a room of the floor (ended by "Crear
-// Espacio", by the next space or by "Muros"), and a window dragged onto a wall it does not fit.
+// Espacio", by the next space or by "Muros") or over two (both named), and a window dragged
+// onto a wall it does not fit.
 TEST_F(FormaPoligono, LadosYHuecosRechazados) {
     struct Caso {
         const char* nombre;
@@ -670,6 +671,15 @@ TEST_F(FormaPoligono, LadosYHuecosRechazados) {
              pulsarBoton(forma, "btnCrearMuros");
          },
          {"se solapa con el espacio P01_E01"}},
+        {"espacio sobre dos",
+         [&] {
+             pulsarBoton(forma, "btnCrearEspacio");
+             pulsarBoton(forma, "btnRectangulo");
+             arrastrar(imagen, pixel(4, 4), pixel(8, 1));
+             pulsarBoton(forma, "btnCrearEspacio");
+         },
+         {"El espacio P01_E03 se solapa con el espacio P01_E01 en 6.00 m\xB2 y con el espacio P01_E02 en 6.00 m\xB2.",
+          "No se acepta."}},
         {"ventana que no cabe",
          [this] {
              auto* lista = qobject_cast<QComboBox*>(forma.control("cbEspacio"));
@@ -1155,6 +1165,38 @@ TEST_F(FormaPoligono, PlantaCanceladaNoSeCrea) {
     forma.grab().save(QString(ZENDA_TEST_TMP) + "/plano_planta_cancelada.png");
 }
 
+// "Planta" through the real floor dialog, over P01 and with its outline, with only the
+// facade's default chosen in the options: the floor is made, and a warning names each other
+// default its walls and slabs would take, by its box's caption, and where to choose it; the
+// ground's and the exposed floor's (it does not overhang P01) are not asked for.
+TEST_F(FormaPoligono, PlantaAvisaDeConstruccionesPorDefectoQueFaltan) {
+    Defectos* d = Defectos::dameInstancia();
+    for (std::string* v : {&d->PEConstruccionH, &d->CUConstruccion, &d->TEConstruccion,
+                           &d->ParticionesInterioresConstruccion, &d->ForjadosExteriores, &d->ForjadosTerreno})
+        *v = "";
+    d->PEConstruccionV = "Muro de ladrillo";
+    ejemplo.guion.vaciar();
+    bool abierto = false;
+    alAbrirse<TforVentanaPlanta>([&](TforVentanaPlanta& dialogo) {
+        abierto = true;
+        EXPECT_EQ(qobject_cast<QComboBox*>(dialogo.control("cbPlantaAnterior"))->currentText(), "P01");
+        QTest::mouseClick(qobject_cast<QPushButton*>(dialogo.control("btnAceptar")), Qt::LeftButton);
+    });
+    pulsarBoton(forma, "btnCrearPlanta");
+    ASSERT_TRUE(abierto);
+    ASSERT_NE(editor.plantaActual, "P01");
+    ASSERT_NE(editor.damePlanta(editor.plantaActual), nullptr);
+    ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+    const PuertoUIGuion::Mensaje aviso = ejemplo.guion.ultimoMensaje();
+    EXPECT_EQ(aviso.titulo, "Aviso");
+    EXPECT_EQ(aviso.texto, "No ha seleccionado las construcciones por defecto de \"Partici\xF3n interior horizontal\", "
+                           "\"Elementos singulares\" y \"Partici\xF3n interior vertical\": los cerramientos y forjados de esas clases que se creen en la planta " +
+                               editor.plantaActual +
+                               " quedar\xE1n sin construcci\xF3n (\"Ninguno\") y no se podr\xE1 calcular hasta "
+                               "elegirles una. Elija las construcciones por defecto en \"Opciones\", pesta\xF1"
+                               "a \"Construcci\xF3n\", \"Cerramientos y particiones interiores\".");
+}
+
 // A new floor over P01 taking its outline and its spaces, one of them cut to two vertices,
 // then "Muros": the short copy goes, the new floor stays the one shown with its outline in
 // the grid, and its vertices can still be deleted.
@@ -1570,6 +1612,12 @@ TEST(MurosSobreOtraPlanta, DosPlantasSobreLaMisma) {
         ASSERT_TRUE(ejemplo.leido);
         TforVentanaPoligono& forma = ventana.forma;
         EditorPlano& editor = ventana.editor;
+        // The defaults a floor laid on another takes chosen: a floor is made without a word.
+        Defectos* d = Defectos::dameInstancia();
+        d->PEConstruccionV = "Muro de ladrillo";
+        d->PEConstruccionH = d->ForjadosExteriores = "Forjado sanitario con XPS 5 cm";
+        d->CUConstruccion = "Cubierta plana";
+        d->ParticionesInterioresConstruccion = "Tabique LH sencillo enlucido";
         const auto sala = [&](double x0, double x1) {
             pulsarBoton(forma, "btnCrearEspacio");
             if (!qobject_cast<QToolButton*>(forma.control("btnRectangulo"))->isChecked()) pulsarBoton(forma, "btnRectangulo");

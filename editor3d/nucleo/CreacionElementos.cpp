@@ -168,12 +168,12 @@ Espacio* crearEspacio(Planta& planta, const std::string& dado) {
 
 namespace {
 
-// A space drawn over another of its floor: the user is told which, and it is refused.
+// A space drawn over others of its floor: the user is told which, and it is refused.
 bool espacioSolapado(Espacio& espacio) {
     espacio.calcularPosicion();
-    const auto solape = solapeDeEspacio(espacio);
-    if (!solape) return false;
-    damePuertoUI().mostrar(textoSolapeEspacios(*solape) + " No se acepta.", "Error", PuertoUI::Icono::error);
+    const auto solapes = solapesDeEspacio(espacio);
+    if (solapes.empty()) return false;
+    damePuertoUI().mostrar(textoSolapeEspacios(solapes) + " No se acepta.", "Error", PuertoUI::Icono::error);
     return true;
 }
 

@@ -1,5 +1,10 @@
 // Creating, retyping and generating a space's walls, floors and ceilings.
 #include "EntornoSuperficies.h"
+#include "common/FicheroLog.h"
+#include "common/Version.h"
+#include "model/ConstruccionesPorDefecto.h"
+
+#include <functional>
 
 namespace prueba {
 namespace {
@@ -44,6 +49,120 @@ TEST_F(SuperficiesEspacioTest, CrearSuperficiePorClase) {
         EXPECT_EQ(txt(s, kC), c.construccion);
         // Asked again: the same surface.
         EXPECT_EQ(e->crearSuperficie(c.clase, 0), s);
+    }
+}
+
+// An element with no construction is listed before a calculation by its own kind: a roof,
+// a slab or a ground floor as the windows name it (the options' defaults box, "Cambiar a..."),
+// hand-drawn pieces and singular roofs by where they lie; walls by their type code.
+TEST_F(SuperficiesEspacioTest, SinConstruccionSeNombraPorSuClase) {
+    struct Caso {
+        const char* nombre;
+        std::function<ObjetoBase*(Espacio&)> crear;
+        const char* clase;   // the row's caption
+    };
+    const auto aMano = [](int tipo, float z) {
+        return [tipo, z](Espacio& e) -> ObjetoBase* {
+            auto* m = dynamic_cast<Muro*>(e.buscarPorNombre(e.crearHijoNombreUnico("Sala_F", tipo)));
+            Coordenadas puntos;
+            puntos.reservar(4);
+            const float v[4][2] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+            for (int i = 0; i < 4; ++i) puntos.ponPunto(i, v[i][0], v[i][1], z);
+            m->ponTexto("Origen", "Ninguno");
+            m->ponVertices3D(puntos);
+            m->calcularCoordenadas();
+            return m;
+        };
+    };
+    const auto clase = [](const char* palabra) {
+        return [palabra](Espacio& e) { return e.crearSuperficie(palabra, 0); };
+    };
+    const Caso casos[] = {
+        {"suelo al terreno", clase("Suelo"), "Suelo en contacto con el terreno: "},
+        {"suelo al exterior", clase("SueloExterior"), "Forjado en contacto con el aire exterior: "},
+        {"suelo interior", clase("SueloInterior"), "Partici\xF3n interior horizontal: "},
+        {"techo interior", clase("TechoInterior"), "Partici\xF3n interior horizontal: "},
+        {"techo al exterior", clase("TechoExterior"), "Cubierta: "},
+        {"techo al terreno", clase("TechoTerreno"), "Cerramiento en Contacto con el Terreno: "},
+        {"techo dibujado a mano", aMano(3, 3), "Cubierta: "},
+        {"suelo dibujado a mano", aMano(3, 0), "Forjado en contacto con el aire exterior: "},
+        {"cubierta singular", aMano(8, 3), "Cubierta: "},
+        {"muro exterior", clase("ParedExterior"), "MURO EXTERIOR: "},
+        {"muro al terreno", clase("ContactoTerreno"), "MURO CONT TER: "},
+        {"particion", clase("ParedInterior"), "MURO INTERIOR: "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto caso = nuevoCaso();
+        Planta* p = nuevaPlanta("P1", {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+        Espacio* e = nuevoEspacio(p, "Sala", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+        e->ponEntero("Contorno", 2);
+        auto* m = dynamic_cast<Muro*>(c.crear(*e));
+        ASSERT_NE(m, nullptr);
+        m->ponTexto(kC, "Ninguno");
+        dameFicheroLog()->inicializar();
+        m->comprobarConstruccion();
+        EXPECT_EQ(dameFicheroLog()->dameMensajes(),
+                  std::vector<std::string>{c.clase + m->dameNombre() + " Seleccione una composici\xF3n de cerramiento\n"});
+        if (m->dameTipo() != 8) EXPECT_FALSE(dameFicheroLog()->esCorrecto());
+    }
+}
+
+// The defaults a new floor's walls and slabs would take and the options lack, by the
+// captions of their boxes: the roofs' always; the walls' unless the road copies them with
+// their constructions; on a floor below the slab between them, and the exposed floor unless
+// the floor takes that floor's outline; on the ground the ground floor; below it the walls
+// against it.
+TEST_F(SuperficiesEspacioTest, ConstruccionesPorDefectoQueFaltanAUnaPlanta) {
+    struct Caso {
+        const char* nombre;
+        const char* anterior;   // the floor below, "" none
+        float z;                // m
+        int cosas;              // "AceptarCosas" of the floor dialog
+        const char* igual;      // "PlantaIgual"
+        bool murosCopiados;
+        int edicion;
+        std::vector<std::string> faltan;
+    };
+    const std::string fachada = "Fachada", horizontal = "Partici\xF3n interior horizontal",
+                      singulares = "Elementos singulares", terreno = "Muro en contacto con el terreno",
+                      vertical = "Partici\xF3n interior vertical", exterior = "Forjado en contacto con el aire exterior",
+                      solera = "Suelo en contacto con el terreno";
+    const Caso casos[] = {
+        {"sobre otra planta, dibujada", "P0", 3, 0, "", false, 0, {fachada, horizontal, singulares, vertical, exterior}},
+        {"sobre otra planta, con su contorno", "P0", 3, 1, "P0", false, 0, {fachada, horizontal, singulares, vertical}},
+        {"con el contorno de otra", "P0", 3, 1, "P2", false, 0, {fachada, horizontal, singulares, vertical, exterior}},
+        {"copiada con sus muros", "P0", 3, 2, "P0", true, 0, {horizontal, singulares}},
+        {"copiada, muros hechos de nuevo", "P0", 3, 2, "P0", false, 0, {fachada, horizontal, singulares, vertical}},
+        {"sobre el terreno", "", 0, 0, "", false, 0, {fachada, singulares, vertical, solera}},
+        {"anterior que no existe", "P9", 0, 0, "", false, 0, {fachada, singulares, vertical, solera}},
+        {"bajo el terreno", "", -3, 0, "", false, 0, {fachada, singulares, terreno, vertical, solera}},
+        {"bajo el terreno, copiada con sus muros", "", -3, 2, "", true, 0, {singulares, solera}},
+        {"construcciones de referencia", "", -3, 0, "", false, 7, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto caso = nuevoCaso();
+        dameVersion().ponCodigoVersion(static_cast<unsigned char>(c.edicion));
+        Defectos* d = Defectos::dameInstancia();
+        for (std::string* v : {&d->PEConstruccionV, &d->PEConstruccionH, &d->CUConstruccion, &d->TEConstruccion,
+                               &d->ParticionesInterioresConstruccion, &d->ForjadosExteriores, &d->ForjadosTerreno})
+            *v = "";
+        d->MedianerasConstruccion = "";   // a floor makes no party wall
+        nuevaPlanta("P0", {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+        Planta* p = nuevaPlanta("P1", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, c.z, c.anterior);
+        p->ponEntero("AceptarCosas", c.cosas);
+        p->ponPlantaIgual(c.igual);
+        EXPECT_EQ(construccionesPorDefectoQueFaltan(*p, c.murosCopiados), c.faltan);
+        const std::string aviso = avisoConstruccionesPorDefecto(*p, c.murosCopiados);
+        EXPECT_EQ(aviso.empty(), c.faltan.empty()) << aviso;
+        for (const std::string& f : c.faltan) EXPECT_NE(aviso.find("\"" + f + "\""), std::string::npos) << aviso;
+        // Chosen, the roofs' leaves the list; "Ninguno" is no choice.
+        d->PEConstruccionV = "Ninguno";
+        d->CUConstruccion = "C_CUBIERTA";
+        std::vector<std::string> quedan = c.faltan;
+        quedan.erase(std::remove(quedan.begin(), quedan.end(), singulares), quedan.end());
+        EXPECT_EQ(construccionesPorDefectoQueFaltan(*p, c.murosCopiados), quedan);
     }
 }
 

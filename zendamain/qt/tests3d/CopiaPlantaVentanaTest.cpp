@@ -296,3 +296,83 @@ TEST_F(CopiaPlantaVentana, PlantaPuestaSobreOtraSinCubiertaDebajo) {
         EXPECT_EQ(puesta.find(veredicto) != std::string::npos, referencia.find(veredicto) != std::string::npos);
     std::cout << "sin cubiertas:\n" << referencia << "puesta encima:\n" << puesta;
 }
+
+// "Crear Planta" through the real floor dialog, a floor equal to P01 with its spaces, in a
+// project whose options lack default constructions: before its elements are made, a warning
+// names each default they would take that is missing, by its box's caption, and where to
+// choose it; the floor is made all the same. The copied walls keep their constructions and
+// the floor does not overhang P01, so only the slabs' defaults are asked for; with those
+// chosen nothing is said and no wall or slab of the new floor is left without a construction.
+TEST_F(CopiaPlantaVentana, AvisoDeConstruccionesPorDefecto) {
+    using Campo = std::string Defectos::*;
+    struct Defecto {
+        Campo campo;
+        const char* caption;   // of its box in "Opciones"
+        const char* entrada;   // a catalogue entry to choose
+        bool tomada;           // taken by the elements of the copy
+    };
+    const Defecto defectos[] = {
+        {&Defectos::PEConstruccionV, "Fachada", "Muro de ladrillo", false},
+        {&Defectos::PEConstruccionH, "Partici\xF3n interior horizontal", "Forjado sanitario con XPS 5 cm", true},
+        {&Defectos::CUConstruccion, "Elementos singulares", "Cubierta plana", true},
+        {&Defectos::TEConstruccion, "Muro en contacto con el terreno", "Muro de ladrillo", false},
+        {&Defectos::ParticionesInterioresConstruccion, "Partici\xF3n interior vertical", "Tabique LH sencillo enlucido",
+         false},
+        {&Defectos::ForjadosExteriores, "Forjado en contacto con el aire exterior", "Forjado sanitario con XPS 5 cm",
+         false},
+        {&Defectos::ForjadosTerreno, "Suelo en contacto con el terreno", "Forjado sanitario con XPS 5 cm", false},
+    };
+    struct Caso {
+        const char* nombre;
+        std::vector<Campo> elegidas;   // the defaults chosen in the options
+    };
+    const Caso casos[] = {
+        {"ninguna elegida", {}},
+        {"solo la fachada", {&Defectos::PEConstruccionV}},
+        {"las de los forjados", {&Defectos::PEConstruccionH, &Defectos::CUConstruccion}},
+    };
+    const std::string kAviso = "No ha seleccionado las construcciones por defecto";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        reabrirEjemplo();
+        if (HasFatalFailure()) return;
+        const auto elegida = [&](Campo campo) {
+            return std::find(c.elegidas.begin(), c.elegidas.end(), campo) != c.elegidas.end();
+        };
+        bool faltan = false;
+        for (const Defecto& f : defectos) {
+            Defectos::dameInstancia()->*f.campo = elegida(f.campo) ? f.entrada : "";
+            faltan |= f.tomada && !elegida(f.campo);
+        }
+        guion.vaciar();
+        bool dialogo = false;
+        Planta* p02 = plantaIgualA("P01", "P02", [&](TforVentanaPlanta&) { dialogo = true; });
+        ASSERT_TRUE(dialogo);
+        ASSERT_NE(p02, nullptr) << textosMensajes();
+        std::string aviso;
+        for (const auto& m : guion.dameMensajes())
+            if (m.texto.rfind(kAviso, 0) == 0) {
+                EXPECT_TRUE(aviso.empty()) << "dos avisos";
+                aviso = m.texto;
+                EXPECT_EQ(m.titulo, "Aviso");
+            }
+        EXPECT_EQ(!aviso.empty(), faltan) << textosMensajes();
+        for (const Defecto& f : defectos)
+            EXPECT_EQ(aviso.find("\"" + std::string(f.caption) + "\"") != std::string::npos, f.tomada && !elegida(f.campo))
+                << f.caption << "\n" << aviso;
+        if (faltan) {
+            EXPECT_NE(aviso.find("la planta P02"), std::string::npos) << aviso;
+            EXPECT_NE(aviso.find("\"Opciones\", pesta\xF1" "a \"Construcci\xF3n\", \"Cerramientos y particiones interiores\""),
+                      std::string::npos)
+                << aviso;
+            continue;
+        }
+        for (int i = 0; i < p02->dameNumeroHijos(); ++i)
+            for (int j = 0; j < p02->dameHijo(i)->dameNumeroHijos(); ++j) {
+                ObjetoBase* m = p02->dameHijo(i)->dameHijo(j);
+                std::string construccion;
+                m->dameTexto("Construcci\xF3n", construccion);
+                EXPECT_FALSE(construccion.empty() || construccion == "Ninguno") << m->dameNombre();
+            }
+    }
+}

@@ -130,6 +130,14 @@ TEST_F(LadosYHuecos, RechazosQueNombranLoQueEncuentran) {
              dibujarEspacios({{{1, 1}, {5, 1}, {5, 4}, {1, 4}}});
          },
          {"El espacio P01_E03 se solapa con el espacio P01_E01 en 12.00 m\xB2.", "No se acepta."}},
+        {"espacio dibujado sobre dos", {},
+         [this] {
+             editor->dameListaPlantas().setCurrentText("P01");
+             mirarEnPlanta(5, 2.5, 1.5);
+             dibujarEspacios({{{4, 1}, {8, 1}, {8, 4}, {4, 4}}});
+         },
+         {"El espacio P01_E03 se solapa con el espacio P01_E01 en 6.00 m\xB2 y con el espacio P01_E02 en 6.00 m\xB2.",
+          "No se acepta."}},
         {"terraza contra el terreno", {},
          [this] { cambiarEnElArbol("P01_E01_Techo", "Cerramiento en Contacto con el Terreno"); },
          {"El cerramiento P01_E01_Techo est\xE1 a 2.70 m sobre el terreno",
