@@ -153,13 +153,16 @@ void Comprobacion::cara(Espacio& s, bool techo, std::vector<FaltaForjado>& falta
             if (!soportes[i].caja.cruza(soportes[j].caja)) continue;
             const double area = apreciable(Area::operar(*soportes[i].sobre, *soportes[j].sobre, Op::intersectar).get());
             if (area > kAreaTolerada)
-                faltas.push_back({s.dameNombre(), techo, false, soportes[i].pieza->muro->dameNombre(),
-                                  soportes[j].pieza->muro->dameNombre(), area});
+                faltas.push_back({.espacio = s.dameNombre(),
+                                  .techo = techo,
+                                  .primero = soportes[i].pieza->muro->dameNombre(),
+                                  .segundo = soportes[j].pieza->muro->dameNombre(),
+                                  .area = area});
         }
     std::vector<const Area*> plantas;
     for (const Soporte& h : soportes) plantas.push_back(h.sobre.get());
     const double hueco = piezas::sinCubrir(*plan.area, plantas);
-    if (hueco > kAreaTolerada) faltas.push_back({s.dameNombre(), techo, true, {}, {}, hueco});
+    if (hueco > kAreaTolerada) faltas.push_back({.espacio = s.dameNombre(), .techo = techo, .hueco = true, .area = hueco});
     sobreEste_.clear();
     for (Espacio* r : espacios_[planta])
         if (r != &s && planDe(*r).caja.cruza(plan.caja) && solapados(s, *r)) sobreEste_.push_back(r);

@@ -19,17 +19,17 @@ class Planta;
 // or a party wall); under nothing, a roof (or an exterior or ground piece); over a space of
 // the floor below, an interior piece between the two; over nothing, a ground or exposed floor.
 struct FaltaForjado {
-    std::string espacio;            // the space whose side it is
+    std::string espacio{};          // the space whose side it is
     bool techo = true;              // its ceiling side, else its floor side
     bool hueco = false;             // a part held by nothing, else a part held twice
-    std::string primero, segundo;   // the two pieces of a double; the piece out of place
+    std::string primero{}, segundo{};  // the two pieces of a double; the piece out of place
     double area = 0;                // m²
     // A piece out of place on the side (`primero`, of kind `tipo`): a piece of another space
     // (`duenno`), or of a kind that does not fit what stands across (`enfrente`, "" nothing;
     // `nombra`: an interior piece that does not name it).
     bool malPuesta = false;
     int tipo = 0;
-    std::string duenno, enfrente;
+    std::string duenno{}, enfrente{};
     bool nombra = false;
 };
 

@@ -133,7 +133,9 @@ TEST_F(DialogoPlanta, AlturaFueraDeRangoSeRechaza) {
                   std::string("Altura de los Espacios: ") + c.leido + " est\xE1 fuera del intervalo de 0.01 a 100");
         EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
         EXPECT_EQ(prueba::colorTexto(d->control("edtAltura")), colorDeEstado(clRed));
-        if (!c.editar) EXPECT_EQ(aceptarCosas(p), -1);
+        if (!c.editar) {
+            EXPECT_EQ(aceptarCosas(p), -1);
+        }
         float despues = 0;
         p.dameReal("AlturaEspacios", despues);
         EXPECT_FLOAT_EQ(despues, antes);

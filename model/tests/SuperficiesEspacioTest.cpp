@@ -104,7 +104,9 @@ TEST_F(SuperficiesEspacioTest, SinConstruccionSeNombraPorSuClase) {
         m->comprobarConstruccion();
         EXPECT_EQ(dameFicheroLog()->dameMensajes(),
                   std::vector<std::string>{c.clase + m->dameNombre() + " Seleccione una composici\xF3n de cerramiento\n"});
-        if (m->dameTipo() != 8) EXPECT_FALSE(dameFicheroLog()->esCorrecto());
+        if (m->dameTipo() != 8) {
+            EXPECT_FALSE(dameFicheroLog()->esCorrecto());
+        }
     }
 }
 
