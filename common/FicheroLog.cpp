@@ -36,6 +36,7 @@ const Clase clases[] = {
     {12, -1, "CERRAMIENTO: "},
     {13, -1, "MATERIAL: "},
     {16, HUECO, "HUECO: "},
+    {41, MUROTR, "MURO TROMBE: "},
     {36, CONDICION, "CONDICI\xD3N OPERACI\xD3N: "},
 };
 
@@ -65,8 +66,8 @@ const Linea lineas[] = {
     {CONDICION, "CONDICION =%s\n", "CONDICION"},
 };
 
-// The verdict's order; Trombe walls are not part of it.
-const int ordenVeredicto[] = {EDIFICIO, PLANTA, ESPACIO, MUROINT, MUROEXT, MUROCT, VENTANA, HUECO, CONDICION};
+// The verdict's order; a Trombe wall with no glazing or construction stops the engine too.
+const int ordenVeredicto[] = {EDIFICIO, PLANTA, ESPACIO, MUROINT, MUROEXT, MUROCT, MUROTR, VENTANA, HUECO, CONDICION};
 
 // Alphabetical order without regard to case; accented letters sort with their base letter.
 char letraBase(char c) {

@@ -4,6 +4,7 @@
 #include "platform/LineaTexto.h"
 #include "platform/NumeroC.h"
 #include "common/Error.h"
+#include "common/FicheroLog.h"
 #include "common/LeerBDL.h"
 #include "library/Acristalamiento.h"
 
@@ -75,16 +76,27 @@ void ParedTrombe::escribirVastronEdificio(FILE* f) {
     escribirCuerpoVastron(f);
 }
 
+// Each missing reference is also put in the list of ill-defined elements, which stops the
+// calculation before the engine meets it.
 void ParedTrombe::comprobarReferencias() {
     Error* error = dameError();
+    FicheroLog* log = dameFicheroLog();
+    const auto falta = [&](const std::string& texto) {
+        log->ponEstado(codigo, "mal");
+        log->anadirErrorLog(codigo, nombre + ": " + texto);
+    };
     if (acristalamiento.empty() || acristalamiento == "Ninguno") {
         error->mostrarReferenciaInexistente(codigo, 10, nombre, acristalamiento);
+        falta("no tiene definido el acristalamiento.");
     } else if (!existeAcristalamiento(3, acristalamiento) && !existeAcristalamiento(0, acristalamiento)) {
         // The project list first: the standard one is released after every project load.
         error->mostrarReferenciaInexistente(codigo, 10, nombre, acristalamiento);
+        falta("el acristalamiento " + acristalamiento + " no existe en la base de datos.");
     }
-    if (tipoTrombe.empty() || tipoTrombe == "Ninguno")
+    if (tipoTrombe.empty() || tipoTrombe == "Ninguno") {
         error->mostrarReferenciaInexistente(codigo, codigo, nombre, tipoTrombe);
+        falta("no tiene definido el tipo de muro trombe.");
+    }
 }
 
 void ParedTrombe::copiar(ObjetoBase* o) {

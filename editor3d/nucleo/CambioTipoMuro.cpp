@@ -4,6 +4,7 @@
 #include "climate/Defectos.h"
 #include "common/Util.h"
 #include "common/Version.h"
+#include "library/Acristalamiento.h"
 #include "model/DerivacionForjados.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
@@ -91,6 +92,21 @@ void buscarVecino(Muro& nuevo, Espacio& espacio) {
     }
 }
 
+// A Trombe wall takes the first glazing of the project's library, the one its dialog shows
+// first; with none there it keeps "Ninguno", and the check before calculating names it.
+void ponerAcristalamiento(Muro& trombe) {
+    std::string actual;
+    trombe.dameTexto("Acristalamiento", actual);
+    if (!actual.empty() && actual != "Ninguno") return;
+    ListaTextos nombres;
+    if (bdAcristalamientos* lista = dameBdAcristalamientos(3)) lista->listarNombres(nombres);
+    for (const std::string& n : nombres)
+        if (!n.empty() && n != "Ninguno") {
+            trombe.ponTexto("Acristalamiento", n);
+            return;
+        }
+}
+
 // The kind's own steps on the new surface.
 void completar(TipoCambio tipo, Muro& viejo, Muro& nuevo, Espacio& espacio) {
     const Defectos& d = *Defectos::dameInstancia();
@@ -118,9 +134,8 @@ void completar(TipoCambio tipo, Muro& viejo, Muro& nuevo, Espacio& espacio) {
             nuevo.ponTexto("Construcci\xF3n", dameVersion().dameCodigoVersion() == 7 ? std::string("LAY_referencia_CMedianera")
                                                                                      : d.MedianerasConstruccion);
             if (auto* p = dynamic_cast<ParedInterior*>(&nuevo)) p->ponComprobarRequisitos(true);
-            moverVentanas(viejo, nuevo);
             break;
-        case TipoCambio::trombe: break;
+        case TipoCambio::trombe: ponerAcristalamiento(nuevo); break;
     }
 }
 
@@ -172,10 +187,25 @@ Muro* cambiar(Muro& muro, TipoCambio tipo, Espacio& espacio, const std::function
     return nuevo;
 }
 
-// A surface with windows is not turned against the ground.
+// A surface with windows is not turned against the ground, nor into a party wall, which
+// opens to no outside: refused, the party wall naming the windows.
 bool conVentanas(Muro& muro, TipoCambio tipo) {
-    if (tipo != TipoCambio::terreno || muro.dameNumeroHijos() == 0) return false;
-    damePuertoUI().mostrar("Elimine las ventanas que pertenecen al cerramiento antes de cambiar el tipo",
+    if (muro.dameNumeroHijos() == 0) return false;
+    if (tipo == TipoCambio::terreno) {
+        damePuertoUI().mostrar("Elimine las ventanas que pertenecen al cerramiento antes de cambiar el tipo",
+                               "Informaci\xF3n", PuertoUI::Icono::informacion);
+        return true;
+    }
+    if (tipo != TipoCambio::medianera) return false;
+    std::vector<std::string> ventanas;
+    for (ObjetoBase* h : hijos(muro))
+        if (dynamic_cast<Ventana*>(h)) ventanas.push_back(h->dameNombre());
+    if (ventanas.empty()) return false;
+    const bool varias = ventanas.size() > 1;
+    damePuertoUI().mostrar("El cerramiento " + muro.dameNombre() + (varias ? " tiene las ventanas " : " tiene la ventana ") +
+                               Util::enumerar(ventanas) +
+                               ": no puede ser una medianera, que no da al exterior. Elimine antes " +
+                               (varias ? "las ventanas." : "la ventana."),
                            "Informaci\xF3n", PuertoUI::Icono::informacion);
     return true;
 }

@@ -703,36 +703,52 @@ TEST_F(EnvolventeRegistros, PuentesTermicosPorZona) {
 }
 
 // A Trombe wall's glazing is found in the project's list, else in the standard one; only
-// a glazing in neither is reported.
+// a glazing in neither, or none, is reported, and put in the list of ill-defined elements
+// (which stops the calculation) naming the wall.
 TEST_F(EnvolventeRegistros, AcristalamientoTrombeEnProyectoOEstandar) {
     struct Caso {
         const char* nombre;
+        const char* vidrio;
         bool enProyecto;
         bool enEstandar;
         std::size_t mensajes;
+        const char* falta;   // the line of the ill-defined list after the wall's name; null: none
     };
     const Caso casos[] = {
-        {"en el proyecto", true, false, 0},
-        {"solo en el estandar", false, true, 0},
-        {"en ninguna", false, false, 1},
+        {"en el proyecto", "VIDRIO_T", true, false, 0, nullptr},
+        {"solo en el estandar", "VIDRIO_T", false, true, 0, nullptr},
+        {"en ninguna", "VIDRIO_T", false, false, 1, ": el acristalamiento VIDRIO_T no existe en la base de datos."},
+        {"ninguno", "Ninguno", true, true, 1, ": no tiene definido el acristalamiento."},
     };
     int i = 0;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         const auto caso = nuevoCaso();
+        dameFicheroLog()->inicializar();
         if (c.enProyecto) anadirEntrada<Acristalamiento>(dameBdAcristalamientos(3), "VIDRIO_T");
         if (c.enEstandar) anadirEntrada<Acristalamiento>(dameBdAcristalamientos(0), "VIDRIO_T");
-        auto* t = anadirMuro<ParedTrombe>("TROMBE_" + std::to_string(i++));
-        t->ponTexto("Acristalamiento", "VIDRIO_T");
+        const std::string nombre = "TROMBE_" + std::to_string(i++);
+        auto* t = anadirMuro<ParedTrombe>(nombre);
+        t->ponTexto("Acristalamiento", c.vidrio);
         t->ponTexto("Tipo trombe", "DENTRO-FUERA");
         t->ponTexto("Origen", "ESPCO-V1");
         const std::size_t antes = ui.numeroMensajes();
         const std::string escrito = capturar([&](FILE* f) { t->escribir(f); });
-        EXPECT_NE(escrito.find("VIDRIO_T"), std::string::npos);
+        EXPECT_NE(escrito.find(c.vidrio), std::string::npos);
         ASSERT_EQ(ui.numeroMensajes() - antes, c.mensajes);
         if (c.mensajes) {
-            EXPECT_NE(ui.ultimoMensaje().texto.find("VIDRIO_T"), std::string::npos);
+            EXPECT_NE(ui.ultimoMensaje().texto.find(c.vidrio), std::string::npos);
         }
+        std::vector<std::string> vidrios;
+        for (const std::string& m : dameFicheroLog()->dameMensajes())
+            if (m.find("acristalamiento") != std::string::npos) vidrios.push_back(m);
+        if (!c.falta) {
+            EXPECT_TRUE(vidrios.empty()) << vidrios.front();
+            continue;
+        }
+        EXPECT_EQ(vidrios, std::vector<std::string>{"MURO TROMBE: " + nombre + c.falta + "\n"});
+        EXPECT_EQ(dameFicheroLog()->dameEstado(ParedTrombe::codigo), "mal");
+        EXPECT_FALSE(dameFicheroLog()->esCorrecto());
     }
 }
 

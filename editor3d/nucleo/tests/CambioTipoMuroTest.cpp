@@ -2,6 +2,7 @@
 // flags, and what happens to the old surface's windows.
 #include "editor3d/nucleo/CambioTipoMuro.h"
 
+#include "editor3d/nucleo/EliminacionElementos.h"
 #include "editor3d/nucleo/VentanasEditor.h"
 #include "model/ParedInterior.h"
 #include "model/tests/EntornoSuperficies.h"
@@ -50,13 +51,16 @@ TEST_F(CambioTipoMuro, ClasesNombresYVentanas) {
         {"exterior", TipoCambio::exterior, 3, "A_ME", "C_FACHADA", 2, -1},
         {"interior", TipoCambio::interior, 5, "A_PI", "C_TABIQUE", 0, 0},
         {"cubierta", TipoCambio::cubierta, 8, "A_CUB", "C_CUBIERTA", 2, -1},
-        {"medianera", TipoCambio::medianera, 5, "A_MED", "C_MEDIANERA", 2, 1},
+        {"medianera", TipoCambio::medianera, 5, "A_MED", "C_MEDIANERA", 0, 1},
         {"trombe", TipoCambio::trombe, 41, "A_MT", nullptr, 0, -1},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         const auto caso = nuevoCaso();
         construir();
+        // A party wall holds no window (refused while the wall has one: below).
+        if (c.tipo == TipoCambio::medianera)
+            while (sur->dameNumeroHijos() > 0) eliminarVentana(*sur->dameHijo(0));
         const std::string construccionAntes = txt(sur, "Construcci\xF3n");
         const int hijosAntes = a->dameNumeroHijos();
         Muro* nuevo = cambiarTipoMuro(*sur, c.tipo);
@@ -108,6 +112,32 @@ TEST_F(CambioTipoMuro, ContraElTerreno) {
     Muro* exterior = cambiarTipoMuro(*solera, TipoCambio::exterior);
     ASSERT_NE(exterior, nullptr);
     EXPECT_EQ(txt(exterior, "Construcci\xF3n"), "C_FEXT");
+}
+
+// A party wall opens to no outside: a wall with windows, or a singular element with one, is
+// refused naming them, nothing changed.
+TEST_F(CambioTipoMuro, MedianeraConVentanas) {
+    for (bool singular : {false, true}) {
+        SCOPED_TRACE(singular ? "elemento singular" : "cambiar a");
+        const auto caso = nuevoCaso();
+        construir();
+        std::vector<std::string> ventanas;
+        for (int i = 0; i < sur->dameNumeroHijos(); ++i) ventanas.push_back(sur->dameHijo(i)->dameNombre());
+        ASSERT_EQ(ventanas.size(), 2u);
+        const int hijos = a->dameNumeroHijos();
+        guion.vaciar();
+        EXPECT_EQ(singular ? convertirElementoSingular(*sur, TipoCambio::medianera)
+                           : cambiarTipoMuro(*sur, TipoCambio::medianera),
+                  nullptr);
+        ASSERT_EQ(guion.numeroMensajes(), 1u);
+        EXPECT_EQ(guion.ultimoMensaje().texto, "El cerramiento " + sur->dameNombre() + " tiene las ventanas " +
+                                                   ventanas[0] + " y " + ventanas[1] +
+                                                   ": no puede ser una medianera, que no da al exterior. Elimine "
+                                                   "antes las ventanas.");
+        EXPECT_EQ(a->dameNumeroHijos(), hijos);
+        EXPECT_EQ(sur->dameNumeroHijos(), 2);
+        EXPECT_EQ(conOrigen(a, "ESPCO-V1")[0], sur);
+    }
 }
 
 // A new interior element takes as neighbour the space whose edge holds its first edge's

@@ -150,10 +150,29 @@ TEST_F(CopiaPlantaVentana, PlantaCopiadaCalculadaYReleida) {
         // Its floor over the space below, walls and windows as below.
         EXPECT_NE(dynamic_cast<Espacio*>(p02->dameHijo(i))->dameSuelo(), nullptr);
     }
-    // The copy's east wall turned into a party wall from its scene node.
+    // The copy's east wall turned into a party wall from its scene node: refused while it
+    // holds its window, which a party wall cannot open to the outside; made once it is gone.
     Muro* este = muroDeVentana("P02", {10, 2.5f});
     ASSERT_NE(este, nullptr);
     poligono* nodo = nullptr;
+    for (const auto& n : editor->dameEscena().dameNodos())
+        if (n->propietario == este) nodo = n.get();
+    ASSERT_NE(nodo, nullptr);
+    ASSERT_EQ(este->dameNumeroHijos(), 1);
+    const std::string ventanaEste = este->dameHijo(0)->dameNombre();
+    guion.vaciar();
+    ASSERT_FALSE(editor->CambiarTipoMuro(*nodo, TipoCambio::medianera));
+    ASSERT_GT(guion.numeroMensajes(), 0u);
+    EXPECT_NE(guion.ultimoMensaje().texto.find("tiene la ventana " + ventanaEste + ": no puede ser una medianera"),
+              std::string::npos)
+        << textosMensajes();
+    poligono* nodoVentana = nullptr;
+    for (const auto& n : editor->dameEscena().dameNodos())
+        if (n->propietario == este->dameHijo(0)) nodoVentana = n.get();
+    ASSERT_NE(nodoVentana, nullptr);
+    guion.encolarRespuesta(true);
+    ASSERT_TRUE(editor->EliminarElemento(*nodoVentana)) << textosMensajes();
+    nodo = nullptr;
     for (const auto& n : editor->dameEscena().dameNodos())
         if (n->propietario == este) nodo = n.get();
     ASSERT_NE(nodo, nullptr);
