@@ -220,6 +220,8 @@ TEST(EdicionPropagada, ContornoDeLaPlantaLlevaSusEspacios) {
         EditorPlano editor;
         Planta* planta = dosHabitacionesConMuros(editor);
         ASSERT_NE(planta, nullptr);
+        // The example sets no default constructions: the new floor's warning is not the edit's.
+        ejemplo.guion.vaciar();
         ASSERT_TRUE(editor.espacioActual.empty());
         const std::vector<Espacio*> e = espacios(*planta);
         ASSERT_EQ(e.size(), 2u);
@@ -307,6 +309,8 @@ TEST(EdicionPropagada, VerticeInsertadoOQuitadoDelContorno) {
         EditorPlano editor;
         Planta* planta = dosHabitacionesConMuros(editor);
         ASSERT_NE(planta, nullptr);
+        // The example sets no default constructions: the new floor's warning is not the edit's.
+        ejemplo.guion.vaciar();
         const std::vector<Espacio*> e = espacios(*planta);
         ASSERT_EQ(e.size(), 2u);
         Poligono* contorno = poligonoDe(*planta);
