@@ -28,6 +28,8 @@
 #include <vtkRenderer.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <set>
 
 namespace {
@@ -207,7 +209,7 @@ void ElementosEditor3D::avisarCambio() const {
     if (edificioCambiado_) edificioCambiado_();
 }
 
-void ElementosEditor3D::forjadoClick(int X, int Y, PuntoPlano p) {
+void ElementosEditor3D::forjadoClick(int X, int Y, PuntoPlano p, bool tecleado) {
     Planta* planta = plantaActual();
     if (!planta) return;
     if (estado_.tipoForjado == 0) {
@@ -215,12 +217,21 @@ void ElementosEditor3D::forjadoClick(int X, int Y, PuntoPlano p) {
         return;
     }
     if (estado_.forjadoManual) {
-        const std::set<vtkProp3D*> tocados = tocadosBajo(X, Y);
+        const std::set<vtkProp3D*> tocados = tecleado ? tocadosEn(p) : tocadosBajo(X, Y);
         const double azul[3] = {0, 0, 1}, rojo[3] = {1, 0, 0};
-        pulsarForjadoManual(curso_, *planta, estado_.tipoForjado,
-                            elegirVerticeForjado(esferasBajo(tocados), auxiliaresBajo(auxiliares_.dameVertices(), tocados, azul),
-                                                 auxiliaresBajo(auxiliares_.dameCruces(), tocados, rojo)),
-                            elegirEspacio_);
+        const VerticeElegido v =
+            elegirVerticeForjado(esferasBajo(tocados), auxiliaresBajo(auxiliares_.dameVertices(), tocados, azul),
+                                 auxiliaresBajo(auxiliares_.dameCruces(), tocados, rojo));
+        // A typed point is meant: one that is no vertex is said so, not dropped unseen.
+        if (tecleado && !v.punto) {
+            char punto[80];
+            std::snprintf(punto, sizeof punto, "X = %.3f, Y = %.3f", double(p.x), double(p.y));
+            damePuertoUI().mostrar(std::string("El punto ") + punto +
+                                       " no es un v\xE9rtice de un espacio ni de una l\xEDnea 3D: en \"Manual\" el "
+                                       "forjado solo toma esos v\xE9rtices (las esferas de la vista).",
+                                   "Informaci\xF3n", PuertoUI::Icono::informacion);
+        }
+        pulsarForjadoManual(curso_, *planta, estado_.tipoForjado, v, elegirEspacio_);
     }
     else if (Muro* forjado = crearForjadoIgualAlEspacio(*planta, estado_.tipoForjado, p))
         seleccionarEspacio(*planta, forjado->damePadre()->dameNombre());
@@ -387,6 +398,26 @@ std::set<vtkProp3D*> ElementosEditor3D::tocadosBajo(int X, int Y) {
     vtkProp3DCollection* props = selector->GetProp3Ds();
     props->InitTraversal();
     while (vtkProp3D* p = props->GetNextProp3D()) tocados.insert(p);
+    return tocados;
+}
+
+// The spheres shown whose centre lies, in plan, on `p` (typed points are kept to the
+// millimetre): those a press there from above would pick.
+std::set<vtkProp3D*> ElementosEditor3D::tocadosEn(PuntoPlano p) {
+    constexpr double kTecleado = 0.005;   // m
+    vtkRenderer* renderer = vista_.dameRenderer();
+    std::set<vtkProp3D*> tocados;
+    const auto mirar = [&](const Esfera& e) {
+        if (!e.actor->GetVisibility() || !e.enRenderer(renderer)) return;
+        const double* c = e.fuente->GetCenter();
+        if (std::hypot(c[0] - p.x, c[1] - p.y) <= kTecleado) tocados.insert(e.actor);
+    };
+    for (const Esfera* e : lineas_.dameExtremosVisibles()) mirar(*e);
+    for (const auto& [nombre, pantalla] : pantallas_)
+        if (pantalla)
+            for (const Esfera& e : pantalla->dameEsferas()) mirar(e);
+    for (const Esfera& e : auxiliares_.dameVertices()) mirar(e);
+    for (const Esfera& e : auxiliares_.dameCruces()) mirar(e);
     return tocados;
 }
 

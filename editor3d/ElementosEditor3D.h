@@ -38,9 +38,10 @@ public:
     // The tools' buttons: start the tool, or end it (finishing what is drawn).
     void btnCrearCubiertasClick();
     void btnForjadosClick();
-    // A press of a tool at pixel (X, Y) (origin top left) and plan point `p`.
+    // A press of a tool at pixel (X, Y) (origin top left) and plan point `p`; a point typed
+    // in the points window (`tecleado`) has no pixel: it picks the spheres shown on it.
     void verticeSingularClick(int X, int Y);
-    void forjadoClick(int X, int Y, PuntoPlano p);
+    void forjadoClick(int X, int Y, PuntoPlano p, bool tecleado = false);
     // "Fin" and "Nuevo Elemento": the element or hand-drawn slab being drawn is finished.
     void terminarElemento();
     // "Fin" of the slab menu (the window releases the camera first): the hand-drawn slab
@@ -97,6 +98,7 @@ private:
     void mostrarEsferas();
     void quitarEsferas();
     std::set<vtkProp3D*> tocadosBajo(int X, int Y);
+    std::set<vtkProp3D*> tocadosEn(PuntoPlano p);
     std::vector<EsferaTocada> esferasBajo(const std::set<vtkProp3D*>& tocados);
     static std::vector<EsferaTocada> auxiliaresBajo(const std::vector<Esfera>& esferas, const std::set<vtkProp3D*>& tocados,
                                                     const double* color);

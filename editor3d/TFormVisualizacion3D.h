@@ -350,6 +350,7 @@ private:
     std::unique_ptr<ElementosEditor3D> elementos_;
     std::unique_ptr<HerramientasSol> sol_;
     QPoint pixelPulsado_;   // the pixel of the press being handled
+    bool tecleado_ = false;   // that press is a point typed in the points window (no pixel)
     std::optional<ClicLibre> clicLibre_;
     bool seleccion_ = true;
     // From a press of the window or shade tool to its release; held by names, so that an

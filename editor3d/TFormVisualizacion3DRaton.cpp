@@ -99,6 +99,7 @@ void TFormVisualizacion3D::clicEnVistaLibre(const ClicLibre& clic) {
 
 void TFormVisualizacion3D::editar(AccionPulsacion accion, int X, int Y, bool conEmisor) {
     pixelPulsado_ = QPoint(X, Y);
+    tecleado_ = !conEmisor;
     std::optional<PuntoPlano> punto;
     if (conEmisor) punto = puntoEnPantalla(X, Y);
     else punto = PuntoPlano{X * 0.001f, Y * 0.001f};
@@ -175,17 +176,24 @@ void TFormVisualizacion3D::ejecutarPulsacion(AccionPulsacion accion, PuntoPlano 
         case AccionPulsacion::segundoPuntoLinea2D: lineas_->segundoPunto(p, false); break;
         case AccionPulsacion::segundoPuntoLinea3D: lineas_->segundoPunto(p, true); break;
         case AccionPulsacion::verticeSingular: elementos_->verticeSingularClick(pixelPulsado_.x(), pixelPulsado_.y()); break;
-        case AccionPulsacion::forjado: elementos_->forjadoClick(pixelPulsado_.x(), pixelPulsado_.y(), p); break;
+        case AccionPulsacion::forjado: elementos_->forjadoClick(pixelPulsado_.x(), pixelPulsado_.y(), p, tecleado_); break;
         default: break;   // the other tools come with their commands
     }
 }
 
 // A window from the press's wall, as it is now, to the release point taken on that wall's
-// plane. A press over the sky began no drag and a release there ends it: no window and no
-// message then.
+// plane. A press over the sky began no drag: no window and no message then. A drag from a
+// wall released over the sky (past the wall's end) is refused, naming the wall.
 bool TFormVisualizacion3D::soltarVentana(const std::optional<ArrastreVentana>& arrastre, int X, int Y) {
     const std::optional<PuntoEspacial> picado = arrastre ? puntoEnEscena(X, Y) : std::nullopt;
-    if (!picado) return false;
+    if (!picado) {
+        if (arrastre && arrastre->muro && buscarMuro(*arrastre->muro))
+            damePuertoUI().mostrar("No se ha creado la ventana en " + arrastre->muro->muro +
+                                       ": el arrastre termin\xF3 fuera de todo muro. Suelte el rat\xF3n sobre el "
+                                       "muro, donde acaba la ventana.",
+                                   "Error", PuertoUI::Icono::error);
+        return false;
+    }
     Muro* muro = arrastre->muro ? buscarMuro(*arrastre->muro) : nullptr;
     PuntoEspacial cerca, lejos;
     const bool conRayo = muro && rayoDePixel(X, Y, cerca, lejos);

@@ -148,6 +148,7 @@ struct Vieja {
     piezas::Caja caja;           // of the plan
     bool reclamada = false;      // kept as it is, or made over by a new piece
     std::string aMano;           // drawn by hand and of a kind the space across denies: that space
+    bool guardada = false;       // kept aside whole, to come back where a roof is made again
 };
 
 // An opening taken off a piece that changes, to go onto the piece made where it lies.
@@ -226,6 +227,7 @@ public:
     void derivar(Interfaz& i);
     ResultadoDerivacion resultado;
     std::vector<std::string> perdido;
+    std::vector<std::string> sustituido;   // pieces drawn by hand the slab between two spaces replaced
     const piezas::Apilado apilado;   // the floors by what each is laid on
 
 private:
@@ -732,6 +734,7 @@ void Derivacion::aplicar(std::vector<std::unique_ptr<Vieja>>& viejas, std::vecto
                 !sigue(*v)) {
                 v->muro->borrarActor3D();
                 guardadas_.push_back({v->duenno->dameNombre(), v->duenno->eliminarHijo(v->muro)});
+                v->guardada = true;
             } else {
                 U::quitar(*v->duenno, v->muro);
             }
@@ -802,9 +805,19 @@ void Derivacion::aplicar(std::vector<std::unique_ptr<Vieja>>& viejas, std::vecto
     for (auto& v : viejas) {
         if (intacta(*v)) continue;
         if (!v->aMano.empty()) {
-            perdido.push_back(std::string(v->techo ? "El techo " : "El suelo ") + conocido(v->nombre) + " (" +
-                              v->construccion + "), dibujado a mano, queda " + (v->techo ? "bajo " : "sobre ") +
-                              v->aMano + ": es ahora el forjado entre los dos");
+            // Said apart from what is lost: what took its place, and what is left of it.
+            const std::string nombre = conocido(v->nombre);
+            std::string l = std::string(v->techo ? "El techo " : "El suelo ") + nombre + " (" + v->construccion +
+                            "), dibujado a mano, queda " + (v->reclamada ? "en parte " : "") +
+                            (v->techo ? "bajo " : "sobre ") + v->aMano + ": ";
+            if (v->reclamada)
+                l += "all\xED lo sustituye el forjado entre los dos; el resto sigue con " + v->construccion + ".";
+            else if (v->guardada)
+                l += "lo sustituye el forjado entre los dos, con la construcci\xF3n de un forjado; " + nombre +
+                     " se guarda como estaba y vuelve si se elimina " + v->aMano + ".";
+            else
+                l += "se quita y lo sustituye el forjado entre los dos, con la construcci\xF3n de un forjado.";
+            sustituido.push_back(l);
             continue;
         }
         bool construccionTomada = false, claseTomada = false, sigueIgual = false;
@@ -1017,12 +1030,13 @@ ResultadoDerivacion derivarForjados(ObjetoBase& edificio, const std::vector<Plan
 
     ResultadoDerivacion r = derivacion.resultado;
     r.perdido = derivacion.perdido;
-    if (!r.perdido.empty()) {
+    if (!r.perdido.empty() || !derivacion.sustituido.empty()) {
         std::string texto = opciones.cabecera.empty()
                                 ? "Los forjados de " + std::string(plantas.size() == 1 ? "la planta " : "las plantas ") +
                                       listaPlantas(plantas) + " se han rehecho."
                                 : opciones.cabecera;
-        texto += " No se conserva:";
+        for (const std::string& l : derivacion.sustituido) texto += "\n" + l;
+        if (!r.perdido.empty()) texto += derivacion.sustituido.empty() ? " No se conserva:" : "\nNo se conserva:";
         for (const std::string& l : r.perdido) texto += "\n" + l;
         damePuertoUI().mostrar(texto, "Informaci\xF3n", PuertoUI::Icono::informacion);
     }

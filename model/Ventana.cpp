@@ -577,9 +577,29 @@ bool comprobarHuecoEnMuro(Muro& muro, float x, float y, float anchura, float alt
         return false;
     }
     if (!huecoCabeEnMuro(muro, x, y, anchura, altura)) {
-        damePuertoUI().mostrar("El hueco de " + medidasHueco(x, y, anchura, altura) + " no cabe en el muro " +
-                                   muro.dameNombre() + ": sale de su contorno.",
-                               "Error", PuertoUI::Icono::error);
+        std::string texto = "El hueco de " + medidasHueco(x, y, anchura, altura) + " no cabe en el muro " +
+                            muro.dameNombre() + ": sale de su contorno.";
+        // What the wall offers against what the opening takes (the part of a basement wall
+        // above the ground may be lower than a window's sill and height).
+        const std::vector<Point3>& P = muro.dameCoordenadas().damePuntos();
+        Point3 origen;
+        Vector3 uh, wh;
+        if (P.size() >= 3 && ejesDelMuro(P, origen, uh, wh)) {
+            double u0 = 0, u1 = 0, w0 = 0, w1 = 0;
+            for (std::size_t i = 0; i < P.size(); ++i) {
+                const Vector3 d = menos(P[i], origen);
+                const double u = d.productoEscalar(uh), w = d.productoEscalar(wh);
+                u0 = i ? std::min(u0, u) : u, u1 = i ? std::max(u1, u) : u;
+                w0 = i ? std::min(w0, w) : w, w1 = i ? std::max(w1, w) : w;
+            }
+            char medidas[240];
+            std::snprintf(medidas, sizeof medidas,
+                          " El muro mide %.2f m de largo y %.2f m de alto; el hueco va de X = %.2f a %.2f m y de "
+                          "Y = %.2f a %.2f m.",
+                          u1 - u0, w1 - w0, double(x), double(x) + anchura, double(y), double(y) + altura);
+            texto += medidas;
+        }
+        damePuertoUI().mostrar(texto, "Error", PuertoUI::Icono::error);
         return false;
     }
     return comprobarSolapeHueco(muro, x, y, anchura, altura, propio);

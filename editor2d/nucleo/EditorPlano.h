@@ -204,6 +204,7 @@ private:
 
     std::string espacioDibujado_;   // the space "Crear Espacio" made, until it is ended
     ObjetoBase* muroVentana_ = nullptr;
+    std::string sinVentana_;   // why the pressed side takes no window (a partition, the ground)
     Linea* lineaVentana_ = nullptr;
     Linea* lineaNueva_ = nullptr;   // the line between its press and its release
     double xPlano_ = 0, yPlano_ = 0;

@@ -32,6 +32,7 @@ void quitarLinea(Linea*& linea) {
 
 bool EditorPlano::pulsarVentana(int x, int y) {
     muroVentana_ = nullptr;
+    sinVentana_.clear();
     quitarLinea(lineaVentana_);
     Espacio* espacio = dameEspacioActual();
     if (!espacio || !poligonoActual) return false;
@@ -51,6 +52,21 @@ bool EditorPlano::pulsarVentana(int x, int y) {
     ObjetoBase* muro = espacio->dameMuroLado();
     if (!muro) muro = espacio->crearSuperficie("Pared", 0);
     if (!muro) muro = espacio->crearSuperficie("ParedExterior", 3);
+    // A side split at the ground (a basement's) takes windows on its exterior part.
+    if (muro && muro->dameTipo() == 6) {
+        std::string origen;
+        muro->dameTexto("Origen", origen);
+        for (int i = 0; i < espacio->dameNumeroHijos(); ++i) {
+            ObjetoBase* otro = espacio->dameHijo(i);
+            std::string suyo;
+            otro->dameTexto("Origen", suyo);
+            if (otro->dameTipo() == 3 && suyo == origen) {
+                muro = otro;
+                break;
+            }
+        }
+    }
+    if (muro && muro->dameTipo() != 3) sinVentana_ = muroSinExterior(*muro);
     if (muro && muro->dameTipo() == 3) {
         if (auto* m = dynamic_cast<Muro*>(muro)) m->calcularCoordenadas();
         muroVentana_ = muro;
@@ -111,7 +127,8 @@ bool EditorPlano::soltarVentana(int x, int y) {
     }
     auto* muro = dynamic_cast<Muro*>(muroVentana_);
     if (!muro || muro->dameCoordenadas().dameNumeroPuntos() == 0) {
-        damePuertoUI().mostrar("Imposible situar la ventana.\n", "Error", PuertoUI::Icono::error);
+        damePuertoUI().mostrar(sinVentana_.empty() ? std::string("Imposible situar la ventana.\n") : sinVentana_, "Error",
+                               PuertoUI::Icono::error);
         quitarLinea(lineaVentana_);
         return false;
     }

@@ -215,7 +215,8 @@ TEST(NumerosFormularios, HuecoMasAnchoQueSuMuro) {
         ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
         EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto,
                   "El hueco de 10.00 x 1.20 m en X = 0.00, Y = 0.90 no cabe en el muro P01_E01_PE001: sale de su "
-                  "contorno.");
+                  "contorno. El muro mide 6.00 m de largo y 2.70 m de alto; el hueco va de X = 0.00 a 10.00 m y de "
+                  "Y = 0.90 a 2.10 m.");
         EXPECT_TRUE(d.forma->isVisible());
         EXPECT_EQ(d.estado(), antes);
         if (std::string(c.anchura) == "edAncho") guardarCaptura(*d.forma, "pared_hueco_no_cabe");

@@ -631,7 +631,8 @@ TEST_F(FormaPoligono, VentanaNoSustituyeElElementoDelLado) {
     EXPECT_EQ(sala->dameNumeroHijos(), hijos);
     EXPECT_EQ(ventanas(), 0);
     ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
-    EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, "Imposible situar la ventana.\n");
+    EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto,
+              "El muro " + particion + " no da al exterior (es una partici\xF3n interior): no puede tener huecos.");
     EXPECT_EQ(ejemplo.guion.ultimoMensaje().titulo, "Error");
     // A drag along its bottom side: the window goes in the exterior wall already there.
     float izquierda = 1e9f;

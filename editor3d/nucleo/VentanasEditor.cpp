@@ -101,6 +101,20 @@ int ladoCercano(Espacio& espacio, PuntoPlano p) {
 Muro* muroDelLado(Espacio& espacio, int lado) {
     espacio.ponEntero("Contorno", lado);
     auto* muro = dynamic_cast<Muro*>(espacio.crearSuperficie("Pared", 3));
+    // A side split at the ground (a basement's) takes windows on its exterior part.
+    if (muro && muro->dameTipo() == 6) {
+        std::string origen;
+        muro->dameTexto("Origen", origen);
+        for (int i = 0; i < espacio.dameNumeroHijos(); ++i) {
+            auto* otro = dynamic_cast<Muro*>(espacio.dameHijo(i));
+            std::string suyo;
+            if (otro) otro->dameTexto("Origen", suyo);
+            if (otro && otro->dameTipo() == 3 && suyo == origen) {
+                muro = otro;
+                break;
+            }
+        }
+    }
     if (muro) muro->calcularCoordenadas();
     return muro;
 }
@@ -232,7 +246,10 @@ PuntoPlano liberacionEnMuro(const Muro& muro, PuntoEspacial picado, PuntoEspacia
 
 Ventana* crearVentanaEnMuro(Muro* muro, PuntoPlano inicio, PuntoPlano fin, bool igualAlMuro) {
     if (!muro || muro->dameNumeroVertices() < 2) {
-        avisar("Imposible situar la ventana.\n", "Error", PuertoUI::Icono::error);
+        avisar(muro ? "Imposible situar la ventana: el muro " + muro->dameNombre() + " no tiene geometr\xEDa."
+                    : std::string("Imposible situar la ventana: donde empez\xF3 el arrastre no hay ning\xFAn muro. "
+                                  "Pulse sobre un muro exterior y arrastre a lo largo de \xE9l."),
+               "Error", PuertoUI::Icono::error);
         return nullptr;
     }
     const Defectos& d = *Defectos::dameInstancia();

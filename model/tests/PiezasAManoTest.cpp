@@ -99,9 +99,11 @@ TEST_F(PiezasAMano, CubiertaBajoUnaPlantaPosterior) {
         for (const PiezaHorizontal* p : caras.de(*arriba, false))
             EXPECT_EQ(piezas::nombraA(*arriba, *p->muro), "A") << p->muro->dameNombre();
         if (c.aMano) {
-            EXPECT_NE(mensajes().find("El techo " + nombre + " (C_PROPIA), dibujado a mano, queda bajo Arriba"),
-                      std::string::npos)
-                << mensajes();
+            // What took the roof's place and where the roof went; nothing said lost.
+            EXPECT_EQ(mensajes(), "Los forjados de la planta P1 se han rehecho.\nEl techo " + nombre +
+                                      " (C_PROPIA), dibujado a mano, queda bajo Arriba: lo sustituye el forjado entre "
+                                      "los dos, con la construcci\xF3n de un forjado; " +
+                                      nombre + " se guarda como estaba y vuelve si se elimina Arriba.\n");
         }
 
         // The floor goes: the roof comes back as it was.

@@ -159,9 +159,9 @@ private:
 };
 
 // Wall A (P01_E02_PE001, no window) and wall B (P01_E01_PE001, one window): a drag from A
-// released over the sky makes nothing and leaves nothing; the next drag, pressed over the
-// sky and released on B, makes no window anywhere, on A least of all. A drag on A makes its
-// window there.
+// released over the sky makes nothing and leaves nothing, and is refused naming A; the next
+// drag, pressed over the sky and released on B, makes no window anywhere, on A least of
+// all, and says nothing. A drag on A makes its window there.
 TEST_F(ArrastresEditor3D, VentanaSoloEnElMuroDeSuPulsacion) {
     Muro* a = muro("P01_E02_PE001");
     Muro* b = muro("P01_E01_PE001");
@@ -173,6 +173,12 @@ TEST_F(ArrastresEditor3D, VentanaSoloEnElMuroDeSuPulsacion) {
     dameCambios().ponBooleano("Cambios", 0);
 
     arrastrar(pixelDe(8, 0, 2), cielo);
+    ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes();
+    EXPECT_EQ(guion.ultimoMensaje().texto,
+              "No se ha creado la ventana en P01_E02_PE001: el arrastre termin\xF3 fuera de todo muro. Suelte el "
+              "rat\xF3n sobre el muro, donde acaba la ventana.");
+    EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
+    guion.vaciar();
     arrastrar(cielo, pixelDe(2, 0, 2.4));
     EXPECT_EQ(a->dameNumeroHijos(), enA) << textosMensajes();
     EXPECT_EQ(b->dameNumeroHijos(), enB);
@@ -374,7 +380,8 @@ TEST_F(ArrastresEditor3D, NuncaEnUnMuroEliminado) {
             QTest::mouseRelease(vtk, Qt::LeftButton, {}, pixelDe(2, 0, 2.4));
             QTest::qWait(20);
             ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes();
-            EXPECT_EQ(guion.ultimoMensaje().texto, "Imposible situar la ventana.\n");
+            EXPECT_EQ(guion.ultimoMensaje().texto, "Imposible situar la ventana: donde empez\xF3 el arrastre no hay ning\xFAn muro. "
+                      "Pulse sobre un muro exterior y arrastre a lo largo de \xE9l.");
         }
         EXPECT_EQ(b->dameNumeroHijos(), enB);
         EXPECT_EQ(muro("P01_E02_PE001"), nullptr);
@@ -682,7 +689,8 @@ TEST_F(ArrastresEditor3D, VentanaDesdeArribaEnLaPlantaActual) {
         captura(("ventana_desde_arriba_" + std::to_string(++caso) + ".png").c_str());
         if (!c.muro) {
             ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes();
-            EXPECT_EQ(guion.ultimoMensaje().texto, "Imposible situar la ventana.\n");
+            EXPECT_EQ(guion.ultimoMensaje().texto, "Imposible situar la ventana: donde empez\xF3 el arrastre no hay ning\xFAn muro. "
+                      "Pulse sobre un muro exterior y arrastre a lo largo de \xE9l.");
             continue;
         }
         EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();

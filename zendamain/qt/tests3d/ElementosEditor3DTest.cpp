@@ -3,6 +3,7 @@
 // example.
 #include "platform/FicheroTexto.h"
 #include "zendamain/qt/TforVentanaPrincipal.h"
+#include "editor2d/TforVentanaCoordenadasPuntos.h"
 #include "editor2d/TforVentanaSombra.h"
 #include "editor3d/TforVentanaArbol.h"
 #include "zendamain/qt/tests3d/VentanaConEditor.h"
@@ -292,6 +293,66 @@ TEST_F(ElementosEnElEditor, ForjadosDeUnEspacio) {
     editor->fin();   // under three vertices: the slab goes without a word
     EXPECT_EQ(editor->dameElementos().dameElementoEnCurso().elemento(), nullptr);
     EXPECT_FALSE(editor->dameEstado().modoForjado);
+}
+
+// "Crear Forjados" > "Manual" > "Techo" > "Exterior" over P01_E01 (its flat roof deleted
+// first), its four top corners typed in the points window ("Definir v\xE9rtices", "A\xF1adir")
+// as a click on their spheres enters them; a typed point that is no vertex is told and
+// enters nothing. "Fin" leaves the 6 x 5 m roof drawn by hand at the top of the space.
+TEST_F(ElementosEnElEditor, ForjadoManualConVerticesTecleados) {
+    ObjetoBase* plana = espacio->buscarPorNombre("P01_E01_Techo");
+    ASSERT_NE(plana, nullptr);
+    eliminarMuro(*plana);
+    editor->activar();
+    oblicua();
+    editor->dameAccion("btnForjados")->trigger();
+    ASSERT_TRUE(editor->dameEstado().modoForjado);
+    QMenu* techo = editor->dameMenu("PopupForjados")->findChild<QMenu*>("btnTecho");
+    ASSERT_NE(techo, nullptr);
+    emit techo->aboutToShow();
+    item("PopupForjados", "btnForjadoManual")->trigger();
+    item("PopupForjados", "btnTechoExt")->trigger();
+    ASSERT_TRUE(editor->dameEstado().forjadoManual);
+    editor->dameElementos().ponElegirEspacio([](const std::vector<std::string>&) { return std::string("P01_E01"); });
+
+    editor->dameAccion("btnCoordenadas")->trigger();
+    auto* puntos = ventana->findChild<TforVentanaCoordenadasPuntos*>();
+    ASSERT_NE(puntos, nullptr);
+    ASSERT_TRUE(puntos->isVisible());
+    const auto teclear = [&](double x, double y) {
+        puntos->findChild<QLineEdit*>("edtX")->setText(QString::number(x, 'f', 2));
+        puntos->findChild<QLineEdit*>("edtY")->setText(QString::number(y, 'f', 2));
+        QTest::mouseClick(puntos->findChild<QPushButton*>("btnAceptar"), Qt::LeftButton);
+    };
+    const ElementoEnCurso& curso = editor->dameElementos().dameElementoEnCurso();
+    guion.vaciar();
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {6.0, 0.0}, {6.0, 5.0}, {0.0, 5.0}}) teclear(x, y);
+    ASSERT_NE(curso.elemento(), nullptr) << textosMensajes();
+    EXPECT_EQ(curso.puntos.size(), 4u) << textosMensajes();
+    EXPECT_EQ(guion.numeroMensajes(), 0u) << textosMensajes();
+    teclear(3, 2.5);
+    EXPECT_EQ(guion.ultimoMensaje().texto,
+              "El punto X = 3.000, Y = 2.500 no es un v\xE9rtice de un espacio ni de una l\xEDnea 3D: en \"Manual\" "
+              "el forjado solo toma esos v\xE9rtices (las esferas de la vista).");
+    EXPECT_EQ(curso.puntos.size(), 4u);
+    const std::string nombre = curso.elemento()->dameNombre();
+    EXPECT_EQ(nombre.rfind("P01_E01F", 0), 0u) << nombre;
+    editor->dameAccion("btnCoordenadas")->trigger();
+    editor->dameVista().dameVistaVTK()->grab().save(QString(ZENDA_TEST_TMP) + "/editor_forjado_tecleado.png");
+
+    editor->fin();
+    auto* cubierta = dynamic_cast<Muro*>(espacio->buscarPorNombre(nombre));
+    ASSERT_NE(cubierta, nullptr) << textosMensajes();
+    EXPECT_EQ(cubierta->dameTipo(), 3);
+    double area = 0;
+    const auto& v = cubierta->dameVertices3D();
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const auto& a = v[i];
+        const auto& b = v[(i + 1) % v.size()];
+        area += a[0] * b[1] - b[0] * a[1];
+        EXPECT_NEAR(a[2], 2.7, 0.01);
+    }
+    EXPECT_NEAR(std::abs(area) / 2, 30, 0.05);
 }
 
 // The hidden sun tools over the solar view's positions: the path of three days (13 hours

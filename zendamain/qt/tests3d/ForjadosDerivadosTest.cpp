@@ -771,7 +771,9 @@ TEST_F(CambiarAEnForjados, CubiertasAManoBajoUnaPlantaPosterior) {
         ASSERT_EQ(nombre.rfind("P01_E01F", 0), 0u) << nombre;
         guion.vaciar();
         ASSERT_NE(plantaIgualA("P01", "P02"), nullptr);
-        EXPECT_TRUE(dicho("El techo " + nombre + " (Cubierta plana), dibujado a mano, queda bajo P02_E01"))
+        EXPECT_TRUE(dicho("El techo " + nombre + " (Cubierta plana), dibujado a mano, queda bajo P02_E01: lo sustituye el "
+                          "forjado entre los dos, con la construcci\xF3n de un forjado; " + nombre +
+                          " se guarda como estaba y vuelve si se elimina P02_E01."))
             << textosMensajes();
         for (const FaltaForjado& f : faltasForjados(edificio())) ADD_FAILURE() << lineaFalta(f);
         for (const char* n : {"P01_E01", "P01_E02", "P02_E01", "P02_E02"}) sostenidoUnaVez(*espacio(n));
@@ -790,7 +792,9 @@ TEST_F(CambiarAEnForjados, CubiertasAManoBajoUnaPlantaPosterior) {
         ASSERT_EQ(nombre, "P02_E01_CUB001");
         guion.vaciar();
         ASSERT_NE(plantaIgualA("P02", "P03"), nullptr);
-        EXPECT_TRUE(dicho("El techo " + nombre + " (Cubierta plana), dibujado a mano, queda bajo P03_E01"))
+        EXPECT_TRUE(dicho("El techo " + nombre + " (Cubierta plana), dibujado a mano, queda bajo P03_E01: lo sustituye el "
+                          "forjado entre los dos, con la construcci\xF3n de un forjado; " + nombre +
+                          " se guarda como estaba y vuelve si se elimina P03_E01."))
             << textosMensajes();
         for (const FaltaForjado& f : faltasForjados(edificio())) ADD_FAILURE() << lineaFalta(f);
         mismasCifras(calcular("CubiertaAManoP03.CTE"), limpio);

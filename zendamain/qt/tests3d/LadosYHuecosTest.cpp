@@ -12,6 +12,7 @@
 #include "model/EnvolventeHorizontal.h"
 #include "model/Espacio.h"
 #include "model/Muro.h"
+#include "model/NivelPlanta.h"
 #include "model/tests/AreaEnPlanta.h"
 
 #include <QMenu>
@@ -144,7 +145,17 @@ TEST_F(LadosYHuecos, RechazosQueNombranLoQueEncuentran) {
           "no puede ser un cerramiento en contacto con el terreno"}},
         {"puerta que no cabe en el muro", {},
          [this] { arrastrarVentana(1, 5, 3, 5, 0, 3.2f); },
-         {"no cabe en el muro P01_E01_PE003: sale de su contorno."}},
+         {"no cabe en el muro P01_E01_PE003: sale de su contorno.",
+          "El muro mide 6.00 m de largo y 2.70 m de alto; el hueco va de X = ", "y de Y = 0.00 a 3.20 m."}},
+        {"ventana en la parte de un s\xF3tano sobre el terreno",
+         [this] {
+             Planta* p01 = dynamic_cast<Planta*>(Edificio::dameInstanciaExistente()->buscarPorNombre("P01"));
+             ASSERT_NE(p01, nullptr);
+             ASSERT_TRUE(cambiarNivelPlanta(*p01, "-2.5", "3.8")) << textosMensajes();
+         },
+         [this] { arrastrarVentana(1, 0, 3, 0, 1.0f, 1.2f); },
+         {"no cabe en el muro P01_E01_PE", "El muro mide 6.00 m de largo y 1.30 m de alto;",
+          "y de Y = 1.00 a 2.20 m."}},
         {"ventana en una medianera",
          [this] { cambiarEnElArbol("P01_E01_PE004", "Medianera"); },
          [this] { arrastrarVentana(0, 1, 0, 3, 0.9f, 1.2f); },

@@ -334,7 +334,8 @@ TEST_F(Visualizacion3D, VentanaEnUnMuro) {
     guion.vaciar();
     EXPECT_EQ(crearVentanaEnMuro(muroDeVentana("P01", {-20, -20}), {-20, -20}, {-19, -20}, false), nullptr);
     ASSERT_EQ(guion.numeroMensajes(), 1u);
-    EXPECT_EQ(guion.ultimoMensaje().texto, "Imposible situar la ventana.\n");
+    EXPECT_EQ(guion.ultimoMensaje().texto, "Imposible situar la ventana: donde empez\xF3 el arrastre no hay ning\xFAn muro. "
+                      "Pulse sobre un muro exterior y arrastre a lo largo de \xE9l.");
 }
 
 namespace {
