@@ -301,6 +301,7 @@ private:
     void soltarCamara();
     void iniciarPlanta();
     void terminarPlantaDibujada();
+    void forjadosDeEspacioTerminado(Planta& planta);
     void dibujarVerticeClick(PuntoPlano p);
     // The vertex tools on the contour being drawn: "Insertar V\xE9rtice" (a vertex, then the
     // point after it) and "Borrar V\xE9rtices"; a floor's spaces follow its outline.
@@ -358,6 +359,7 @@ private:
     std::string sombraEnCurso_;
     DialogoPlanta dialogoPlanta_;
     bool crearEspacioAlTerminar_ = false;
+    int codigoDibujado_ = 0;   // the unique number of the floor or space the tool began
     EditorElementos editorElementos_;
     bool dialogoAbierto_ = false;   // one space equal to the floor when it is ended
     void bloquearEdicion(bool bloquear);

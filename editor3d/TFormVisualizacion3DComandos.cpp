@@ -10,6 +10,7 @@
 #include "editor2d/nucleo/SeguimientoContorno.h"
 #include "editor3d/nucleo/CreacionElementos.h"
 #include "model/Edificio.h"
+#include "model/DerivacionForjados.h"
 #include "model/Espacio.h"
 #include "model/FaltasForjados.h"
 #include "model/Planta.h"
@@ -132,6 +133,7 @@ void TFormVisualizacion3D::iniciarPlanta() {
     ponerHerramienta("btnCrearPlanta", &EstadoEditor::modoCrearPlanta, true);
     ponerHerramientasVertice(true);
     estado_.plantaActual = planta->dameNombre();
+    codigoDibujado_ = planta->dameActor();
     estado_.cotaActual = planta->dameZ();
     redibujarEspacioTrabajo();
     estado_.espacioActual.clear();
@@ -171,6 +173,8 @@ void TFormVisualizacion3D::btnCrearEspacioClick(bool conEmisor) {
         if (anterior && !terminarEspacio(*anterior)) {
             estado_.espacioActual.clear();
             rellenarArbolSiVisible();
+        } else if (anterior) {
+            forjadosDeEspacioTerminado(*planta);
         }
         dameEscena().render();
         return;
@@ -189,11 +193,21 @@ void TFormVisualizacion3D::btnCrearEspacioClick(bool conEmisor) {
         return;
     }
     // The space before: kept as an ordinary space, or gone with fewer than three vertices.
-    if (anterior && !terminarEspacio(*anterior)) rellenarArbolSiVisible();
+    const bool terminado = anterior && terminarEspacio(*anterior);
+    if (anterior && !terminado) rellenarArbolSiVisible();
     Espacio* nuevo = crearEspacio(*planta, nombreManual());
     estado_.espacioActual = nuevo ? nuevo->dameNombre() : std::string();
+    codigoDibujado_ = nuevo ? nuevo->dameActor() : 0;
+    if (terminado) forjadosDeEspacioTerminado(*planta);
     ponerHerramientasVertice(nuevo != nullptr);
     dameEscena().render();
+}
+
+// A space the tool finished takes part in the slabs from now on: its floor and ceiling, and
+// its neighbours' pieces across, are made from the geometry as the plan editor makes them.
+void TFormVisualizacion3D::forjadosDeEspacioTerminado(Planta& planta) {
+    if (ObjetoBase* edificio = planta.damePadre()) derivarForjados(*edificio, {&planta});
+    rellenarArbolSiVisible();
 }
 
 void TFormVisualizacion3D::btnCrearMurosClick() {
@@ -280,8 +294,11 @@ void TFormVisualizacion3D::herramientaVerticeClick(const char* boton) {
 ObjetoBase* TFormVisualizacion3D::elementoDibujado() {
     Planta* planta = plantaDe(estado_.plantaActual);
     if (!planta) return nullptr;
-    if (estado_.modoCrearPlanta) return planta;
-    return estado_.modoCrearEspacio ? planta->buscarPorNombre(estado_.espacioActual) : nullptr;
+    ObjetoBase* e = estado_.modoCrearPlanta    ? planta
+                    : estado_.modoCrearEspacio ? planta->buscarPorNombre(estado_.espacioActual)
+                                               : nullptr;
+    // The one the tool began, not another the plan editor made under its name once it was gone.
+    return e && e->dameActor() == codigoDibujado_ ? e : nullptr;
 }
 
 void TFormVisualizacion3D::dejarHerramientasSinElemento() {

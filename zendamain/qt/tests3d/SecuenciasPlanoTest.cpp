@@ -5,8 +5,8 @@
 // tool begun and left on while the plan editor works, multipliers changed, saving and
 // reopening, from the example, the house in Burgos, a podium with two towers and a shop
 // under a smaller flat. After every step every floor and space of the model is in the
-// project as "Guardar" writes it and reads back with the same outline, but the one a 3D
-// tool is drawing with fewer than three vertices; the file read back and written again
+// project as "Guardar" writes it and reads back with the same outline, but a space a 3D
+// tool is drawing, or a floor with fewer than three vertices; the file read back and written again
 // keeps its floor, space and polygon records; every side of every space that holds a
 // surface is held once; and the slabs are those the derivation makes afresh from the
 // geometry read back; no partition names a space that is gone.
