@@ -359,7 +359,6 @@ private:
     std::string sombraEnCurso_;
     DialogoPlanta dialogoPlanta_;
     bool crearEspacioAlTerminar_ = false;
-    int codigoDibujado_ = 0;   // the unique number of the floor or space the tool began
     EditorElementos editorElementos_;
     bool dialogoAbierto_ = false;   // one space equal to the floor when it is ended
     void bloquearEdicion(bool bloquear);

@@ -133,7 +133,6 @@ void TFormVisualizacion3D::iniciarPlanta() {
     ponerHerramienta("btnCrearPlanta", &EstadoEditor::modoCrearPlanta, true);
     ponerHerramientasVertice(true);
     estado_.plantaActual = planta->dameNombre();
-    codigoDibujado_ = planta->dameActor();
     estado_.cotaActual = planta->dameZ();
     redibujarEspacioTrabajo();
     estado_.espacioActual.clear();
@@ -197,7 +196,6 @@ void TFormVisualizacion3D::btnCrearEspacioClick(bool conEmisor) {
     if (anterior && !terminado) rellenarArbolSiVisible();
     Espacio* nuevo = crearEspacio(*planta, nombreManual());
     estado_.espacioActual = nuevo ? nuevo->dameNombre() : std::string();
-    codigoDibujado_ = nuevo ? nuevo->dameActor() : 0;
     if (terminado) forjadosDeEspacioTerminado(*planta);
     ponerHerramientasVertice(nuevo != nullptr);
     dameEscena().render();
@@ -294,11 +292,8 @@ void TFormVisualizacion3D::herramientaVerticeClick(const char* boton) {
 ObjetoBase* TFormVisualizacion3D::elementoDibujado() {
     Planta* planta = plantaDe(estado_.plantaActual);
     if (!planta) return nullptr;
-    ObjetoBase* e = estado_.modoCrearPlanta    ? planta
-                    : estado_.modoCrearEspacio ? planta->buscarPorNombre(estado_.espacioActual)
-                                               : nullptr;
-    // The one the tool began, not another the plan editor made under its name once it was gone.
-    return e && e->dameActor() == codigoDibujado_ ? e : nullptr;
+    if (estado_.modoCrearPlanta) return planta;
+    return estado_.modoCrearEspacio ? planta->buscarPorNombre(estado_.espacioActual) : nullptr;
 }
 
 void TFormVisualizacion3D::dejarHerramientasSinElemento() {
