@@ -301,6 +301,7 @@ private:
     void soltarCamara();
     void iniciarPlanta();
     void terminarPlantaDibujada();
+    void forjadosDeEspacioTerminado(Planta& planta);
     void dibujarVerticeClick(PuntoPlano p);
     // The vertex tools on the contour being drawn: "Insertar V\xE9rtice" (a vertex, then the
     // point after it) and "Borrar V\xE9rtices"; a floor's spaces follow its outline.

@@ -9,6 +9,7 @@
 #include "editor3d/nucleo/CreacionElementos.h"
 #include "model/ConstruccionesPorDefecto.h"
 #include "model/Edificio.h"
+#include "model/DerivacionForjados.h"
 #include "model/Espacio.h"
 #include "model/FaltasForjados.h"
 #include "model/Planta.h"
@@ -171,6 +172,8 @@ void TFormVisualizacion3D::btnCrearEspacioClick(bool conEmisor) {
         if (anterior && !terminarEspacio(*anterior)) {
             estado_.espacioActual.clear();
             rellenarArbolSiVisible();
+        } else if (anterior) {
+            forjadosDeEspacioTerminado(*planta);
         }
         dameEscena().render();
         return;
@@ -189,11 +192,20 @@ void TFormVisualizacion3D::btnCrearEspacioClick(bool conEmisor) {
         return;
     }
     // The space before: kept as an ordinary space, or gone with fewer than three vertices.
-    if (anterior && !terminarEspacio(*anterior)) rellenarArbolSiVisible();
+    const bool terminado = anterior && terminarEspacio(*anterior);
+    if (anterior && !terminado) rellenarArbolSiVisible();
     Espacio* nuevo = crearEspacio(*planta, nombreManual());
     estado_.espacioActual = nuevo ? nuevo->dameNombre() : std::string();
+    if (terminado) forjadosDeEspacioTerminado(*planta);
     ponerHerramientasVertice(nuevo != nullptr);
     dameEscena().render();
+}
+
+// A space the tool finished takes part in the slabs from now on: its floor and ceiling, and
+// its neighbours' pieces across, are made from the geometry as the plan editor makes them.
+void TFormVisualizacion3D::forjadosDeEspacioTerminado(Planta& planta) {
+    if (ObjetoBase* edificio = planta.damePadre()) derivarForjados(*edificio, {&planta});
+    rellenarArbolSiVisible();
 }
 
 void TFormVisualizacion3D::btnCrearMurosClick() {

@@ -1,5 +1,6 @@
 #include "ElementosSinTerminar.h"
 
+#include "Espacio.h"
 #include "Muro.h"
 #include "Poligono.h"
 #include "bdPoligonos.h"
@@ -33,10 +34,14 @@ int verticesDe(ObjetoBase& elemento) {
 // A surface is finished by its tool alone, which checks it then (its area, a part of a
 // ceiling or floor it would hold twice) and lays the slabs around it: written before, with
 // three points picked, it was read back and calculated as a finished piece over a slab
-// that still held the same part.
+// that still held the same part. A space being drawn takes no part in the slabs until its
+// tool finishes it (which checks its outline against the others): written with three
+// vertices, it was read back as a finished space with no slabs, its neighbours' pieces laid
+// as though it were not there.
 bool incompleto(ObjetoBase& elemento) {
     if (dynamic_cast<Muro*>(&elemento)) return true;
-    return elemento.dameNumeroHijos() == 0 && verticesDe(elemento) < 3;
+    if (elemento.dameNumeroHijos() > 0) return false;
+    return dynamic_cast<Espacio*>(&elemento) || verticesDe(elemento) < 3;
 }
 
 }  // namespace

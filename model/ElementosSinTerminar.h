@@ -20,9 +20,10 @@ void quitarConsultaEnCurso(const void* dueno);
 bool enCurso(const ObjetoBase& elemento);
 
 // An element no file can hold yet: a surface a tool is drawing (until the tool finishes
-// it, which checks it and lays the slabs around it; "Guardar" finishes it first), or a floor
-// or space a tool is drawing while its outline has fewer than three vertices and it holds
-// nothing else (spaces drawn meanwhile on a floor being drawn keep it). Every writer of the
+// it, which checks it and lays the slabs around it; "Guardar" finishes it first), a space a
+// tool is drawing while it holds nothing (it takes no part in the slabs yet), or a floor a
+// tool is drawing while its outline has fewer than three vertices and it holds nothing else
+// (spaces drawn meanwhile on a floor being drawn keep it). Every writer of the
 // building leaves it out, so that a project saved or calculated while something is drawn
 // reads back whole; the element stays in the model for the drawing to go on. Anything else
 // is written as the user left it, whatever its outline: what cannot be calculated is

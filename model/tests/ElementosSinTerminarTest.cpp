@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(ElementosSinTerminar, SoloLoQueSeDibujaConMenosDeTresVertices) {
+TEST_F(ElementosSinTerminar, SoloLoQueSeDibujaSinTerminar) {
     const Puntos cuadro = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
     for (int n = 0; n <= 4; ++n) {
         SCOPED_TRACE(n);
@@ -40,16 +40,20 @@ TEST_F(ElementosSinTerminar, SoloLoQueSeDibujaConMenosDeTresVertices) {
         for (ObjetoBase* o : {static_cast<ObjetoBase*>(hecha), static_cast<ObjetoBase*>(dibujada),
                               static_cast<ObjetoBase*>(e), static_cast<ObjetoBase*>(edificio)})
             EXPECT_FALSE(sinTerminar(*o)) << o->dameNombre();
-        // The element a tool draws, and only that one.
+        // The element a tool draws, and only that one: a floor while it has fewer than three
+        // vertices, a space holding nothing whatever its vertices (it takes no part in the
+        // slabs until its tool finishes it).
         for (ObjetoBase* o : {static_cast<ObjetoBase*>(dibujada), static_cast<ObjetoBase*>(e)}) {
             dibujando(o);
-            EXPECT_EQ(sinTerminar(*o), n < 3) << o->dameNombre();
+            EXPECT_EQ(sinTerminar(*o), o == e || n < 3) << o->dameNombre();
             EXPECT_FALSE(sinTerminar(*hecha));
         }
         // Its outline is not written either while it is left out.
         dibujando(dibujada);
         EXPECT_EQ(poligonoSinTerminar(dibujada->damePoligono()), n < 3);
         EXPECT_FALSE(poligonoSinTerminar(hecha->damePoligono()));
+        dibujando(e);
+        EXPECT_TRUE(poligonoSinTerminar(e->damePoligono()));
         // A floor being drawn that meanwhile holds a space is kept with it.
         dibujando(dibujada);
         nuevoEspacio(dibujada, "E2", cuadro);

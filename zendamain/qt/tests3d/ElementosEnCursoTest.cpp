@@ -358,8 +358,10 @@ TEST_F(ElementosEnCurso, GuardarMientrasSeDibuja) {
         int picados;
         bool escrito;
     };
+    // A space being drawn is no space of the building yet, whatever its vertices: its tool
+    // checks it (this one lies over P01_E01) and lays its slabs when it finishes it.
     const Caso casos[] = {{"btnCrearEspacio", 0, false},   {"btnCrearEspacio", 2, false},
-                          {"btnCrearEspacio", 4, true},    {"btnCrearPlanta", 0, false},
+                          {"btnCrearEspacio", 4, false},   {"btnCrearPlanta", 0, false},
                           {"btnCrearPlanta", 1, false},    {"btnCrearPlanta", 4, true},
                           {"btnCrearCubiertas", 1, false}, {"btnCrearCubiertas", 2, false},
                           {"btnCrearCubiertas", 3, true},  {"btnForjados", 2, false}};

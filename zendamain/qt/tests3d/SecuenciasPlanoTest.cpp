@@ -5,8 +5,8 @@
 // tool begun and left on while the plan editor works, multipliers changed, saving and
 // reopening, from the example, the house in Burgos, a podium with two towers and a shop
 // under a smaller flat. After every step every floor and space of the model is in the
-// project as "Guardar" writes it and reads back with the same outline, but the one a 3D
-// tool is drawing with fewer than three vertices; the file read back and written again
+// project as "Guardar" writes it and reads back with the same outline, but a space a 3D
+// tool is drawing, or a floor with fewer than three vertices; the file read back and written again
 // keeps its floor, space and polygon records; every side of every space that holds a
 // surface is held once; and the slabs are those the derivation makes afresh from the
 // geometry read back; no partition names a space that is gone.
@@ -425,6 +425,22 @@ protected:
         return faltas;
     }
 
+    // Each floor with what it is laid on, its level and multiplier, and its spaces' outlines.
+    static std::string plantasYEspacios() {
+        std::string r;
+        Edificio* edificio = Edificio::dameInstanciaExistente();
+        for (int i = 0; edificio && i < edificio->dameNumeroHijos(); ++i) {
+            auto* planta = dynamic_cast<Planta*>(edificio->dameHijo(i));
+            if (!planta) continue;
+            r += "  " + planta->dameNombre() + " sobre '" + textoDe(planta, "PlantaAnterior") + "' z " +
+                 std::to_string(planta->dameZ()) + " x" + textoDe(planta, "Multiplicador") + "\n";
+            for (int j = 0; j < planta->dameNumeroHijos(); ++j)
+                if (auto* e = dynamic_cast<Espacio*>(planta->dameHijo(j)))
+                    r += "    " + texto({e->dameNombre(), {"", contornoDe(*e)}}) + " altura " + textoDe(e, "Altura") + "\n";
+        }
+        return r;
+    }
+
     void recorrer(unsigned semilla, int pasos) {
         azar.seed(semilla);
         std::deque<std::string> hechos;
@@ -435,6 +451,7 @@ protected:
             if (faltas.empty()) continue;
             std::string historia;
             for (const std::string& h : hechos) historia += "  " + h + "\n";
+            historia += "plantas:\n" + plantasYEspacios();
             FAIL() << "semilla " << semilla << ", paso " << n << " de " << pasos
                    << " (ZENDA_SECUENCIA_SEMILLAS=" << semilla << " ZENDA_SECUENCIA_PASOS=" << n + 1
                    << " repite el fallo)\n"
