@@ -246,7 +246,7 @@ PuntoPlano liberacionEnMuro(const Muro& muro, PuntoEspacial picado, PuntoEspacia
 
 Ventana* crearVentanaEnMuro(Muro* muro, PuntoPlano inicio, PuntoPlano fin, bool igualAlMuro) {
     if (!muro || muro->dameNumeroVertices() < 2) {
-        avisar(muro ? "Imposible situar la ventana: el muro " + muro->dameNombre() + " no tiene geometr\xEDa."
+        avisar(muro ? "Imposible situar la ventana: el muro " + muro->dameNombre() + " no tiene geometr\xED" "a."
                     : std::string("Imposible situar la ventana: donde empez\xF3 el arrastre no hay ning\xFAn muro. "
                                   "Pulse sobre un muro exterior y arrastre a lo largo de \xE9l."),
                "Error", PuertoUI::Icono::error);
