@@ -204,7 +204,7 @@ bool dentroDeSuEspacio(Espacio& espacio, Muro& muro, const std::vector<Muro*>& p
     const std::string nombre = muro.dameNombre();
     for (Muro* m : piezas) quitarElemento(*m);
     error("No se crear\xE1 el elemento " + nombre + " de " + espacio.dameNombre() +
-          ", dibujado a mano: quedar\xEDa tambi\xE9n sobre " + donde +
+          ", dibujado a mano: quedar\xED" "a tambi\xE9n sobre " + donde +
           ". Dibuje un elemento en cada espacio.");
     return false;
 }
@@ -382,11 +382,27 @@ Muro* terminarElementoSingular(ElementoEnCurso& curso, bool sombra, bool cubiert
     return muro;
 }
 
+// A hand-drawn slab that cannot be one: fewer than three vertices, or vertices on one line
+// (no area, m², by Newell's normal).
+static bool forjadoIncorrecto(Muro& forjado) {
+    const auto& v = forjado.dameVertices3D();
+    if (v.size() < 3) return true;
+    double nx = 0, ny = 0, nz = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const auto& a = v[i];
+        const auto& b = v[(i + 1) % v.size()];
+        nx += double(a[1] - b[1]) * (a[2] + b[2]);
+        ny += double(a[2] - b[2]) * (a[0] + b[0]);
+        nz += double(a[0] - b[0]) * (a[1] + b[1]);
+    }
+    return std::sqrt(nx * nx + ny * ny + nz * nz) / 2 < 1e-6;
+}
+
 Muro* terminarForjadoManual(ElementoEnCurso& curso, int tipo, bool referencia) {
     Muro* forjado = curso.elemento();
     curso = ElementoEnCurso{};
     if (!forjado) return nullptr;
-    if (forjado->dameVertices3D().size() < 3) {
+    if (forjadoIncorrecto(*forjado)) {
         quitarElemento(*forjado);
         return nullptr;
     }
@@ -404,7 +420,7 @@ FinForjado finForjadoManual(ElementoEnCurso& curso, int tipo) {
     olvidarSiPerdido(curso);
     Muro* forjado = curso.elemento();
     if (!forjado) return FinForjado::sinPendiente;
-    if (forjado->dameVertices3D().size() < 3) {
+    if (forjadoIncorrecto(*forjado)) {
         error("El elemento definido no es correcto");
         terminarForjadoManual(curso, tipo, false);
         return FinForjado::incorrecto;

@@ -308,7 +308,7 @@ TEST_F(ElementosSingulares, ElementoSobreOtroEspacioSeRechaza) {
         ASSERT_EQ(guion.numeroMensajes(), 1u);
         EXPECT_EQ(guion.ultimoMensaje().titulo, "Error");
         EXPECT_EQ(guion.ultimoMensaje().texto, "No se crear\xE1 el elemento " + nombre +
-                                                   " de A, dibujado a mano: quedar\xEDa tambi\xE9n sobre " + c.sobre +
+                                                   " de A, dibujado a mano: quedar\xED" "a tambi\xE9n sobre " + c.sobre +
                                                    ". Dibuje un elemento en cada espacio.");
     }
 }
@@ -346,14 +346,15 @@ TEST_F(ElementosSingulares, ForjadoManualConVerticeRepetido) {
 
 // A hand-drawn slab finished by "Fin" or by a new kind takes its kind's reference
 // construction in edition 7 (not when "Igual al Espacio" finishes it), keeps kinds 7 and
-// 8 adiabatic; one of two vertices is refused by "Fin" with its message and dropped
-// silently otherwise.
+// 8 adiabatic; one of two vertices, or of three on one line (no area), is refused by "Fin"
+// with its message and dropped silently otherwise.
 TEST_F(ElementosSingulares, ForjadoManualTerminado) {
     struct Caso {
         int edicion, tipo, vertices;
         bool porFin, referencia;
         const char* construccion;   // null: the slab is gone
         FinForjado fin;
+        bool enLinea = false;       // the vertices picked along one edge
     };
     const Caso casos[] = {
         {7, 2, 4, true, true, "LAY_referencia_Forjado", FinForjado::terminado},
@@ -366,22 +367,27 @@ TEST_F(ElementosSingulares, ForjadoManualTerminado) {
         {7, 2, 2, true, true, nullptr, FinForjado::incorrecto},
         {7, 2, 2, false, true, nullptr, FinForjado::incorrecto},
         {7, 2, 0, true, true, nullptr, FinForjado::sinPendiente},
+        {7, 3, 3, true, true, nullptr, FinForjado::incorrecto, true},
+        {0, 6, 3, false, true, nullptr, FinForjado::incorrecto, true},
     };
     struct Restaurar {
         ~Restaurar() { dameVersion().ponCodigoVersion(0); }
     } restaurar;
     const EsferaTocada esquinas[] = {esfera(0, 0, 0, "E1", 0), esfera(6, 0, 0, "E1", 1), esfera(6, 4, 0, "E1", 2),
                                      esfera(0, 4, 0, "E1", 3)};
+    const EsferaTocada enLinea[] = {esfera(0, 0, 0, "E1", 0), esfera(3, 0, 0), esfera(6, 0, 0, "E1", 1)};
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.edicion) + " tipo " + std::to_string(c.tipo) + " vertices " +
-                     std::to_string(c.vertices) + (c.porFin ? " Fin" : " tipo nuevo"));
+                     std::to_string(c.vertices) + (c.porFin ? " Fin" : " tipo nuevo") + (c.enLinea ? " en linea" : ""));
         const auto caso = nuevoCaso();
         dameVersion().ponCodigoVersion(c.edicion);
         Planta* p = nuevaPlanta("P1", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
         Espacio* e1 = nuevoEspacio(p, "E1", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
         ElementoEnCurso curso;
         for (int i = 0; i < c.vertices; ++i)
-            pulsarForjadoManual(curso, *p, c.tipo, elegirVerticeForjado({esquinas[i]}, {}, {}), sinMenu);
+            pulsarForjadoManual(curso, *p, c.tipo, elegirVerticeForjado({c.enLinea ? enLinea[i] : esquinas[i]}, {}, {}),
+                                sinMenu);
+        ASSERT_EQ(curso.puntos.size(), static_cast<std::size_t>(c.vertices));
         const std::string nombre = curso.elemento() ? curso.elemento()->dameNombre() : "";
         guion.vaciar();
         if (c.porFin) {
