@@ -9,6 +9,7 @@
 #include "model/Linea.h"
 #include "model/Muro.h"
 #include "model/Planta.h"
+#include "model/PiezasHorizontales.h"
 #include "model/Poligono.h"
 #include "model/Sombra.h"
 #include "model/bdLineas.h"
@@ -45,6 +46,13 @@ ObjetoBase* elementoDelLado(Espacio& espacio, int lado) {
 // another space where none stands across would name none: refused too (as the 3D slab tool
 // refuses it).
 bool separaEspacios(ObjetoBase& edificio, Espacio& espacio, bool techo, int tipo) {
+    // A space still being drawn has no slabs yet: they are laid when it is finished.
+    if (!piezas::participa(espacio)) {
+        damePuertoUI().mostrar("El espacio " + espacio.dameNombre() + " se est\xE1 dibujando: term\xEDnelo antes de definir su " +
+                                   (techo ? "techo." : "suelo."),
+                               "Informaci\xF3n", PuertoUI::Icono::informacion);
+        return true;
+    }
     const std::vector<Espacio*> enfrente = espaciosEnfrenteDeLado(edificio, espacio, techo);
     if (tipo == 5 && enfrente.empty()) {
         damePuertoUI().mostrar(std::string(techo ? "El techo de " : "El suelo de ") + espacio.dameNombre() +

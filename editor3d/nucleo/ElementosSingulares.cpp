@@ -382,20 +382,32 @@ Muro* terminarElementoSingular(ElementoEnCurso& curso, bool sombra, bool cubiert
     return muro;
 }
 
-// A hand-drawn slab that cannot be one: fewer than three vertices, or vertices on one line
-// (no area, m², by Newell's normal).
+// A hand-drawn slab that cannot be one: fewer than three vertices, vertices at more than one
+// level (it would not lie flat), no area in plan (m²: vertices on one line), or an outline
+// that crosses itself (picked out of order).
 static bool forjadoIncorrecto(Muro& forjado) {
     const auto& v = forjado.dameVertices3D();
-    if (v.size() < 3) return true;
-    double nx = 0, ny = 0, nz = 0;
-    for (std::size_t i = 0; i < v.size(); ++i) {
+    const std::size_t n = v.size();
+    if (n < 3) return true;
+    double area = 0;
+    for (std::size_t i = 0; i < n; ++i) {
         const auto& a = v[i];
-        const auto& b = v[(i + 1) % v.size()];
-        nx += double(a[1] - b[1]) * (a[2] + b[2]);
-        ny += double(a[2] - b[2]) * (a[0] + b[0]);
-        nz += double(a[0] - b[0]) * (a[1] + b[1]);
+        const auto& b = v[(i + 1) % n];
+        if (std::fabs(a[2] - v[0][2]) > 0.01f) return true;
+        area += double(a[0]) * b[1] - double(b[0]) * a[1];
     }
-    return std::sqrt(nx * nx + ny * ny + nz * nz) / 2 < 1e-6;
+    if (std::fabs(area) / 2 < 1e-6) return true;
+    const auto lado = [](const std::array<float, 3>& o, const std::array<float, 3>& p, const std::array<float, 3>& q) {
+        const double c = (double(p[0]) - o[0]) * (double(q[1]) - o[1]) - (double(p[1]) - o[1]) * (double(q[0]) - o[0]);
+        return c > 1e-9 ? 1 : c < -1e-9 ? -1 : 0;
+    };
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;   // adjacent through the closing edge
+            const auto &a = v[i], &b = v[(i + 1) % n], &c = v[j], &d = v[(j + 1) % n];
+            if (lado(a, b, c) * lado(a, b, d) < 0 && lado(c, d, a) * lado(c, d, b) < 0) return true;
+        }
+    return false;
 }
 
 Muro* terminarForjadoManual(ElementoEnCurso& curso, int tipo, bool referencia) {

@@ -7,6 +7,7 @@
 
 #include "editor2d/nucleo/EditorPlano.h"
 #include "editor2d/nucleo/tests/EntornoDialogos.h"
+#include "model/ElementosSinTerminar.h"
 #include "model/Espacio.h"
 #include "model/Linea.h"
 #include "model/Sombra.h"
@@ -147,3 +148,30 @@ TEST(MenusPlano, SueloTechoYLado) {
 }
 
 }  // namespace
+
+// A space a tool (the 3D editor's) is still drawing takes no floor or ceiling from the space
+// menu: told, nothing made (its slabs are laid when it is finished).
+TEST(MenusPlano, SueloTechoDeUnEspacioEnCurso) {
+    EjemploDialogos ejemplo;
+    ASSERT_TRUE(ejemplo.leido);
+    EditorPlano editor;
+    editor.activar();
+    editor.cambiarPlanta("P01");
+    const std::string nombre = editor.crearEspacio();
+    Espacio* e = editor.dameEspacioActual();
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->dameNombre(), nombre);
+    struct Dibujando {
+        explicit Dibujando(ObjetoBase* e) { ponConsultaEnCurso(this, [e] { return std::vector<ObjetoBase*>{e}; }); }
+        ~Dibujando() { quitarConsultaEnCurso(this); }
+    } dibujando(e);
+    for (bool techo : {true, false}) {
+        SCOPED_TRACE(techo ? "techo" : "suelo");
+        ejemplo.guion.vaciar();
+        EXPECT_EQ(techo ? editor.definirTechoExterior() : editor.definirSuelo("SueloExterior", 3), nullptr);
+        EXPECT_EQ(e->dameNumeroHijos(), 0);
+        ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+        EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, "El espacio " + nombre + " se est\xE1 dibujando: term\xEDnelo antes de "
+                                                       "definir su " + (techo ? "techo." : "suelo."));
+    }
+}

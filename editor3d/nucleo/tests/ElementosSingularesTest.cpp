@@ -346,7 +346,8 @@ TEST_F(ElementosSingulares, ForjadoManualConVerticeRepetido) {
 
 // A hand-drawn slab finished by "Fin" or by a new kind takes its kind's reference
 // construction in edition 7 (not when "Igual al Espacio" finishes it), keeps kinds 7 and
-// 8 adiabatic; one of two vertices, or of three on one line (no area), is refused by "Fin"
+// 8 adiabatic; one of two vertices, of three on one line (no area), of vertices up a wall
+// (not flat) or of corners picked crosswise (its outline crossing itself) is refused by "Fin"
 // with its message and dropped silently otherwise.
 TEST_F(ElementosSingulares, ForjadoManualTerminado) {
     struct Caso {
@@ -354,7 +355,8 @@ TEST_F(ElementosSingulares, ForjadoManualTerminado) {
         bool porFin, referencia;
         const char* construccion;   // null: the slab is gone
         FinForjado fin;
-        bool enLinea = false;       // the vertices picked along one edge
+        int forma = 0;              // the vertices picked: 0 the corners, 1 along one edge, 2 up a wall,
+                                    // 3 the corners crosswise
     };
     const Caso casos[] = {
         {7, 2, 4, true, true, "LAY_referencia_Forjado", FinForjado::terminado},
@@ -367,8 +369,10 @@ TEST_F(ElementosSingulares, ForjadoManualTerminado) {
         {7, 2, 2, true, true, nullptr, FinForjado::incorrecto},
         {7, 2, 2, false, true, nullptr, FinForjado::incorrecto},
         {7, 2, 0, true, true, nullptr, FinForjado::sinPendiente},
-        {7, 3, 3, true, true, nullptr, FinForjado::incorrecto, true},
-        {0, 6, 3, false, true, nullptr, FinForjado::incorrecto, true},
+        {7, 3, 3, true, true, nullptr, FinForjado::incorrecto, 1},
+        {0, 6, 3, false, true, nullptr, FinForjado::incorrecto, 1},
+        {7, 8, 4, true, true, nullptr, FinForjado::incorrecto, 2},
+        {7, 8, 4, true, true, nullptr, FinForjado::incorrecto, 3},
     };
     struct Restaurar {
         ~Restaurar() { dameVersion().ponCodigoVersion(0); }
@@ -376,16 +380,22 @@ TEST_F(ElementosSingulares, ForjadoManualTerminado) {
     const EsferaTocada esquinas[] = {esfera(0, 0, 0, "E1", 0), esfera(6, 0, 0, "E1", 1), esfera(6, 4, 0, "E1", 2),
                                      esfera(0, 4, 0, "E1", 3)};
     const EsferaTocada enLinea[] = {esfera(0, 0, 0, "E1", 0), esfera(3, 0, 0), esfera(6, 0, 0, "E1", 1)};
+    const EsferaTocada enPared[] = {esfera(0, 0, 0, "E1", 0), esfera(6, 0, 0, "E1", 1), esfera(6, 0, 3), esfera(0, 0, 3)};
+    const EsferaTocada cruzadas[] = {esquinas[0], esquinas[2], esquinas[1], esquinas[3]};
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.edicion) + " tipo " + std::to_string(c.tipo) + " vertices " +
-                     std::to_string(c.vertices) + (c.porFin ? " Fin" : " tipo nuevo") + (c.enLinea ? " en linea" : ""));
+                     std::to_string(c.vertices) + (c.porFin ? " Fin" : " tipo nuevo") + " forma " + std::to_string(c.forma));
         const auto caso = nuevoCaso();
         dameVersion().ponCodigoVersion(c.edicion);
         Planta* p = nuevaPlanta("P1", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
         Espacio* e1 = nuevoEspacio(p, "E1", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
         ElementoEnCurso curso;
         for (int i = 0; i < c.vertices; ++i)
-            pulsarForjadoManual(curso, *p, c.tipo, elegirVerticeForjado({c.enLinea ? enLinea[i] : esquinas[i]}, {}, {}),
+            pulsarForjadoManual(curso, *p, c.tipo, elegirVerticeForjado({c.forma == 1   ? enLinea[i]
+                                                        : c.forma == 2 ? enPared[i]
+                                                        : c.forma == 3 ? cruzadas[i]
+                                                                       : esquinas[i]},
+                                                       {}, {}),
                                 sinMenu);
         ASSERT_EQ(curso.puntos.size(), static_cast<std::size_t>(c.vertices));
         const std::string nombre = curso.elemento() ? curso.elemento()->dameNombre() : "";
