@@ -410,6 +410,25 @@ static bool forjadoIncorrecto(Muro& forjado) {
     return false;
 }
 
+// A vertex picked on the straight line between its neighbours adds nothing to the outline:
+// it goes (the slab's frame is taken from its first corners, which must not lie on one line).
+static void quitarVerticesEnLinea(Muro& forjado) {
+    std::vector<std::array<float, 3>> v = forjado.dameVertices3D();
+    for (std::size_t i = 0; v.size() > 3 && i < v.size();) {
+        const auto& a = v[(i + v.size() - 1) % v.size()];
+        const auto& p = v[i];
+        const auto& b = v[(i + 1) % v.size()];
+        const double c = (double(p[0]) - a[0]) * (double(b[1]) - p[1]) - (double(p[1]) - a[1]) * (double(b[0]) - p[0]);
+        if (std::fabs(c) < 1e-6) v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
+        else ++i;
+    }
+    if (v.size() == forjado.dameVertices3D().size()) return;
+    Coordenadas c;
+    c.reservar(static_cast<int>(v.size()));
+    for (std::size_t i = 0; i < v.size(); ++i) c.ponPunto(static_cast<int>(i), v[i][0], v[i][1], v[i][2]);
+    forjado.ponVertices3D(c);
+}
+
 Muro* terminarForjadoManual(ElementoEnCurso& curso, int tipo, bool referencia) {
     Muro* forjado = curso.elemento();
     curso = ElementoEnCurso{};
@@ -418,6 +437,7 @@ Muro* terminarForjadoManual(ElementoEnCurso& curso, int tipo, bool referencia) {
         quitarElemento(*forjado);
         return nullptr;
     }
+    quitarVerticesEnLinea(*forjado);
     if (referencia && tipo >= 1 && tipo <= 8 && UtilSuperficies::edicion7())
         forjado->ponTexto(kConstruccion, referenciaForjado(tipo));
     calcularGeometria(*forjado);
