@@ -204,10 +204,11 @@ void TFormVisualizacion3D::mostrarEsferas(bool visibles) {
 }
 
 // "Fin" of the slab menu: the camera released, the hand-drawn slab finished and the tool
-// ended, the tree rebuilt.
+// ended, the tree rebuilt (a slab refused is gone from it too).
 void TFormVisualizacion3D::btnFin2Click() {
     soltarCamara();
-    if (elementos_->btnFin2Click()) rellenarArbolSiVisible();
+    elementos_->btnFin2Click();
+    rellenarArbolSiVisible();
 }
 
 void TFormVisualizacion3D::fin() {

@@ -9,6 +9,7 @@
 #include "common/PuertoLienzo.h"
 #include "editor2d/nucleo/EditorPlano.h"
 #include "editor2d/nucleo/SeguimientoContorno.h"
+#include "model/SolapeEspacios.h"
 #include "model/ContornoPlano.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
@@ -98,11 +99,8 @@ void EditorPlano::arrastrarDesplaza(int x, int y) {
 void EditorPlano::soltarDesplaza(int x, int y) {
     if (verticeSeleccionado == 0) return;
     arrastrarDesplaza(x, y);
-    if (!comprobarPoligono()) {
-        rejilla.mostrarVertices(poligonoActual);
-        actualizarPoligono();
-    }
-    if (!propagarEdicion(verticesAntes_)) devolverPoligono(rejillaAntes_, *poligonoAntes_);
+    // Over another space (told): the vertex goes back.
+    if (!comprobarPoligono() || !propagarEdicion(verticesAntes_)) devolverPoligono(rejillaAntes_, *poligonoAntes_);
 }
 
 bool EditorPlano::borrarEnPunto(int x, int y) {
@@ -151,8 +149,7 @@ bool EditorPlano::aceptarRejilla() {
         dameError()->mostrar(18);
         return false;
     }
-    comprobarPoligono();
-    return propagarEdicion(antes);
+    return comprobarPoligono() && propagarEdicion(antes);
 }
 
 bool EditorPlano::escribirCelda(int fila, int columna, const std::string& texto) {
@@ -209,6 +206,12 @@ bool EditorPlano::propagarEdicion(const std::vector<PuntoPlano>& antes) {
     } else {
         // The floor's contour, its spaces and their walls, floors and ceilings from the polygons.
         planta->recalcularGeometria();
+        // A space's outline moved over another space of its floor: refused, as when drawn.
+        if (Espacio* espacio = dameEspacioActual())
+            if (const auto solape = solapeDeEspacio(*espacio)) {
+                damePuertoUI().mostrar(textoSolapeEspacios(*solape) + " No se acepta.", "Error", PuertoUI::Icono::error);
+                return false;
+            }
         if (forjadosRechazados(*planta)) return false;
     }
     seguirForjados(*planta);

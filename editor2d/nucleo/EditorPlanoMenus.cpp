@@ -9,6 +9,7 @@
 #include "model/Linea.h"
 #include "model/Muro.h"
 #include "model/Planta.h"
+#include "model/PiezasHorizontales.h"
 #include "model/Poligono.h"
 #include "model/Sombra.h"
 #include "model/bdLineas.h"
@@ -41,11 +42,25 @@ ObjetoBase* elementoDelLado(Espacio& espacio, int lado) {
 
 // A roof, an exterior floor or a floor on the ground where a space of the floor above or
 // below stands across the side would leave that space's floor or ceiling open: refused,
-// naming it, before anything changes (as "Cambiar a..." in 3D refuses it).
+// naming it, before anything changes (as "Cambiar a..." in 3D refuses it). A slab to
+// another space where none stands across would name none: refused too (as the 3D slab tool
+// refuses it).
 bool separaEspacios(ObjetoBase& edificio, Espacio& espacio, bool techo, int tipo) {
-    if (tipo == 5) return false;
+    // A space still being drawn has no slabs yet: they are laid when it is finished.
+    if (!piezas::participa(espacio)) {
+        damePuertoUI().mostrar("El espacio " + espacio.dameNombre() + " se est\xE1 dibujando: term\xEDnelo antes de definir su " +
+                                   (techo ? "techo." : "suelo."),
+                               "Informaci\xF3n", PuertoUI::Icono::informacion);
+        return true;
+    }
     const std::vector<Espacio*> enfrente = espaciosEnfrenteDeLado(edificio, espacio, techo);
-    if (enfrente.empty()) return false;
+    if (tipo == 5 && enfrente.empty()) {
+        damePuertoUI().mostrar(std::string(techo ? "El techo de " : "El suelo de ") + espacio.dameNombre() +
+                                   " no da a ning\xFAn espacio: no puede ser un forjado a otro espacio.",
+                               "Informaci\xF3n", PuertoUI::Icono::informacion);
+        return true;
+    }
+    if (tipo == 5 || enfrente.empty()) return false;
     std::vector<std::string> nombres;
     for (Espacio* e : enfrente) nombres.push_back(e->dameNombre());
     const std::string otros = Util::enumerar(nombres);

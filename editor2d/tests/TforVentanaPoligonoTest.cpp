@@ -987,8 +987,13 @@ TEST_F(FormaPoligono, MenusDelBotonDerecho) {
     EXPECT_FALSE(forma.accion("mnuContorno")->isEnabled());
     EXPECT_TRUE(forma.accion("btnAcondicionado")->isVisible());
     Espacio* e2 = editor.dameEspacioActual();
+    // A slab to another space under P01_E02, on the ground floor, would name none: refused.
+    ejemplo.guion.vaciar();
     forma.accion("mnuOtroEspacio")->trigger();
-    EXPECT_EQ(e2->dameSuelo()->dameTipo(), 5);
+    EXPECT_EQ(e2->dameSuelo()->dameTipo(), 6);
+    EXPECT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+    forma.accion("mnuExterior")->trigger();
+    EXPECT_EQ(e2->dameSuelo()->dameTipo(), 3);
     forma.accion("btnNoHabitable")->trigger();
     std::string tipo;
     e2->dameTexto("TipoEspacio", tipo);

@@ -149,6 +149,15 @@ std::string listaEspacios(const std::vector<Espacio*>& espacios) {
 // would leave that space's ceiling or floor open: refused, naming the space, before anything
 // changes.
 bool separaEspacios(Muro& muro, TipoCambio tipo, Espacio& espacio) {
+    // An interior floor or ceiling where no space stands across would name none.
+    if (tipo == TipoCambio::interior && piezas::proyeccionHorizontal(muro))
+        if (ObjetoBase* edificio = Edificio::dameInstanciaExistente();
+            edificio && espaciosEnfrente(*edificio, espacio, muro).empty()) {
+            damePuertoUI().mostrar("El forjado " + muro.dameNombre() + " de " + espacio.dameNombre() +
+                                       " no da a ning\xFAn espacio: no puede ser un cerramiento interior.",
+                                   "Informaci\xF3n", PuertoUI::Icono::informacion);
+            return true;
+        }
     const char* clase = tipo == TipoCambio::cubierta  ? "una cubierta"
                         : tipo == TipoCambio::terreno ? "un cerramiento en contacto con el terreno"
                         : tipo == TipoCambio::exterior ? "un cerramiento exterior"

@@ -382,14 +382,62 @@ Muro* terminarElementoSingular(ElementoEnCurso& curso, bool sombra, bool cubiert
     return muro;
 }
 
+// A hand-drawn slab that cannot be one: fewer than three vertices, vertices at more than one
+// level (it would not lie flat), no area in plan (m²: vertices on one line), or an outline
+// that crosses itself (picked out of order).
+static bool forjadoIncorrecto(Muro& forjado) {
+    const auto& v = forjado.dameVertices3D();
+    const std::size_t n = v.size();
+    if (n < 3) return true;
+    double area = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& a = v[i];
+        const auto& b = v[(i + 1) % n];
+        if (std::fabs(a[2] - v[0][2]) > 0.01f) return true;
+        area += double(a[0]) * b[1] - double(b[0]) * a[1];
+    }
+    if (std::fabs(area) / 2 < 1e-6) return true;
+    const auto lado = [](const std::array<float, 3>& o, const std::array<float, 3>& p, const std::array<float, 3>& q) {
+        const double c = (double(p[0]) - o[0]) * (double(q[1]) - o[1]) - (double(p[1]) - o[1]) * (double(q[0]) - o[0]);
+        return c > 1e-9 ? 1 : c < -1e-9 ? -1 : 0;
+    };
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;   // adjacent through the closing edge
+            const auto &a = v[i], &b = v[(i + 1) % n], &c = v[j], &d = v[(j + 1) % n];
+            if (lado(a, b, c) * lado(a, b, d) < 0 && lado(c, d, a) * lado(c, d, b) < 0) return true;
+        }
+    return false;
+}
+
+// A vertex picked on the straight line between its neighbours adds nothing to the outline:
+// it goes (the slab's frame is taken from its first corners, which must not lie on one line).
+static void quitarVerticesEnLinea(Muro& forjado) {
+    std::vector<std::array<float, 3>> v = forjado.dameVertices3D();
+    for (std::size_t i = 0; v.size() > 3 && i < v.size();) {
+        const auto& a = v[(i + v.size() - 1) % v.size()];
+        const auto& p = v[i];
+        const auto& b = v[(i + 1) % v.size()];
+        const double c = (double(p[0]) - a[0]) * (double(b[1]) - p[1]) - (double(p[1]) - a[1]) * (double(b[0]) - p[0]);
+        if (std::fabs(c) < 1e-6) v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
+        else ++i;
+    }
+    if (v.size() == forjado.dameVertices3D().size()) return;
+    Coordenadas c;
+    c.reservar(static_cast<int>(v.size()));
+    for (std::size_t i = 0; i < v.size(); ++i) c.ponPunto(static_cast<int>(i), v[i][0], v[i][1], v[i][2]);
+    forjado.ponVertices3D(c);
+}
+
 Muro* terminarForjadoManual(ElementoEnCurso& curso, int tipo, bool referencia) {
     Muro* forjado = curso.elemento();
     curso = ElementoEnCurso{};
     if (!forjado) return nullptr;
-    if (forjado->dameVertices3D().size() < 3) {
+    if (forjadoIncorrecto(*forjado)) {
         quitarElemento(*forjado);
         return nullptr;
     }
+    quitarVerticesEnLinea(*forjado);
     if (referencia && tipo >= 1 && tipo <= 8 && UtilSuperficies::edicion7())
         forjado->ponTexto(kConstruccion, referenciaForjado(tipo));
     calcularGeometria(*forjado);
@@ -404,7 +452,7 @@ FinForjado finForjadoManual(ElementoEnCurso& curso, int tipo) {
     olvidarSiPerdido(curso);
     Muro* forjado = curso.elemento();
     if (!forjado) return FinForjado::sinPendiente;
-    if (forjado->dameVertices3D().size() < 3) {
+    if (forjadoIncorrecto(*forjado)) {
         error("El elemento definido no es correcto");
         terminarForjadoManual(curso, tipo, false);
         return FinForjado::incorrecto;

@@ -128,12 +128,14 @@ TEST(ColocacionEspacio, LaRejillaMuestraYGuardaPorLaColocacion) {
     editor.soltarDesplaza(px(11), py(5));
     EXPECT_FLOAT_EQ(editor.poligonoActual->dameX(2), 5.0f);
     EXPECT_EQ(editor.rejilla.dameCelda(3, 1), "11.000");
-    // Stretching P01_E02 into P01_E01 is an overlap.
+    // Stretching P01_E02 into P01_E01 is an overlap: told, and the corner goes back.
     ejemplo.guion.vaciar();
     editor.pulsarDesplaza(px(6), py(0));
     editor.soltarDesplaza(px(5), py(1));
     ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
     EXPECT_NE(ejemplo.guion.ultimoMensaje().texto.find("Solapa a otro pol\xEDgono"), std::string::npos);
+    EXPECT_EQ(editor.rejilla.dameCelda(1, 1), "6.000");
+    EXPECT_EQ(editor.rejilla.dameCelda(1, 2), "0.000");
 }
 
 TEST(ColocacionEspacio, LaPlantaNuevaCopiaLosEspaciosDondeEstan) {

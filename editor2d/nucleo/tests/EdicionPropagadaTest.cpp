@@ -14,6 +14,7 @@
 #include "editor3d/nucleo/DivisionEspacios.h"
 #include "model/EnvolventeHorizontal.h"
 #include "model/FaltasForjados.h"
+#include "model/Edificio.h"
 #include "model/Espacio.h"
 #include "model/Muro.h"
 #include "model/Planta.h"
@@ -406,5 +407,54 @@ TEST(EdicionPropagada, DividirBajoUnaSalaQueVuelaOLaSala) {
         EXPECT_NEAR(interior, 50, 1e-2);
         EXPECT_NEAR(expuesto, 10, 1e-2);
         EXPECT_EQ(construccion, elegida);
+    }
+}
+
+// A room's corner moved across the room beside it, by the mouse or typed in the grid, to
+// where no corner of either lies inside the other: the two would still lie over one another.
+// Refused, naming both, as when the room is drawn; the outline stays as it was.
+TEST(EdicionPropagada, VerticeSobreOtroEspacioSeRechaza) {
+    enum class Forma { raton, rejilla };
+    for (Forma forma : {Forma::raton, Forma::rejilla}) {
+        SCOPED_TRACE(forma == Forma::raton ? "arrastrado" : "tecleado");
+        EjemploDialogos ejemplo;
+        ASSERT_TRUE(ejemplo.leido);
+        EditorPlano editor;
+        Planta* planta = dosHabitacionesConMuros(editor);
+        ASSERT_NE(planta, nullptr);
+        const std::vector<Espacio*> e = espacios(*planta);
+        ASSERT_EQ(e.size(), 2u);
+        editor.cambiarEspacio(e[0]->dameNombre());
+        Poligono* oeste = poligonoDe(*e[0]);
+        ASSERT_NE(oeste, nullptr);
+        ASSERT_EQ(editor.poligonoActual, oeste);
+        int esquina = -1;   // the west room's corner at (5, 0)
+        for (int i = 0; i < oeste->dameNumeroVertices(); ++i)
+            if (std::hypot(oeste->dameX(i) - 5, oeste->dameY(i)) < 1e-3) esquina = i;
+        ASSERT_GE(esquina, 0);
+        // Typed, the corner first goes up its own side to (5, 4).
+        if (forma == Forma::rejilla) editor.escribirCelda(esquina + 1, 2, "4");
+        std::vector<std::pair<float, float>> antes;
+        for (int i = 0; i < oeste->dameNumeroVertices(); ++i) antes.emplace_back(oeste->dameX(i), oeste->dameY(i));
+        ejemplo.guion.vaciar();
+        if (forma == Forma::raton) {
+            editor.pulsarDesplaza(px(5), py(0));
+            editor.arrastrarDesplaza(px(6), py(1));
+            editor.soltarDesplaza(px(11), py(4));
+        } else {
+            editor.escribirCelda(esquina + 1, 1, "11");
+        }
+        bool dicho = false;
+        for (const auto& m : ejemplo.guion.dameMensajes())
+            dicho |= m.texto.find("se solapa con el espacio " + e[1]->dameNombre()) != std::string::npos;
+        EXPECT_TRUE(dicho) << (ejemplo.guion.dameMensajes().empty() ? "" : ejemplo.guion.ultimoMensaje().texto);
+        oeste = poligonoDe(*e[0]);
+        ASSERT_NE(oeste, nullptr);
+        ASSERT_EQ(oeste->dameNumeroVertices(), static_cast<int>(antes.size()));
+        for (int i = 0; i < oeste->dameNumeroVertices(); ++i) {
+            EXPECT_FLOAT_EQ(oeste->dameX(i), antes[i].first) << i;
+            EXPECT_FLOAT_EQ(oeste->dameY(i), antes[i].second) << i;
+        }
+        EXPECT_TRUE(faltasForjados(*Edificio::dameInstanciaExistente()).empty());
     }
 }

@@ -7,6 +7,7 @@
 
 #include "editor2d/nucleo/EditorPlano.h"
 #include "editor2d/nucleo/tests/EntornoDialogos.h"
+#include "model/ElementosSinTerminar.h"
 #include "model/Espacio.h"
 #include "model/Linea.h"
 #include "model/Sombra.h"
@@ -66,18 +67,32 @@ TEST(MenusPlano, SueloTechoYLado) {
     ObjetoBase* suelo = e->dameSuelo();
     ASSERT_NE(suelo, nullptr);
     ASSERT_EQ(suelo->dameTipo(), 6);
-    struct Caso { const char* que; const char* clase; int tipo; bool mismo; };
+    // A slab to another space with no space across (P01 stands on nothing, nothing stands on
+    // P01_E01) would name none: refused, told, the side as it was.
+    struct Caso { const char* que; const char* clase; int tipo; bool mismo; bool rechazado = false; };
     const Caso casos[] = {
-        {"suelo", "Suelo", 6, true},          {"suelo", "SueloInterior", 5, false},
-        {"suelo", "SueloExterior", 3, false}, {"techo", "TechoInterior", 5, false},
-        {"techo", "TechoInterior", 5, true},  {"techo", "TechoTerreno", 6, false},
+        {"suelo", "Suelo", 6, true},          {"suelo", "SueloInterior", 5, true, true},
+        {"suelo", "SueloExterior", 3, false}, {"techo", "TechoInterior", 5, true, true},
+        {"techo", "TechoTerreno", 6, false},  {"techo", "TechoTerreno", 6, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.que << " " << c.clase);
         const std::string que = c.que;
         ObjetoBase* previo = que == "suelo" ? e->dameSuelo() : e->dameTecho();
         const std::string antes = previo ? previo->dameNombre() : "";
+        ejemplo.guion.vaciar();
         ObjetoBase* hecho = que == "suelo" ? editor.definirSuelo(c.clase, c.tipo) : editor.definirTecho(c.clase, c.tipo);
+        if (c.rechazado) {
+            EXPECT_EQ(hecho, nullptr);
+            ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+            EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, std::string(que == "suelo" ? "El suelo" : "El techo") +
+                                                       " de P01_E01 no da a ning\xFAn espacio: no puede ser un forjado a "
+                                                       "otro espacio.");
+            ObjetoBase* sigue = que == "suelo" ? e->dameSuelo() : e->dameTecho();
+            EXPECT_EQ(sigue ? sigue->dameNombre() : "", antes);
+            EXPECT_EQ(e->dameNumeroHijos(), hijos);
+            continue;
+        }
         ASSERT_NE(hecho, nullptr);
         EXPECT_EQ(hecho->dameTipo(), c.tipo);
         EXPECT_EQ(hecho->dameNombre() == antes, c.mismo);
@@ -119,7 +134,7 @@ TEST(MenusPlano, SueloTechoYLado) {
     ObjetoBase* cubierta = e2->dameTecho();
     ASSERT_EQ(cubierta->dameTipo(), 8);
     EXPECT_EQ(editor.definirTechoExterior(), cubierta);
-    editor.definirTecho("TechoInterior", 5);
+    editor.definirTecho("TechoTerreno", 6);
     EXPECT_EQ(editor.definirTechoExterior()->dameTipo(), 3);
     EXPECT_TRUE(editor.tieneTecho());
     EXPECT_TRUE(editor.ponTipoEspacio("No habitable"));
@@ -133,3 +148,30 @@ TEST(MenusPlano, SueloTechoYLado) {
 }
 
 }  // namespace
+
+// A space a tool (the 3D editor's) is still drawing takes no floor or ceiling from the space
+// menu: told, nothing made (its slabs are laid when it is finished).
+TEST(MenusPlano, SueloTechoDeUnEspacioEnCurso) {
+    EjemploDialogos ejemplo;
+    ASSERT_TRUE(ejemplo.leido);
+    EditorPlano editor;
+    editor.activar();
+    editor.cambiarPlanta("P01");
+    const std::string nombre = editor.crearEspacio();
+    Espacio* e = editor.dameEspacioActual();
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->dameNombre(), nombre);
+    struct Dibujando {
+        explicit Dibujando(ObjetoBase* e) { ponConsultaEnCurso(this, [e] { return std::vector<ObjetoBase*>{e}; }); }
+        ~Dibujando() { quitarConsultaEnCurso(this); }
+    } dibujando(e);
+    for (bool techo : {true, false}) {
+        SCOPED_TRACE(techo ? "techo" : "suelo");
+        ejemplo.guion.vaciar();
+        EXPECT_EQ(techo ? editor.definirTechoExterior() : editor.definirSuelo("SueloExterior", 3), nullptr);
+        EXPECT_EQ(e->dameNumeroHijos(), 0);
+        ASSERT_EQ(ejemplo.guion.numeroMensajes(), 1u);
+        EXPECT_EQ(ejemplo.guion.ultimoMensaje().texto, "El espacio " + nombre + " se est\xE1 dibujando: term\xEDnelo antes de "
+                                                       "definir su " + (techo ? "techo." : "suelo."));
+    }
+}

@@ -112,6 +112,15 @@ TEST_F(CambioTipoMuro, ContraElTerreno) {
     Muro* exterior = cambiarTipoMuro(*solera, TipoCambio::exterior);
     ASSERT_NE(exterior, nullptr);
     EXPECT_EQ(txt(exterior, "Construcci\xF3n"), "C_FEXT");
+    // Interior, with no space under B: it would name none. Refused, told, the slab kept.
+    guion.vaciar();
+    const std::string nombre = exterior->dameNombre();
+    EXPECT_EQ(cambiarTipoMuro(*exterior, TipoCambio::interior), nullptr);
+    ASSERT_EQ(guion.numeroMensajes(), 1u);
+    EXPECT_EQ(guion.ultimoMensaje().texto,
+              "El forjado " + nombre + " de B no da a ning\xFAn espacio: no puede ser un cerramiento interior.");
+    ASSERT_NE(b->buscarPorNombre(nombre), nullptr);
+    EXPECT_EQ(b->buscarPorNombre(nombre)->dameTipo(), 3);
 }
 
 // A party wall opens to no outside: a wall with windows, or a singular element with one, is

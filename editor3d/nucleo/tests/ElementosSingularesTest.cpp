@@ -346,14 +346,17 @@ TEST_F(ElementosSingulares, ForjadoManualConVerticeRepetido) {
 
 // A hand-drawn slab finished by "Fin" or by a new kind takes its kind's reference
 // construction in edition 7 (not when "Igual al Espacio" finishes it), keeps kinds 7 and
-// 8 adiabatic; one of two vertices is refused by "Fin" with its message and dropped
-// silently otherwise.
+// 8 adiabatic; one of two vertices, of three on one line (no area), of vertices up a wall
+// (not flat) or of corners picked crosswise (its outline crossing itself) is refused by "Fin"
+// with its message and dropped silently otherwise.
 TEST_F(ElementosSingulares, ForjadoManualTerminado) {
     struct Caso {
         int edicion, tipo, vertices;
         bool porFin, referencia;
         const char* construccion;   // null: the slab is gone
         FinForjado fin;
+        int forma = 0;              // the vertices picked: 0 the corners, 1 along one edge, 2 up a wall,
+                                    // 3 the corners crosswise, 4 a triangle begun along one edge
     };
     const Caso casos[] = {
         {7, 2, 4, true, true, "LAY_referencia_Forjado", FinForjado::terminado},
@@ -366,22 +369,38 @@ TEST_F(ElementosSingulares, ForjadoManualTerminado) {
         {7, 2, 2, true, true, nullptr, FinForjado::incorrecto},
         {7, 2, 2, false, true, nullptr, FinForjado::incorrecto},
         {7, 2, 0, true, true, nullptr, FinForjado::sinPendiente},
+        {7, 3, 3, true, true, nullptr, FinForjado::incorrecto, 1},
+        {0, 6, 3, false, true, nullptr, FinForjado::incorrecto, 1},
+        {7, 8, 4, true, true, nullptr, FinForjado::incorrecto, 2},
+        {7, 8, 4, true, true, nullptr, FinForjado::incorrecto, 3},
+        {0, 2, 4, true, true, "C_TABIQUE", FinForjado::terminado, 4},
     };
     struct Restaurar {
         ~Restaurar() { dameVersion().ponCodigoVersion(0); }
     } restaurar;
     const EsferaTocada esquinas[] = {esfera(0, 0, 0, "E1", 0), esfera(6, 0, 0, "E1", 1), esfera(6, 4, 0, "E1", 2),
                                      esfera(0, 4, 0, "E1", 3)};
+    const EsferaTocada enLinea[] = {esfera(0, 0, 0, "E1", 0), esfera(3, 0, 0), esfera(6, 0, 0, "E1", 1)};
+    const EsferaTocada enPared[] = {esfera(0, 0, 0, "E1", 0), esfera(6, 0, 0, "E1", 1), esfera(6, 0, 3), esfera(0, 0, 3)};
+    const EsferaTocada cruzadas[] = {esquinas[0], esquinas[2], esquinas[1], esquinas[3]};
+    const EsferaTocada triangulo[] = {esquinas[0], esfera(3, 0, 0), esquinas[1], esquinas[2]};
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.edicion) + " tipo " + std::to_string(c.tipo) + " vertices " +
-                     std::to_string(c.vertices) + (c.porFin ? " Fin" : " tipo nuevo"));
+                     std::to_string(c.vertices) + (c.porFin ? " Fin" : " tipo nuevo") + " forma " + std::to_string(c.forma));
         const auto caso = nuevoCaso();
         dameVersion().ponCodigoVersion(c.edicion);
         Planta* p = nuevaPlanta("P1", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
         Espacio* e1 = nuevoEspacio(p, "E1", {{0, 0}, {6, 0}, {6, 4}, {0, 4}});
         ElementoEnCurso curso;
         for (int i = 0; i < c.vertices; ++i)
-            pulsarForjadoManual(curso, *p, c.tipo, elegirVerticeForjado({esquinas[i]}, {}, {}), sinMenu);
+            pulsarForjadoManual(curso, *p, c.tipo, elegirVerticeForjado({c.forma == 1   ? enLinea[i]
+                                                        : c.forma == 2 ? enPared[i]
+                                                        : c.forma == 3 ? cruzadas[i]
+                                                        : c.forma == 4 ? triangulo[i]
+                                                                       : esquinas[i]},
+                                                       {}, {}),
+                                sinMenu);
+        ASSERT_EQ(curso.puntos.size(), static_cast<std::size_t>(c.vertices));
         const std::string nombre = curso.elemento() ? curso.elemento()->dameNombre() : "";
         guion.vaciar();
         if (c.porFin) {
@@ -404,7 +423,15 @@ TEST_F(ElementosSingulares, ForjadoManualTerminado) {
         ASSERT_NE(forjado, nullptr);
         EXPECT_EQ(txt(forjado, "Construcci\xF3n"), c.construccion);
         EXPECT_EQ(txt(forjado, "TipoParamento") == "ADIABATICO", c.tipo == 7 || c.tipo == 8);
-        EXPECT_NEAR(area3D(forjado), c.vertices == 4 ? 24 : 12, 1e-4);
+        const double area = c.vertices == 4 && c.forma != 4 ? 24 : 12;
+        EXPECT_NEAR(area3D(forjado), area, 1e-4);
+        // Its own polygon, in the slab's frame, of the same area (a frame taken from three
+        // corners on one line had none).
+        Poligono* propio = dameBdPoligonos()->buscarPoligono(dynamic_cast<Muro*>(forjado)->damePoligonoLocal());
+        ASSERT_NE(propio, nullptr);
+        float areaPropia = 0;
+        propio->calcularArea(areaPropia);
+        EXPECT_NEAR(std::fabs(areaPropia), area, 1e-3);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "model/Muro.h"
 #include "model/Planta.h"
 #include "model/Poligono.h"
+#include "model/SolapeEspacios.h"
 #include "model/UtilSuperficies.h"
 #include "model/Ventana.h"
 #include "model/bdBuildingShades.h"
@@ -247,6 +248,14 @@ inline bool espaciosSeSolapan(Espacio& a, Espacio& b) {
     if (!pa || !pb) return false;
     const auto comun = AreaBooleana::operar(*pa, *pb, AreaBooleana::Operacion::intersectar);
     return comun && comun->dameArea() > 1e-3;
+}
+
+// Every two spaces of a floor drawn over one another (the spaces a tool is drawing apart).
+inline std::vector<std::string> faltasDeSolapes() {
+    std::vector<std::string> faltas;
+    if (Edificio* edificio = Edificio::dameInstanciaExistente())
+        for (const SolapeEspacios& s : solapesEspacios(*edificio)) faltas.push_back(textoSolapeEspacios(s));
+    return faltas;
 }
 
 // Every partition that names a space the building does not hold ("Calcular" stops on it).

@@ -2,10 +2,15 @@
 // main window on a real display (Xvfb): tools switched, picks and drags on vertex
 // spheres, walls, floors and the sky, the menus of the view and of the building tree
 // (whose "Editar" is cancelled), "Fin", "Nuevo Elemento", the floor list, saving and
-// reopening, from the example with a floor over it, the house in Burgos, a podium with two
-// towers and a shop under a smaller flat. After every step the model is checked
-// (ModeloValido.h: every side of every space that holds a surface held once among it, no
-// partition naming a space that is gone), the tree's nodes must find live elements, the
+// reopening; and the roads that make pieces by hand: the slab tool's kinds ("Techo >
+// Exterior" among them) over a space or on picked vertices, a singular element over the
+// tops of several rooms, "Cambiar a..." to every kind, a floor laid on another with its
+// spaces and a floor deleted. From the example with a floor over it, the house in Burgos, a
+// podium with two towers, a shop under a smaller flat, a floor whose middle room is unheated
+// and enclosed by heated ones, and a mezzanine under a storey. After every step the model is
+// checked (ModeloValido.h: every part of every side of every space held once, by the kind
+// what stands across calls for; no two spaces of a floor over one another; no partition
+// naming a space that is gone), the tree's nodes must find live elements, the
 // project saved, read back and saved again keeps its records, and its slabs are those the
 // derivation makes afresh from the geometry read back. Deleting a floor or a ceiling by hand is left out: the hole it opens is the user's.
 //
@@ -102,16 +107,17 @@ protected:
         abrir3D();
         // What the editor asks the user, answered by the sequence's own dice.
         editor->ponDialogoPlanta([this](Planta& p) {
-            if (dado(3) != 0) return false;
+            if (!ponerPlanta && dado(3) != 0) return false;
             p.ponTexto("AlturaEspacios", "2.7");
             p.ponTexto("AlturaPlanta", "3");
             // One time in two laid on an earlier floor, equal to it: its outline, or its
             // spaces too ("Aceptar Espacios Anteriores").
-            if (Planta* abajo = plantaAlAzar(&p); abajo && dado(2) == 0) {
+            // A floor laid by the step that lays one: always so, with its spaces.
+            if (Planta* abajo = plantaAlAzar(&p); abajo && (ponerPlanta || dado(2) == 0)) {
                 p.ponTexto("PlantaAnterior", abajo->dameNombre());
                 p.ponTexto("Z", std::to_string(cimaDe(*abajo)));
                 p.ponPlantaIgual(abajo->dameNombre());
-                p.ponEntero("AceptarCosas", dado(3) == 0 ? 1 : 2);
+                p.ponEntero("AceptarCosas", ponerPlanta || dado(3) != 0 ? 2 : 1);
             }
             return true;
         });
@@ -313,6 +319,185 @@ protected:
         return nodos.empty() ? nullptr : nodos[dado(static_cast<int>(nodos.size()))];
     }
 
+    // The spaces of the floor shown.
+    std::vector<Espacio*> espaciosActuales() {
+        std::vector<Espacio*> r;
+        Planta* planta = plantaActual();
+        for (int i = 0; planta && i < planta->dameNumeroHijos(); ++i)
+            if (auto* e = dynamic_cast<Espacio*>(planta->dameHijo(i)); e && e->dameContorno().damePuntos().size() >= 3)
+                r.push_back(e);
+        return r;
+    }
+    // A point inside a space's outline (a random mix of its vertices) at level z.
+    std::array<double, 3> puntoEn(Espacio& e, double z) {
+        std::array<double, 3> p = {0, 0, z};
+        double suma = 0;
+        for (const Point3& q : e.dameContorno().damePuntos()) {
+            const double w = 0.05 + real(0, 1);
+            p[0] += w * q.x;
+            p[1] += w * q.y;
+            suma += w;
+        }
+        p[0] /= suma;
+        p[1] /= suma;
+        return p;
+    }
+    void clicEn(const std::array<double, 3>& p) {
+        const QPoint q = pixel(p);
+        ejecutar([&] { QTest::mouseClick(vistaVTK(), Qt::LeftButton, Qt::NoModifier, q); });
+    }
+    void enPlanta() {
+        editor->dameAccion("PVPlanta")->trigger();
+        editor->dameVista().dameRenderer()->ResetCameraClippingRange();
+        editor->dameVista().dameVentanaRender()->Render();
+    }
+
+    // The slab tool: a kind of its "Suelo" or "Techo" menu, then over a space of the floor
+    // shown ("Igual al Espacio") or on picked vertices ("Manual"), and "Fin".
+    std::string forjadoAMano() {
+        enPlanta();
+        if (!editor->dameEstado().modoForjado) ejecutar([&] { editor->dameAccion("btnForjados")->trigger(); });
+        if (!editor->dameEstado().modoForjado) return "forjado a mano sin herramienta";
+        QMenu* menu = editor->dameMenu("PopupForjados");
+        QMenu* lado = menu->findChild<QMenu*>(dado(2) == 0 ? "btnTecho" : "btnSuelo");
+        if (!lado || lado->actions().isEmpty()) return "forjado a mano sin menu";
+        QAction* clase = lado->actions()[dado(static_cast<int>(lado->actions().size()))];
+        std::string hecho = "forjado a mano " + lado->objectName().toStdString() + " > " + desdeUnicode(clase->text());
+        emit lado->aboutToShow();
+        ejecutar([&] { clase->trigger(); });
+        if (dado(2) == 0) {
+            ejecutar([&] { menu->findChild<QAction*>("btnForjadoAutomatico")->trigger(); });
+            const std::vector<Espacio*> espacios = espaciosActuales();
+            if (!espacios.empty()) {
+                Espacio* e = espacios[dado(static_cast<int>(espacios.size()))];
+                clicEn(puntoEn(*e, plantaActual()->dameZ()));
+                hecho += " igual a " + e->dameNombre();
+            }
+        } else {
+            ejecutar([&] { menu->findChild<QAction*>("btnForjadoManual")->trigger(); });
+            const int n = 3 + dado(3);
+            for (int i = 0; i < n; ++i) {
+                std::vector<std::array<double, 3>> vertices;
+                for (const Esfera& e : editor->dameElementos().dameEsferasAuxiliares().dameVertices())
+                    if (e.actor->GetVisibility()) {
+                        const double* c = e.fuente->GetCenter();
+                        vertices.push_back({c[0], c[1], c[2]});
+                    }
+                if (vertices.empty()) break;
+                clicEn(vertices[dado(static_cast<int>(vertices.size()))]);
+            }
+            hecho += " manual de " + std::to_string(n) + " vertices";
+        }
+        if (editor->dameEstado().modoForjado) ejecutar([&] { menu->actions().last()->trigger(); });
+        return hecho;
+    }
+
+    // The singular-element tool: picks on the top spheres of rooms of the floor shown (two
+    // or more of them as the dice fall), "Nuevo Elemento", and "Fin".
+    std::string elementoSobreVariosEspacios() {
+        const std::vector<Espacio*> espacios = espaciosActuales();
+        if (espacios.size() < 2) return "elemento singular sin dos espacios";
+        enPlanta();
+        if (!editor->dameEstado().modoCerramientoSingular)
+            ejecutar([&] { editor->dameAccion("btnCrearCubiertas")->trigger(); });
+        if (!editor->dameEstado().modoCerramientoSingular) return "elemento singular sin herramienta";
+        std::string hecho = "elemento singular sobre";
+        const int n = 3 + dado(3);
+        for (int i = 0; i < n; ++i) {
+            Espacio* e = espacios[dado(static_cast<int>(espacios.size()))];
+            const PantallaEspacio* p = editor->dameElementos().damePantalla(e->dameNombre());
+            if (!p || p->dameEsferas().size() < 2) continue;
+            const auto& esferas = p->dameEsferas();
+            const std::size_t mitad = esferas.size() / 2;
+            const double* c = esferas[mitad + dado(static_cast<int>(esferas.size() - mitad))].fuente->GetCenter();
+            clicEn({c[0], c[1], c[2]});
+            hecho += " " + e->dameNombre();
+        }
+        QMenu* derecho = editor->dameMenu("PopupDerecho");
+        editor->PopupDerechoPopup();
+        ejecutar([&] { derecho->findChild<QAction*>("btnNuevoElemento")->trigger(); });
+        if (editor->dameEstado().modoCerramientoSingular) ejecutar([&] { derecho->findChild<QAction*>("btnFin")->trigger(); });
+        return hecho;
+    }
+
+    // "Cambiar a..." to a kind of its menu on a surface of a space (a ceiling or a floor two
+    // times in three), from the building tree's menu of its node.
+    std::string cambiarAAlAzar() {
+        std::vector<Muro*> horizontales, verticales;
+        Edificio* edificio = Edificio::dameInstanciaExistente();
+        for (int i = 0; edificio && i < edificio->dameNumeroHijos(); ++i)
+            for (int j = 0; j < edificio->dameHijo(i)->dameNumeroHijos(); ++j) {
+                ObjetoBase* espacio = edificio->dameHijo(i)->dameHijo(j);
+                for (int k = 0; k < espacio->dameNumeroHijos(); ++k)
+                    if (auto* m = dynamic_cast<Muro*>(espacio->dameHijo(k)))
+                        (EnvolventeHorizontal::esHorizontal(m) ? horizontales : verticales).push_back(m);
+            }
+        std::vector<Muro*>& muros = horizontales.empty() || (!verticales.empty() && dado(3) == 0) ? verticales : horizontales;
+        if (muros.empty()) return "cambiar a sin superficies";
+        const std::string nombre = muros[dado(static_cast<int>(muros.size()))]->dameNombre();
+        if (!arbol().isVisible()) ejecutar([&] { editor->dameAccion("btnArbol")->trigger(); });
+        QTreeWidgetItem* nodo = VentanaConEditor::buscar(arbol().dameArbol(), nombre);
+        QMenu* menu = nodo ? arbol().PopupMenu2Popup(nodo) : nullptr;
+        if (!menu || menu->actions().isEmpty() || !menu->actions().front()->menu())
+            return "cambiar a de " + nombre + " sin menu";
+        std::vector<QAction*> destinos;
+        for (QAction* a : menu->actions().front()->menu()->actions())
+            if (a->menu() && a->text() == "Cambiar a...")
+                for (QAction* b : a->menu()->actions())
+                    if (b->isEnabled() && !b->isSeparator()) destinos.push_back(b);
+        menu->hide();
+        if (destinos.empty()) return "cambiar a de " + nombre + " sin destinos";
+        QPointer<QAction> destino(destinos[dado(static_cast<int>(destinos.size()))]);
+        const std::string texto = desdeUnicode(destino->text());
+        ejecutar([&] {
+            if (destino) destino->trigger();
+        });
+        return "cambiar a de " + nombre + " a " + texto;
+    }
+
+    // A floor laid on another through "Crear Planta", equal to it with its spaces.
+    std::string plantaPuesta() {
+        ponerPlanta = true;
+        ejecutar([&] { editor->dameAccion("btnCrearPlanta")->trigger(); });
+        ponerPlanta = false;
+        return "planta puesta sobre otra con sus espacios: " + editor->dameEstado().plantaActual;
+    }
+    // "Eliminar" of the tree's menu of a floor, the question answered yes; never the last.
+    std::string plantaBorrada() {
+        Edificio* edificio = Edificio::dameInstanciaExistente();
+        if (!edificio || edificio->dameNumeroHijos() < 2) return "borrar planta sin dos plantas";
+        Planta* p = plantaAlAzar();
+        if (!p) return "borrar planta sin plantas";
+        const std::string nombre = p->dameNombre();
+        if (!arbol().isVisible()) ejecutar([&] { editor->dameAccion("btnArbol")->trigger(); });
+        QTreeWidgetItem* nodo = VentanaConEditor::buscar(arbol().dameArbol(), nombre);
+        QMenu* menu = nodo ? arbol().PopupMenu2Popup(nodo) : nullptr;
+        if (!menu || menu->actions().isEmpty() || !menu->actions().front()->menu()) return "borrar " + nombre + " sin menu";
+        QPointer<QAction> eliminar;
+        for (QAction* a : menu->actions().front()->menu()->actions())
+            if (a->text() == "Eliminar") eliminar = a;
+        menu->hide();
+        if (!eliminar) return "borrar " + nombre + " sin Eliminar";
+        guion.vaciar();
+        guion.encolarRespuesta(true);
+        ejecutar([&] {
+            if (eliminar) eliminar->trigger();
+        });
+        return "planta borrada " + nombre;
+    }
+
+    // A road that makes pieces by hand.
+    std::string pasoAMano() {
+        switch (dado(6)) {
+            case 0:
+            case 1: return forjadoAMano();
+            case 2: return elementoSobreVariosEspacios();
+            case 3: return cambiarAAlAzar();
+            case 4: return plantaPuesta();
+            default: return plantaBorrada();
+        }
+    }
+
     // One random step; what it did.
     std::string paso() {
         guion.vaciar();
@@ -324,6 +509,7 @@ protected:
             "btnCrearPlanta", "btnCrearEspacio", "btnCrearMuros", "btnCrearCubiertas", "btnForjados", "btnCrearVentana",
             "btnSombra", "btnLinea", "btnLineaCumbre", "btnHacha", "ToolButton8", "btnPoliLinea", "btnBorrar",
             "btnInsertarVertice", "btnRegla", "btnMover"};
+        if (dado(8) == 0) return pasoAMano();
         const int tipo = dado(100);
         std::string que;
         if (tipo < 14) {
@@ -431,6 +617,7 @@ protected:
         for (const std::string& f : faltasDelModelo(*editor)) faltas += f + "\n";
         for (const std::string& f : faltasDeForjados()) faltas += f + "\n";
         for (const std::string& f : faltasDeVecinos()) faltas += f + "\n";
+        for (const std::string& f : faltasDeSolapes()) faltas += f + "\n";
         if (arbol().isVisible())
             for (const std::string& f : faltasDelArbol(arbol())) faltas += f + "\n";
         for (const auto& m : guion.dameMensajes())
@@ -480,16 +667,18 @@ protected:
 
     std::mt19937 azar;
     std::string inicial, guardado;
+    bool ponerPlanta = false;   // the floor dialog lays the floor on another, with its spaces
 };
 
 TEST_F(SecuenciasEditor3D, ComandosAlAzar) {
     const int pasos = entornoEntero("ZENDA_SECUENCIA_PASOS", 25);
     const std::string dosPlantas = inicial;
-    for (unsigned semilla : semillas({1, 2, 3, 4, 5})) {
+    for (unsigned semilla : semillas({1, 2, 3, 4, 5, 6})) {
         SCOPED_TRACE(semilla);
         // Each seed starts from one of the buildings in turn: the example with a floor over
-        // it, the house in Burgos, a podium with two towers, a shop under a smaller flat.
-        const int k = static_cast<int>(semilla - 1) % 5;
+        // it, the house in Burgos, a podium with two towers, a shop under a smaller flat, the
+        // enclosed unheated room, the mezzanine under a storey.
+        const int k = static_cast<int>(semilla - 1) % 6;
         inicial = k == 0 ? dosPlantas : edificioDePartida(k);
         guion.encolarRespuestaConCancelar(PuertoUI::Respuesta::no);
         ASSERT_TRUE(ventana->abrirProyecto(inicial)) << textosMensajes();

@@ -2,14 +2,17 @@
 // editor, in the main window on a real display (Xvfb): floors made (with and without an
 // outline, copied from the floor below, or cancelled), spaces drawn by rectangle and by
 // vertices, vertices deleted down to none, floors and spaces deleted, walls made, a 3D
-// tool begun and left on while the plan editor works, multipliers changed, saving and
-// reopening, from the example, the house in Burgos, a podium with two towers and a shop
-// under a smaller flat. After every step every floor and space of the model is in the
+// tool begun and left on while the plan editor works, multipliers changed, the space menu's
+// "Definici\xF3n suelo", "Definici\xF3n techo" and "Contorno" items, saving and reopening,
+// from the example, the house in Burgos, a podium with two towers, a shop under a smaller
+// flat, a floor whose middle room is unheated and enclosed by heated ones, and a mezzanine
+// under a storey. After every step every floor and space of the model is in the
 // project as "Guardar" writes it and reads back with the same outline, but a space a 3D
 // tool is drawing, or a floor with fewer than three vertices; the file read back and written again
 // keeps its floor, space and polygon records; every side of every space that holds a
-// surface is held once; and the slabs are those the derivation makes afresh from the
-// geometry read back; no partition names a space that is gone.
+// surface is held once, by the kind what stands across calls for; no two spaces of a floor
+// lie over one another; the slabs are those the derivation makes afresh from the geometry
+// read back; no partition names a space that is gone.
 //
 // ZENDA_SECUENCIA_SEMILLAS ("7" or "1-10") and ZENDA_SECUENCIA_PASOS choose the run; a
 // failure names its seed and step, and the run of that seed alone repeats it.
@@ -256,9 +259,24 @@ protected:
         return hecho;
     }
 
+    // An item of the space menu's "Definici\xF3n suelo", "Definici\xF3n techo" or "Contorno" on
+    // a space of the floor shown.
+    std::string definicionAlAzar() {
+        static const char* const items[] = {"mnuContactoTerreno", "mnuOtroEspacio", "mnuExterior",
+                                            "OtroEspacio1",       "ContactoconTerreno1", "mnuTechoConvencional",
+                                            "Exterior1",          "Medianero1",          "ContactoconTerreno2"};
+        const std::string espacio = elegirEnLista("cbEspacio");
+        const char* item = items[dado(static_cast<int>(std::size(items)))];
+        QAction* accion = plano->accion(item);
+        if (!accion) return std::string("sin ") + item;
+        ejecutar([&] { accion->trigger(); });
+        return std::string("Definicion ") + item + " en " + espacio;
+    }
+
     // One random step; what it did.
     std::string paso() {
         respuestas();
+        if (dado(10) == 0) return definicionAlAzar();
         const int tipo = dado(100);
         if (tipo < 10) {
             pulsar("btnCrearPlanta");
@@ -380,6 +398,7 @@ protected:
                 if (m.texto.find(mal) != std::string::npos) faltas += "mensaje: " + m.texto + "\n";
         for (const std::string& f : faltasDeForjados()) faltas += f + "\n";
         for (const std::string& f : faltasDeVecinos()) faltas += f + "\n";
+        for (const std::string& f : faltasDeSolapes()) faltas += f + "\n";
         const std::map<std::string, Elemento> antes = elementosDelModelo();
         const std::string primero = base + "/Temporal/ida.CTE", segundo = base + "/Temporal/vuelta.CTE";
         marcarComprobacionRequisitos(Edificio::dameInstanciaExistente());
@@ -467,7 +486,7 @@ protected:
 
 TEST_F(SecuenciasPlano, ComandosAlAzar) {
     const int pasos = entornoEntero("ZENDA_SECUENCIA_PASOS", 20);
-    for (unsigned semilla : semillas({1, 2, 3, 4, 5})) {
+    for (unsigned semilla : semillas({1, 2, 3, 4, 5, 6})) {
         SCOPED_TRACE(semilla);
         // Each seed starts from one of the buildings in turn.
         const std::string partida = edificioDePartida(static_cast<int>(semilla) - 1);

@@ -236,14 +236,16 @@ protected:
         crearMuros(*p, actual);
         return p;
     }
-    // The starting buildings of the random runs, by `k` modulo 5, each saved once beside the
+    // The starting buildings of the random runs, by `k` modulo 6, each saved once beside the
     // example: the example; the house in Burgos; a podium (the example's floor) with two
     // towers laid on it, over 0..4 and 6..10 m; a shop (the example's floor) under a smaller
     // flat over 2..8 m; the example under a floor of 3 x 3 rooms of 3 m whose middle room is
-    // unheated (its partitions held by its neighbours). Its path.
+    // unheated (its partitions held by its neighbours); the example with a mezzanine 1.5 m
+    // high over 0..4 m and a storey over the whole, both laid on its floor, the storey
+    // standing on the mezzanine where it is over it. Its path.
     std::string edificioDePartida(int k) {
-        static const char* const nombres[] = {"Ejemplo", "CasaBurgos", "Podio", "Tienda", "Encerrado"};
-        const std::string nombre = nombres[((k % 5) + 5) % 5];
+        static const char* const nombres[] = {"Ejemplo", "CasaBurgos", "Podio", "Tienda", "Encerrado", "Entreplanta"};
+        const std::string nombre = nombres[((k % 6) + 6) % 6];
         const std::string ruta = base + "/Datos/Partida" + nombre + ".CTE";
         if (fs::exists(ruta)) return ruta;
         if (nombre == "Ejemplo") {
@@ -261,6 +263,9 @@ protected:
             plantaSobre("P01", 2.7f, 6, 10);
         } else if (nombre == "Encerrado") {
             EXPECT_NE(plantaConSalaEncerrada("P01", 2.7f), nullptr);
+        } else if (nombre == "Entreplanta") {
+            EXPECT_NE(plantaSobre("P01", 2.7f, 0, 4, "1.5"), nullptr);
+            EXPECT_NE(plantaSobre("P01", 4.2f, 0, 10), nullptr);
         } else {
             plantaSobre("P01", 2.7f, 2, 8);
         }
