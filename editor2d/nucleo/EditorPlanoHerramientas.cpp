@@ -208,8 +208,8 @@ bool EditorPlano::propagarEdicion(const std::vector<PuntoPlano>& antes) {
         planta->recalcularGeometria();
         // A space's outline moved over another space of its floor: refused, as when drawn.
         if (Espacio* espacio = dameEspacioActual())
-            if (const auto solape = solapeDeEspacio(*espacio)) {
-                damePuertoUI().mostrar(textoSolapeEspacios(*solape) + " No se acepta.", "Error", PuertoUI::Icono::error);
+            if (const auto solapes = solapesDeEspacio(*espacio); !solapes.empty()) {
+                damePuertoUI().mostrar(textoSolapeEspacios(solapes) + " No se acepta.", "Error", PuertoUI::Icono::error);
                 return false;
             }
         if (forjadosRechazados(*planta)) return false;

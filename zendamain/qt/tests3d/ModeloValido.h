@@ -254,7 +254,7 @@ inline bool espaciosSeSolapan(Espacio& a, Espacio& b) {
 inline std::vector<std::string> faltasDeSolapes() {
     std::vector<std::string> faltas;
     if (Edificio* edificio = Edificio::dameInstanciaExistente())
-        for (const SolapeEspacios& s : solapesEspacios(*edificio)) faltas.push_back(textoSolapeEspacios(s));
+        for (const SolapeEspacios& s : solapesEspacios(*edificio)) faltas.push_back(textoSolapeEspacios({s}));
     return faltas;
 }
 
