@@ -75,10 +75,21 @@ void EditorPlano::poliLinea(int x, int y) {
     std::vector<PuntoContorno> cadena;
     for (const PuntoPlano& v : verticesEnPlano()) cadena.push_back({v.x, v.y});
     if (!aceptarVerticeNuevo(cadena, {px, py})) return;
+    // A space already ended takes the vertex as an edit of its outline: refused (and undone)
+    // when it crosses itself or reaches over another space, as a moved vertex is.
+    const bool terminado = !espacioActual.empty() && espacioActual != espacioDibujado_;
+    const std::vector<PuntoPlano> antes = verticesEnPlano();
+    const RejillaVertices previa = rejilla;
+    Poligono previo("");
+    if (terminado && poligonoActual) previo.copiar(poligonoActual);
     rejilla.anadirVertice(px, py);
     verticeSeleccionado = rejilla.dameNumeroVertices();
     actualizarPoligono();
-    // A vertex inserted in a space's outline: its slabs, and those around, follow.
+    if (terminado && poligonoActual) {
+        if (!comprobarPoligono() || !propagarEdicion(antes)) devolverPoligono(previa, previo);
+        return;
+    }
+    // A vertex added to the space being drawn: its slabs, and those around, follow.
     if (Planta* planta = damePlanta(plantaActual); planta && !espacioActual.empty()) seguirForjados(*planta);
 }
 

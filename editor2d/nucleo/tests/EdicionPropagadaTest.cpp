@@ -458,3 +458,40 @@ TEST(EdicionPropagada, VerticeSobreOtroEspacioSeRechaza) {
         EXPECT_TRUE(faltasForjados(*Edificio::dameInstanciaExistente()).empty());
     }
 }
+
+// A vertex added with the polyline tool to a room already ended is an edit of its outline:
+// one that makes it cross itself over the room beside it is told and undone; one to the
+// open side is kept.
+TEST(EdicionPropagada, VerticeAnadidoAUnEspacioTerminado) {
+    struct Caso {
+        const char* nombre;
+        double x, y;
+        bool aceptado;
+    };
+    const Caso casos[] = {
+        {"sobre el espacio vecino", 3, 4, false},
+        {"muesca hacia dentro", 7, 4, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EjemploDialogos ejemplo;
+        ASSERT_TRUE(ejemplo.leido);
+        EditorPlano editor;
+        Planta* planta = dosHabitacionesConMuros(editor);
+        ASSERT_NE(planta, nullptr);
+        const std::vector<Espacio*> e = espacios(*planta);
+        ASSERT_EQ(e.size(), 2u);
+        editor.cambiarEspacio(e[1]->dameNombre());
+        Poligono* este = poligonoDe(*e[1]);
+        ASSERT_NE(este, nullptr);
+        const int vertices = este->dameNumeroVertices();
+        ejemplo.guion.vaciar();
+        editor.poliLinea(px(c.x), py(c.y));
+        este = poligonoDe(*e[1]);
+        ASSERT_NE(este, nullptr);
+        EXPECT_EQ(este->dameNumeroVertices(), vertices + (c.aceptado ? 1 : 0));
+        EXPECT_EQ(ejemplo.guion.numeroMensajes(), c.aceptado ? 0u : 1u);
+        EXPECT_FALSE(este->tieneErrores());
+        EXPECT_TRUE(faltasForjados(*Edificio::dameInstanciaExistente()).empty());
+    }
+}

@@ -473,7 +473,7 @@ TEST_F(ElementosEnElEditor, LineasYDivision) {
 
 // A real right press on the south wall of P01_E01 with no tool on: the element menu lists
 // the wall with its commands in order; its "Ocultar" hides it, its "Cambiar a..." >
-// "Medianera" turns it into a party wall. A press on the sky gives the floor menu.
+// "Medianera" is refused for the window it holds. A press on the sky gives the floor menu.
 TEST_F(ElementosEnElEditor, MenuDeLosElementos) {
     editor->dameEscena().vistaAlzadoMenosY();
     render();
@@ -513,8 +513,12 @@ TEST_F(ElementosEnElEditor, MenuDeLosElementos) {
         if (a->text() == "Medianera") medianera = a;
     ASSERT_NE(medianera, nullptr);
     const int nodos = editor->dameEscena().dameNumeroPoligonos();
+    guion.vaciar();
     medianera->trigger();
-    EXPECT_EQ(espacio->buscarPorNombre(nombre), nullptr);
+    // The wall holds the window: a party wall opens to no outside, so it is refused.
+    ASSERT_EQ(guion.numeroMensajes(), 1u) << textosMensajes();
+    EXPECT_NE(guion.ultimoMensaje().texto.find("no puede ser una medianera"), std::string::npos);
+    EXPECT_NE(espacio->buscarPorNombre(nombre), nullptr);
     EXPECT_EQ(editor->dameEscena().dameNumeroPoligonos(), nodos);
 
     const double cielo[3] = {5, 0, 60};

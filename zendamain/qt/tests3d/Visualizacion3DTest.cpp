@@ -568,8 +568,15 @@ TEST_F(Visualizacion3D, DibujarUnEdificioYCalcularlo) {
     editor->dameAccion("btnCrearMuros")->trigger();
     EXPECT_FALSE(editor->dameAccion("btnCrearMuros")->isChecked());
     ASSERT_EQ(espacio->dameNumeroHijos(), 6) << textosMensajes();
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(espacio->dameHijo(i)->dameTipo(), 3) << i;
     ASSERT_NE(espacio->dameTecho(), nullptr);
+    ASSERT_NE(espacio->dameSuelo(), nullptr);
+    // The slabs are laid when the space is ended, the walls come after them.
+    int muros = 0;
+    for (int i = 0; i < espacio->dameNumeroHijos(); ++i) {
+        ObjetoBase* hijo = espacio->dameHijo(i);
+        if (hijo != espacio->dameTecho() && hijo != espacio->dameSuelo() && hijo->dameTipo() == 3) ++muros;
+    }
+    EXPECT_EQ(muros, 4);
     EXPECT_EQ(espacio->dameTecho()->dameTipo(), 3);
     // Its floor, at level 0 with no floor below, against the ground; "Crear Forjados
     // Automáticos" leaves it.
