@@ -68,27 +68,6 @@ protected:
         QTest::qWait(20);
         editor->dameMenu("PopupVentanas")->findChild<QAction*>("btnFin3")->trigger();
     }
-    // "Cambiar a..." > `clase` of the element's node in the building tree.
-    void cambiarEnElArbol(const std::string& elemento, const std::string& clase) {
-        editor->dameAccion("btnArbol")->trigger();
-        TforVentanaArbol& arbol = editor->dameVentanaArbol();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&arbol));
-        QTreeWidgetItem* nodo = buscar(arbol.dameArbol(), elemento);
-        ASSERT_NE(nodo, nullptr) << elemento;
-        QMenu* menu = arbol.PopupMenu2Popup(nodo);
-        ASSERT_TRUE(menu && !menu->actions().isEmpty());
-        QAction* cambiar = item(menu->actions().front()->menu(), "Cambiar a...");
-        ASSERT_NE(cambiar, nullptr);
-        QAction* a = item(cambiar->menu(), clase);
-        ASSERT_NE(a, nullptr) << clase;
-        a->trigger();
-        arbol.close();
-    }
-    static QAction* item(QMenu* menu, const std::string& caption) {
-        for (QAction* a : menu ? menu->actions() : QList<QAction*>())
-            if (a->text() == aUnicode(caption)) return a;
-        return nullptr;
-    }
     Espacio* espacio(const std::string& nombre) {
         return dynamic_cast<Espacio*>(Edificio::dameInstanciaExistente()->buscarEspacio(nombre));
     }

@@ -10,6 +10,7 @@
 #include "editor2d/TforVentanaPlanta.h"
 #include "editor2d/TforVentanaPoligono.h"
 #include "editor3d/TFormVisualizacion3D.h"
+#include "editor3d/TforVentanaArbol.h"
 #include "editor3d/nucleo/CreacionElementos.h"
 #include "editor3d/tests/AplicacionVTK.h"
 #include "model/Espacio.h"
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -277,6 +279,28 @@ protected:
     static QTreeWidgetItem* buscar(QTreeWidget& arbol, const std::string& texto) {
         const QList<QTreeWidgetItem*> r = arbol.findItems(aUnicode(texto), Qt::MatchExactly | Qt::MatchRecursive);
         return r.isEmpty() ? nullptr : r.front();
+    }
+    // "Cambiar a..." > `clase` of the element's node in the building tree, as its menu offers it.
+    void cambiarEnElArbol(const std::string& elemento, const std::string& clase) {
+        if (!editor->dameVentanaArbol().isVisible()) editor->dameAccion("btnArbol")->trigger();
+        TforVentanaArbol& arbol = editor->dameVentanaArbol();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&arbol));
+        QTreeWidgetItem* nodo = buscar(arbol.dameArbol(), elemento);
+        ASSERT_NE(nodo, nullptr) << elemento;
+        QMenu* menu = arbol.PopupMenu2Popup(nodo);
+        ASSERT_TRUE(menu && !menu->actions().isEmpty());
+        QAction* cambiar = item(menu->actions().front()->menu(), "Cambiar a...");
+        ASSERT_NE(cambiar, nullptr);
+        QAction* a = item(cambiar->menu(), clase);
+        ASSERT_NE(a, nullptr) << clase;
+        a->trigger();
+        arbol.close();
+    }
+    // A menu's item by its caption.
+    static QAction* item(QMenu* menu, const std::string& caption) {
+        for (QAction* a : menu ? menu->actions() : QList<QAction*>())
+            if (a->text() == aUnicode(caption)) return a;
+        return nullptr;
     }
     // A real double click on a node of the tree.
     static void dobleClic(QTreeWidget& arbol, QTreeWidgetItem* nodo) {
