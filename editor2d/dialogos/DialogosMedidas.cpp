@@ -11,6 +11,7 @@
 #include "common/ConfiguracionRegional.h"
 #include "common/qt/CajasNumero.h"
 #include "editor2d/nucleo/DialogosMedidas.h"
+#include "editor2d/nucleo/NumerosFormulario.h"
 #include "model/Planta.h"
 #include "platform/qt/TextoQt.h"
 
@@ -137,8 +138,8 @@ TforVentanaAlturaPlanta::TforVentanaAlturaPlanta(QWidget* padre, Planta& planta)
 
 void TforVentanaAlturaPlanta::btnAceptarClick() {
     // Refused before anything is written: the floor's setters would store their defaults instead.
-    if (!comprobarCajasNumero({{edtAPlanta_, campoConRango<Planta>("Altura de la Planta", "AlturaPlanta")},
-                               {edtAEspacio_, campoConRango<Planta>("Altura de los Espacios", "AlturaEspacios")}}))
+    if (!comprobarCajasNumero({{edtAPlanta_, campoAlturaPlanta("Altura de la Planta", "AlturaPlanta")},
+                               {edtAEspacio_, campoAlturaPlanta("Altura de los Espacios", "AlturaEspacios")}}))
         return;
     std::string t1 = desdeUnicode(edtAPlanta_->text()), t2 = desdeUnicode(edtAEspacio_->text());
     aceptarAlturaPlanta(planta_, t1, t2);

@@ -23,10 +23,14 @@ bool comprobarNumero(const CampoNumero& campo, const std::string& texto) {
     return false;
 }
 
+CampoNumero campoAlturaPlanta(std::string campo, const std::string& propiedad) {
+    const CampoNumero rango = campoConRango<Planta>(campo, propiedad);
+    return CampoNumero(std::move(campo), std::max(rango.dameMinimo(), 0.01), rango.dameMaximo());
+}
+
 CajaNumero cajaAlturaPlanta(std::string control) {
-    CajaNumero caja = cajaConRango<Planta>(std::move(control), "Altura de los Espacios", "AlturaPlanta");
-    caja.minimo = std::max(caja.minimo, 0.01);
-    return caja;
+    const CampoNumero rango = campoAlturaPlanta("Altura de los Espacios", "AlturaPlanta");
+    return {std::move(control), "Altura de los Espacios", rango.dameMinimo(), rango.dameMaximo()};
 }
 
 bool comprobarNumeros(Formulario& formulario, const std::vector<CajaNumero>& cajas) {

@@ -28,8 +28,12 @@ CajaNumero cajaConRango(std::string control, std::string campo, const std::strin
     return {std::move(control), std::move(campo), rango.dameMinimo(), rango.dameMaximo()};
 }
 
-// The floor dialogs' "Altura de los Espacios" box: the floor's height range, but from 0.01
-// m, the least height two decimals keep: a floor of no height holds no space.
+// A floor's height (`propiedad` "AlturaPlanta" or "AlturaEspacios") as a box takes it: the
+// floor's range, but from 0.01 m, the least height two decimals keep: a floor of no height
+// holds no space.
+CampoNumero campoAlturaPlanta(std::string campo, const std::string& propiedad);
+
+// The floor dialogs' "Altura de los Espacios" box, with that range.
 CajaNumero cajaAlturaPlanta(std::string control);
 
 // The boxes checked in order before anything is written: true when each holds a number

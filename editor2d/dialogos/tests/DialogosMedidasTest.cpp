@@ -173,6 +173,8 @@ TEST_F(DialogosMedidasTest, AlturasDeLaPlanta) {
         {"3.1", "dos", 3.0f, 2.7f, "3.1", "dos", "Altura de los Espacios: \"dos\" no es un n\xFAmero"},
         {"x", "y", 3.0f, 2.7f, "x", "y", "Altura de la Planta: \"x\" no es un n\xFAmero"},
         {"3.456", "2.5", 3.46f, 2.5f, "3.456", "2.5", ""},
+        {"0", "2.5", 3.0f, 2.7f, "0", "2.5", "Altura de la Planta: 0 est\xE1 fuera del intervalo de 0.01 a 100"},
+        {"3", "0,00", 3.0f, 2.7f, "3", "0,00", "Altura de los Espacios: 0 est\xE1 fuera del intervalo de 0.01 a 100"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.planta) + " " + c.espacios);
