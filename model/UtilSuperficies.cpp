@@ -44,6 +44,16 @@ bool UtilSuperficies::esVertical(ObjetoBase* s) {
     return o != "SUELO" && o != "TECHO";
 }
 
+ObjetoBase* UtilSuperficies::parteExterior(Espacio& espacio, ObjetoBase* s) {
+    if (!s || s->dameTipo() != 6) return s;
+    const std::string origen = texto(s, "Origen");
+    for (int i = 0; i < espacio.dameNumeroHijos(); ++i) {
+        ObjetoBase* otro = espacio.dameHijo(i);
+        if (otro->dameTipo() == 3 && texto(otro, "Origen") == origen) return otro;
+    }
+    return s;
+}
+
 bool UtilSuperficies::esHorizontal(Muro& s) {
     const Vector3* n = s.dameCoordenadas().calcularNormal();
     return n && std::fabs(n->z) > 0.7f;

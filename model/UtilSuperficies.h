@@ -25,6 +25,10 @@ public:
     static int numeroFinal(const std::string& texto);
     // A surface stands on an edge when its placement is neither "SUELO" nor "TECHO".
     static bool esVertical(ObjetoBase* superficie);
+    // A side split at the ground (a basement's, its buried part of type 6): its exterior
+    // part, the surface of type 3 of the same placement, which takes the side's windows. Any
+    // other surface, or one with no such part, is itself.
+    static ObjetoBase* parteExterior(Espacio& espacio, ObjetoBase* superficie);
     // A floor or ceiling by its shape: its normal nearer the vertical than the horizontal.
     static bool esHorizontal(Muro& superficie);
     // The plan of points in the building's frame on the Boolean grid; null beyond it.

@@ -10,6 +10,7 @@
 #include "model/Espacio.h"
 #include "model/Linea.h"
 #include "model/Muro.h"
+#include "model/UtilSuperficies.h"
 #include "model/Poligono.h"
 #include "model/Ventana.h"
 #include "model/bdLineas.h"
@@ -53,19 +54,7 @@ bool EditorPlano::pulsarVentana(int x, int y) {
     if (!muro) muro = espacio->crearSuperficie("Pared", 0);
     if (!muro) muro = espacio->crearSuperficie("ParedExterior", 3);
     // A side split at the ground (a basement's) takes windows on its exterior part.
-    if (muro && muro->dameTipo() == 6) {
-        std::string origen;
-        muro->dameTexto("Origen", origen);
-        for (int i = 0; i < espacio->dameNumeroHijos(); ++i) {
-            ObjetoBase* otro = espacio->dameHijo(i);
-            std::string suyo;
-            otro->dameTexto("Origen", suyo);
-            if (otro->dameTipo() == 3 && suyo == origen) {
-                muro = otro;
-                break;
-            }
-        }
-    }
+    muro = UtilSuperficies::parteExterior(*espacio, muro);
     if (muro && muro->dameTipo() != 3) sinVentana_ = muroSinExterior(*muro);
     if (muro && muro->dameTipo() == 3) {
         if (auto* m = dynamic_cast<Muro*>(muro)) m->calcularCoordenadas();

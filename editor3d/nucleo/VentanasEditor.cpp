@@ -5,6 +5,7 @@
 #include "model/Espacio.h"
 #include "model/ContornoPlano.h"
 #include "model/Muro.h"
+#include "model/UtilSuperficies.h"
 #include "model/MuroCubierta.h"
 #include "model/ParedExterior.h"
 #include "model/Planta.h"
@@ -100,21 +101,8 @@ int ladoCercano(Espacio& espacio, PuntoPlano p) {
 // The exterior wall of that side, made when missing, its geometry computed.
 Muro* muroDelLado(Espacio& espacio, int lado) {
     espacio.ponEntero("Contorno", lado);
-    auto* muro = dynamic_cast<Muro*>(espacio.crearSuperficie("Pared", 3));
     // A side split at the ground (a basement's) takes windows on its exterior part.
-    if (muro && muro->dameTipo() == 6) {
-        std::string origen;
-        muro->dameTexto("Origen", origen);
-        for (int i = 0; i < espacio.dameNumeroHijos(); ++i) {
-            auto* otro = dynamic_cast<Muro*>(espacio.dameHijo(i));
-            std::string suyo;
-            if (otro) otro->dameTexto("Origen", suyo);
-            if (otro && otro->dameTipo() == 3 && suyo == origen) {
-                muro = otro;
-                break;
-            }
-        }
-    }
+    auto* muro = dynamic_cast<Muro*>(UtilSuperficies::parteExterior(espacio, espacio.crearSuperficie("Pared", 3)));
     if (muro) muro->calcularCoordenadas();
     return muro;
 }
