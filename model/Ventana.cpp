@@ -65,6 +65,22 @@ bool ejesDelMuro(const std::vector<Point3>& P, Point3& origen, Vector3& uh, Vect
     return true;
 }
 
+// The wall's outline in its own axes (ejesDelMuro: x along, y up, in m); empty for a
+// degenerate outline.
+std::vector<PuntoContorno> contornoEnSusEjes(Muro& muro) {
+    const std::vector<Point3>& P = muro.dameCoordenadas().damePuntos();
+    Point3 origen;
+    Vector3 uh, wh;
+    if (P.size() < 3 || !ejesDelMuro(P, origen, uh, wh)) return {};
+    std::vector<PuntoContorno> contorno;
+    for (const Point3& p : P) {
+        const Vector3 d = menos(p, origen);
+        contorno.push_back({double(d.x) * uh.x + double(d.y) * uh.y + double(d.z) * uh.z,
+                            double(d.x) * wh.x + double(d.y) * wh.y + double(d.z) * wh.z});
+    }
+    return contorno;
+}
+
 void ponerRectangulo(Coordenadas& c, const Point3 (&p)[4]) {
     c.redimensionar(4);
     for (int i = 0; i < 4; ++i) c.ponPunto(i, p[i].x, p[i].y, p[i].z);
@@ -446,17 +462,8 @@ void Ventana::restaurarValores() {
 // ---------------------------------------------------------------- geometry
 
 bool huecoCabeEnMuro(Muro& muro, float x, float y, float anchura, float altura) {
-    const std::vector<Point3>& P = muro.dameCoordenadas().damePuntos();
-    Point3 origen;
-    Vector3 uh, wh;
-    if (P.size() < 3 || !ejesDelMuro(P, origen, uh, wh)) return true;
-    std::vector<PuntoContorno> contorno;
-    for (const Point3& p : P) {
-        const Vector3 d = menos(p, origen);
-        contorno.push_back({double(d.x) * uh.x + double(d.y) * uh.y + double(d.z) * uh.z,
-                            double(d.x) * wh.x + double(d.y) * wh.y + double(d.z) * wh.z});
-    }
-    return rectanguloDentroDeContorno(contorno, x, y, anchura, altura);
+    const std::vector<PuntoContorno> contorno = contornoEnSusEjes(muro);
+    return contorno.empty() || rectanguloDentroDeContorno(contorno, x, y, anchura, altura);
 }
 
 bool puntoEnMuro(Muro& muro, const Point3& p, PuntoEnMuro& enMuro) {
@@ -581,16 +588,11 @@ bool comprobarHuecoEnMuro(Muro& muro, float x, float y, float anchura, float alt
                             muro.dameNombre() + ": sale de su contorno.";
         // What the wall offers against what the opening takes (the part of a basement wall
         // above the ground may be lower than a window's sill and height).
-        const std::vector<Point3>& P = muro.dameCoordenadas().damePuntos();
-        Point3 origen;
-        Vector3 uh, wh;
-        if (P.size() >= 3 && ejesDelMuro(P, origen, uh, wh)) {
-            double u0 = 0, u1 = 0, w0 = 0, w1 = 0;
-            for (std::size_t i = 0; i < P.size(); ++i) {
-                const Vector3 d = menos(P[i], origen);
-                const double u = d.productoEscalar(uh), w = d.productoEscalar(wh);
-                u0 = i ? std::min(u0, u) : u, u1 = i ? std::max(u1, u) : u;
-                w0 = i ? std::min(w0, w) : w, w1 = i ? std::max(w1, w) : w;
+        if (const std::vector<PuntoContorno> contorno = contornoEnSusEjes(muro); !contorno.empty()) {
+            double u0 = contorno[0].x, u1 = u0, w0 = contorno[0].y, w1 = w0;
+            for (const PuntoContorno& q : contorno) {
+                u0 = std::min(u0, q.x), u1 = std::max(u1, q.x);
+                w0 = std::min(w0, q.y), w1 = std::max(w1, q.y);
             }
             char medidas[240];
             std::snprintf(medidas, sizeof medidas,
