@@ -72,13 +72,13 @@ void EditorPlano::poliLinea(int x, int y) {
     if (plantaActual.empty()) return;
     double px = pantalla.pasarAPlano("X", x), py = pantalla.pasarAPlano("Y", y);
     if (const auto cerca = puntoCercano(px, py)) px = cerca->x, py = cerca->y;
+    const std::vector<PuntoPlano> antes = verticesEnPlano();
     std::vector<PuntoContorno> cadena;
-    for (const PuntoPlano& v : verticesEnPlano()) cadena.push_back({v.x, v.y});
+    for (const PuntoPlano& v : antes) cadena.push_back({v.x, v.y});
     if (!aceptarVerticeNuevo(cadena, {px, py})) return;
     // A space already ended takes the vertex as an edit of its outline: refused (and undone)
     // when it crosses itself or reaches over another space, as a moved vertex is.
     const bool terminado = !espacioActual.empty() && espacioActual != espacioDibujado_;
-    const std::vector<PuntoPlano> antes = verticesEnPlano();
     const RejillaVertices previa = rejilla;
     Poligono previo("");
     if (terminado && poligonoActual) previo.copiar(poligonoActual);
